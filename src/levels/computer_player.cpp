@@ -1,0 +1,90 @@
+#include "levels/computer_player.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "model/pieces.h"
+#include "model/session.h"
+
+namespace quarrion {
+
+namespace {
+
+template <typename Visit>
+void Search(Session& session, int playerNum, Visit&& visit) {
+    const int cols = session.options.BoardCols, rows = session.options.BoardRows;
+    GameData scratch(&session);
+    scratch.FromPlayer(playerNum);
+
+    std::array<int, MaxBoardCols> columnTop{};
+    for (int c = 0; c < cols; ++c) {
+        columnTop[c] = rows;
+        for (int r = 0; r < rows; ++r) {
+            if (CellCode(scratch.ScreenData, static_cast<std::size_t>(c + r * cols)) != 0) {
+                columnTop[c] = r;
+                break;
+            }
+        }
+    }
+
+    const std::string firstData = scratch.PieceData;
+    const float firstRatio = static_cast<float>(scratch.PieceWidth) / static_cast<float>(scratch.PieceHeight);
+    int32_t bestScore = -2000000000;
+    int ties = 0, bestTurns = 0, bestX = 0;
+
+    for (int t = 0; t <= 3; ++t) {
+        if (t > 0) {
+            scratch.PieceX = static_cast<int16_t>((cols - scratch.PieceWidth) / 2);
+            scratch.PieceY = -4;
+            if (!scratch.RotatePiece(1, false, 1)) break;
+            const float ratio = static_cast<float>(scratch.PieceWidth) / static_cast<float>(scratch.PieceHeight);
+            if (scratch.PieceData == firstData && ratio == firstRatio) break;
+        }
+        for (int x = 0; x <= cols - scratch.PieceWidth; ++x) {
+            scratch.PieceX = static_cast<int16_t>(x);
+            const auto span = std::span(columnTop).subspan(static_cast<std::size_t>(x),
+                                                           static_cast<std::size_t>(scratch.PieceWidth));
+            const int top = *std::min_element(span.begin(), span.end());
+            const int bottom = *std::max_element(span.begin(), span.end());
+            int y = top - scratch.PieceHeight;
+            while (y <= bottom - 1) {
+                scratch.PieceY = static_cast<int16_t>(y + 1);
+                if (!scratch.PiecePositionValid()) break;
+                ++y;
+            }
+            scratch.PieceY = static_cast<int16_t>(y);
+            const int32_t s = scratch.PiecePositionScore();
+            visit(t, x, y, s);
+            if (s > bestScore) {
+                bestScore = s;
+                ties = 0;
+                bestTurns = t;
+                bestX = x;
+            } else if (s == bestScore) {
+                ++ties;
+                const auto u = static_cast<float>(session.random().Next());
+                if (1.0f / static_cast<float>(ties + 1) > u) {
+                    bestTurns = t;
+                    bestX = x;
+                }
+            }
+        }
+    }
+
+    GameData& board = session.PlayerBoards[static_cast<std::size_t>(playerNum)];
+    board.BestRotation = static_cast<int16_t>(bestTurns == 3 ? -1 : bestTurns);
+    board.BestPieceX = static_cast<int16_t>(bestX);
+}
+
+}  // namespace
+
+void ChooseComputerMove(Session& session, int playerNum) {
+    Search(session, playerNum, [](int, int, int, int) {});
+}
+
+void ChooseComputerMove(Session& session, int playerNum, const MoveVisitor& visit) {
+    Search(session, playerNum, visit);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,38 @@
+// The piece table and the surface analysis behind GeneratePiece.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quarrion {
+
+struct PieceShape {
+    const char* templateText;  // "x"/"X" block, "-"/"|" hole, row after row
+    uint8_t blockCode;
+    int width;
+};
+
+constexpr int StandardPieceCount = 7;
+constexpr int ExtendedPieceCount = 15;
+constexpr int MaxBoardCols = 20;
+
+// Piece k = 1..15.
+const PieceShape& PieceTable(int piece);
+
+// What GeneratePiece sees of a board: the surface, the deep-well flag, the
+// fit counts per piece and the weights derived from them.
+struct SurfaceAnalysis {
+    std::array<int16_t, MaxBoardCols> SurfaceRow{};
+    bool DeepWell = false;
+    std::array<int32_t, ExtendedPieceCount + 1> Fits{};     // index 1..N
+    std::array<int32_t, ExtendedPieceCount + 1> Weights{};  // index 1..N
+    int32_t Total = 0;
+};
+
+// Cells past the end of screenData count as empty, so a board string of
+// another size (or none at all) is safe to analyse.
+SurfaceAnalysis AnalyseSurface(const std::string& screenData, int cols, int rows, int pieceCount,
+                               int intelligence);
+
+}  // namespace quarrion

@@ -1,0 +1,10 @@
+#include "model/session.h"
+
+namespace quarrion {
+
+Session::Session(uint64_t seed)
+    : ownRandom_(std::make_unique<SeededRandom>(seed)), painter_(&nullPainter_), random_(ownRandom_.get()) {
+    for (GameData& board : PlayerBoards) board.attach(this);
+}
+
+}  // namespace quarrion

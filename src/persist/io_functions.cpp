@@ -1,0 +1,102 @@
+#include "persist/io_functions.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace quarrion {
+
+namespace {
+constexpr int ScrambleKey = 287;
+
+QString TrimSpaces(const QString& text) {
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QLatin1Char(' ')) ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+    return text.mid(first, last - first);
+}
+}  // namespace
+
+QString ScrambleText(const QString& text) {
+    QString result(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 32) {
+            result[i] = QLatin1Char(' ');
+        } else if (c <= 255) {
+            result[i] = QChar(static_cast<char16_t>(ScrambleKey - c));
+        } else {
+            result[i] = text[i];
+        }
+    }
+    return result;
+}
+
+bool ParseNumber(const QString& text, double& value) {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^ *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *$)"));
+    if (!number.match(text).hasMatch()) return false;
+    bool ok = false;
+    value = TrimSpaces(text).toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+void IOFunctions::WriteSetting(const QString& section, const QString& key, const QString& text, bool scramble) {
+    store_.Save(section, key, scramble ? ScrambleText(text) : text);
+}
+
+int32_t IOFunctions::ReadLongSetting(const QString& section, const QString& key, int32_t defaultValue,
+                                     int32_t minimum, int32_t maximum, bool scrambled) {
+    QString text = store_.Get(section, key).value_or(QString());
+    if (scrambled) text = ScrambleText(text);
+    double value = 0;
+    if (!ParseNumber(text, value)) return defaultValue;
+    value = std::nearbyint(value);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return defaultValue;
+    }
+    auto result = static_cast<int32_t>(value);
+    if (result < minimum) result = minimum;
+    if (result > maximum) result = maximum;
+    return result;
+}
+
+bool IOFunctions::ReadBooleanSetting(const QString& section, const QString& key, bool defaultValue,
+                                     bool scrambled) {
+    QString text = store_.Get(section, key).value_or(QString());
+    if (scrambled) text = ScrambleText(text);
+    double value = 0;
+    if (ParseNumber(text, value)) return value != 0;
+    const QString word = TrimSpaces(text).toLower();
+    for (const char* yes : {"on", "yes", "true", "y", "t", "+", "ok"}) {
+        if (word == QLatin1String(yes)) return true;
+    }
+    for (const char* no : {"off", "no", "false", "n", "f", "-"}) {
+        if (word == QLatin1String(no)) return false;
+    }
+    return defaultValue;
+}
+
+QString IOFunctions::ReadStringSetting(const QString& section, const QString& key, const QString& defaultValue,
+                                       int maxLength, bool tidy, bool allowEmpty, bool scrambled) {
+    const std::optional<QString> stored = store_.Get(section, key);
+    QString text = stored.value_or(defaultValue);
+    if (scrambled && stored) text = ScrambleText(text);
+    if (tidy) text = TrimSpaces(text);
+    if (text.isEmpty() && !allowEmpty) return defaultValue;
+    if (text.size() <= maxLength) return text;
+    if (!tidy) return defaultValue;
+    text.truncate(maxLength);
+    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);  // never half a character
+    return text;
+}
+
+void IOFunctions::DeleteSettings(const QString& section, const QString& key) {
+    if (key.isEmpty()) {
+        store_.DeleteSection(section);
+    } else {
+        store_.DeleteKey(section, key);
+    }
+}
+
+}  // namespace quarrion

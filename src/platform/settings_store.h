@@ -1,0 +1,37 @@
+// The per-user settings store: text values under section and key.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace quarrion {
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    // The stored text, or nothing when the key is missing or cannot be read.
+    virtual std::optional<QString> Get(const QString& section, const QString& key) = 0;
+    // Each returns false when the store refused or failed.
+    virtual bool Save(const QString& section, const QString& key, const QString& value) = 0;
+    virtual bool DeleteKey(const QString& section, const QString& key) = 0;
+    virtual bool DeleteSection(const QString& section) = 0;
+
+    // Changes between BeginBatch and EndBatch reach the disk together, in
+    // one step, at EndBatch. Outside a batch every change is written at once.
+    virtual void BeginBatch() {}
+    virtual bool EndBatch() { return true; }
+};
+
+// Groups the changes of one scope into a single write.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsStore& store) : store_(store) { store_.BeginBatch(); }
+    ~SettingsBatch() { store_.EndBatch(); }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    SettingsStore& store_;
+};
+
+}  // namespace quarrion

@@ -1,1 +1,33 @@
-int main(){}
+#include <iostream>
+#include <string>
+
+#include "sim.h"
+
+namespace {
+constexpr const char* Usage =
+    "usage: quarrion-sim COMMAND [options]\n"
+    "  generator --cols C --rows R --intelligence I [--extended]   < board\n"
+    "  moves --cols C --rows R --piece K                           < board\n"
+    "  play --games N --seed S --cols C --rows R --intelligence I [--extended] [--max-pieces M]\n"
+    "  level --level L --cols C --rows R\n";
+}
+
+int main(int argc, char** argv) {
+    using namespace quarrion::sim;
+    if (argc < 2) {
+        std::cerr << Usage;
+        return 2;
+    }
+    const std::string command = argv[1];
+    const Args args(argv + 2, argv + argc);
+    if (command == "generator") return Generator(args, std::cin, std::cout, std::cerr);
+    if (command == "moves") return Moves(args, std::cin, std::cout, std::cerr);
+    if (command == "play") return Play(args, std::cin, std::cout, std::cerr);
+    if (command == "level") return Level(args, std::cin, std::cout, std::cerr);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << Usage;
+        return 0;
+    }
+    std::cerr << "quarrion-sim: unknown command '" << command << "'\n" << Usage;
+    return 2;
+}

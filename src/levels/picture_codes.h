@@ -1,0 +1,23 @@
+// Pixel colours read as block codes: the level pictures and the title logo
+// are painted in colours that stand for cell codes.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+namespace quarrion {
+
+// Much blue: a fixed block 253 + red / 100. Otherwise red / 100 + 3 x
+// (green / 100), so black is empty and weak blue gives codes 1 to 8.
+constexpr uint8_t ColourCode(int red, int green, int blue) {
+    return blue >= 100 ? static_cast<uint8_t>(253 + red / 100) : static_cast<uint8_t>(red / 100 + 3 * (green / 100));
+}
+
+inline uint8_t ColourCode(QRgb rgb) { return ColourCode(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+
+// The codes of count pixels from (x, y) rightwards, one byte per pixel.
+// Pixels outside the picture read as empty.
+std::string ReadPictureRow(const QImage& picture, int x, int y, int count);
+
+}  // namespace quarrion

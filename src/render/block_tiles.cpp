@@ -1,0 +1,69 @@
+#include "render/block_tiles.h"
+
+#include "model/session.h"
+#include "render/atlas_map.h"
+#include "render/raster.h"
+
+namespace quarrion {
+
+namespace {
+
+void Stretch(QImage& dst, int x, int y, int w, int h, const QImage& src, const QRect& from, RasterOp op) {
+    StretchBlt(dst, x, y, w, h, src, from.x(), from.y(), from.width(), from.height(), op);
+}
+
+}  // namespace
+
+int TilePlayerRows(const Session& session) { return session.GameState == 0 ? 1 : session.players.PlayerCount; }
+
+void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session) {
+    const int bs = session.layout.BlockSize;
+    const Look& look = session.look;
+    const int playerCount = session.players.PlayerCount;
+    const bool started = session.GameState != 0;
+    const int rows = TilePlayerRows(session);
+    const int decoHeight = bs * 21 / 50;
+
+    // The unfilled mask: white corners, black ring, white inside. Player 2
+    // composes from its own copy in cell (1, 0).
+    Stretch(blocks, 0, 0, bs, bs, store, atlas::BlockMask, RasterOp::Copy);
+    if (started && playerCount == 2) BitBlt(blocks, bs, 0, bs, bs, blocks, 0, 0, RasterOp::Copy);
+
+    if (look.PlayerTopDecoration[1] != 0 || (playerCount > 1 && look.PlayerTopDecoration[2] != 0)) {
+        Stretch(blocks, 4 * bs, 0, bs, decoHeight, store, atlas::TopDecorationMask, RasterOp::Copy);
+    }
+
+    for (int p = 1; p <= rows; ++p) {
+        const int decoration = look.PlayerTopDecoration[static_cast<std::size_t>(p)];
+        const int style = look.PlayerBlockStyle[static_cast<std::size_t>(p)];
+        const int maskX = (started && playerCount == 2 && p == 2) ? bs : 0;
+        if (decoration != 0) {
+            Stretch(blocks, (p + 4) * bs, 0, bs, decoHeight, store, atlas::TopDecoration(decoration),
+                    RasterOp::Copy);
+        }
+        for (int k = 0; k < 8; ++k) {
+            const int tx = k * bs, ty = p * bs;
+            Stretch(blocks, tx, ty, bs, bs, store, atlas::BlockColour(style, k), RasterOp::Copy);
+            // The ring turns black, then takes the bevel's greys.
+            BitBlt(blocks, tx, ty, bs, bs, blocks, maskX, 0, RasterOp::And);
+            Stretch(blocks, tx, ty, bs, bs, store, atlas::BevelOverlay, RasterOp::Xor);
+            if (decoration != 0) {
+                BitBlt(blocks, tx, ty, bs, decoHeight, blocks, 4 * bs, 0, RasterOp::And);
+                BitBlt(blocks, tx, ty, bs, decoHeight, blocks, (p + 4) * bs, 0, RasterOp::Xor);
+            }
+        }
+    }
+
+    // The filled mask keeps white only in the corners (unless the ring no
+    // longer closes at a tiny cell size, when the corners go too).
+    ExtFloodFill(blocks, bs / 2, bs / 2, 0xFFFFFF, 0x000000);
+    for (int p = 1; p <= rows; ++p) {
+        for (int k = 0; k < 8; ++k) BitBlt(blocks, k * bs, p * bs, bs, bs, blocks, 0, 0, RasterOp::AndNot);
+    }
+}
+
+void BuildFixedBlocks(QImage& blocks, const QImage& store, int bs) {
+    for (int i = 1; i <= 3; ++i) Stretch(blocks, i * bs, 0, bs, bs, store, atlas::FixedBlock(i), RasterOp::Copy);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,49 @@
+#include "render/layout.h"
+
+#include <algorithm>
+
+#include "model/session.h"
+
+namespace quarrion {
+
+void CalculateLayout(Session& session, int w, int h) {
+    Layout& l = session.layout;
+    const Options& o = session.options;
+    const Players& pl = session.players;
+
+    if (session.GameState == 0) {
+        // The 60 x 23 title logo leaves a twelfth of the width on each side.
+        l.BlockSize = static_cast<int16_t>(std::min(w / 72, h / 58));
+        l.WellLeft[1] = (w - 60 * l.BlockSize) / 2;
+        l.WellTop = (h - 23 * l.BlockSize) / 4;
+        return;
+    }
+
+    const int p = pl.PlayerCount;
+    const int sizeByWidth = (w / p + 110 * p - 358) / o.BoardCols;
+    const int sizeByHeight = (h - 72 * p + 44) / o.BoardRows;
+    l.BlockSize = static_cast<int16_t>(std::min(sizeByWidth, sizeByHeight));
+    l.WellWidth = static_cast<int16_t>(l.BlockSize * o.BoardCols);
+    l.WellHeight = static_cast<int16_t>(l.BlockSize * o.BoardRows);
+    l.PanelWidth = static_cast<int16_t>(std::clamp((w - (l.WellWidth + 28) * p - 220) / 2 + 110, 110, 240));
+    // Two players leave 22 more pixels above the wells for the comparison strip.
+    l.WellTop = (h - l.WellHeight) / 2 + 22 * p - 22;
+    l.PanelTop = (h - 363) / 2;
+
+    if (p == 1) {
+        // The single player is always player 1, whichever side it is set to.
+        l.WellLeft[1] = (w - l.WellWidth) / 2;
+        l.PanelLeft[1] = l.WellLeft[1] - l.PanelWidth - 3;
+        return;
+    }
+    const int left = pl.LeftPlayer, right = pl.RightPlayer;
+    l.WellLeft[left] = w / 2 - l.WellWidth - 14;
+    l.WellLeft[right] = w / 2 + 14;
+    l.PanelLeft[right] = l.WellLeft[right] + l.WellWidth + 3;
+    l.CompareLeft = l.WellLeft[left];
+    l.CompareTop = (l.WellTop - 22) / 2;
+    l.CompareWidth = static_cast<int16_t>(l.WellLeft[right] + l.WellWidth - l.WellLeft[left]);
+    l.PanelLeft[left] = l.WellLeft[left] - l.PanelWidth - 3;
+}
+
+}  // namespace quarrion

@@ -1,0 +1,177 @@
+#include "render/raster.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace quarrion {
+
+namespace {
+
+constexpr QRgb Opaque = 0xFF000000u;
+
+// The colour part of a pixel combined bitwise; the alpha byte stays opaque
+// so that RGB32 surfaces remain valid whatever the operation.
+template <RasterOp Op>
+inline QRgb Combine(QRgb d, QRgb s) {
+    if constexpr (Op == RasterOp::Copy) return s | Opaque;
+    if constexpr (Op == RasterOp::And) return (d & s) | Opaque;
+    if constexpr (Op == RasterOp::Xor) return (d ^ s) | Opaque;
+    if constexpr (Op == RasterOp::Erase) return (s & ~d) | Opaque;
+    if constexpr (Op == RasterOp::AndNot) return (d & ~s) | Opaque;
+}
+
+template <RasterOp Op>
+void CombineRow(QRgb* d, const QRgb* s, int n) {
+    for (int i = 0; i < n; ++i) d[i] = Combine<Op>(d[i], s[i]);
+}
+
+void CombineRow(RasterOp op, QRgb* d, const QRgb* s, int n) {
+    switch (op) {
+    case RasterOp::Copy: std::copy(s, s + n, d); break;
+    case RasterOp::And: CombineRow<RasterOp::And>(d, s, n); break;
+    case RasterOp::Xor: CombineRow<RasterOp::Xor>(d, s, n); break;
+    case RasterOp::Erase: CombineRow<RasterOp::Erase>(d, s, n); break;
+    case RasterOp::AndNot: CombineRow<RasterOp::AndNot>(d, s, n); break;
+    }
+}
+
+bool Usable(const QImage& image) { return !image.isNull() && image.depth() == 32; }
+
+QRgb* Row(QImage& image, int y) { return reinterpret_cast<QRgb*>(image.scanLine(y)); }
+const QRgb* Row(const QImage& image, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); }
+
+// Source pixels as 32-bit values: an atlas kept in another format is
+// converted once per call rather than misread.
+const QImage& As32(const QImage& src, QImage& holder) {
+    if (src.isNull() || src.depth() == 32) return src;
+    holder = src.convertToFormat(QImage::Format_RGB32);
+    return holder;
+}
+
+}  // namespace
+
+void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& srcIn, int sx, int sy, RasterOp op) {
+    QImage holder;
+    const QImage& src = As32(srcIn, holder);
+    if (!Usable(dst) || !Usable(src) || w <= 0 || h <= 0) return;
+    // Clip against the source, then against the destination, moving both
+    // rectangles together.
+    auto clip = [&](int& a, int& b, int& len, int limitA, int limitB) {
+        if (a < 0) { b -= a; len += a; a = 0; }
+        if (b < 0) { a -= b; len += b; b = 0; }
+        len = std::min({len, limitA - a, limitB - b});
+    };
+    clip(sx, x, w, src.width(), dst.width());
+    clip(sy, y, h, src.height(), dst.height());
+    if (w <= 0 || h <= 0) return;
+
+    if (&src == &dst && QRect(x, y, w, h).intersects(QRect(sx, sy, w, h))) {
+        const QImage part = dst.copy(sx, sy, w, h);
+        BitBlt(dst, x, y, w, h, part, 0, 0, op);
+        return;
+    }
+    dst.bits();  // detach before reading, in case src shares dst's pixels
+    for (int r = 0; r < h; ++r) CombineRow(op, Row(dst, y + r) + x, Row(src, sy + r) + sx, w);
+}
+
+void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& srcIn, int sx, int sy, int sw, int sh,
+                RasterOp op) {
+    QImage holder;
+    const QImage& src = As32(srcIn, holder);
+    if (!Usable(dst) || !Usable(src) || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+    if (w == sw && h == sh) {
+        BitBlt(dst, x, y, w, h, src, sx, sy, op);
+        return;
+    }
+    // Each destination pixel takes the source pixel under its centre.
+    auto sourceIndex = [](int i, int dstLen, int srcLen) {
+        return static_cast<int>((static_cast<int64_t>(2 * i + 1) * srcLen) / (2 * static_cast<int64_t>(dstLen)));
+    };
+    const int x0 = std::max(0, -x), x1 = std::min(w, dst.width() - x);
+    const int y0 = std::max(0, -y), y1 = std::min(h, dst.height() - y);
+    if (x0 >= x1 || y0 >= y1) return;
+    std::vector<int> cols;
+    cols.reserve(static_cast<std::size_t>(x1 - x0));
+    for (int i = x0; i < x1; ++i) cols.push_back(sx + sourceIndex(i, w, sw));
+    std::vector<QRgb> line(cols.size());
+    dst.bits();
+    for (int r = y0; r < y1; ++r) {
+        const int srcY = sy + sourceIndex(r, h, sh);
+        if (srcY < 0 || srcY >= src.height()) continue;
+        const QRgb* s = Row(src, srcY);
+        QRgb* d = Row(dst, y + r) + x + x0;
+        bool inside = true;
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            const int c = cols[i];
+            inside = inside && c >= 0 && c < src.width();
+            line[i] = (c >= 0 && c < src.width()) ? s[c] : 0;
+        }
+        if (inside) {
+            CombineRow(op, d, line.data(), static_cast<int>(line.size()));
+        } else {
+            for (std::size_t i = 0; i < cols.size(); ++i) {
+                if (cols[i] >= 0 && cols[i] < src.width()) CombineRow(op, d + i, line.data() + i, 1);
+            }
+        }
+    }
+}
+
+void ExtFloodFill(QImage& image, int x, int y, QRgb surface, QRgb fill) {
+    if (!Usable(image) || !image.rect().contains(x, y)) return;
+    const QRgb want = surface & 0xFFFFFF;
+    fill = (fill & 0xFFFFFF) | Opaque;
+    if (want == (fill & 0xFFFFFF)) return;
+    auto matches = [&](int px, int py) { return (Row(image, py)[px] & 0xFFFFFF) == want; };
+    if (!matches(x, y)) return;
+    image.bits();
+    // Scanline fill: each popped seed fills its whole run, then seeds the
+    // runs above and below.
+    std::vector<std::pair<int, int>> seeds{{x, y}};
+    while (!seeds.empty()) {
+        auto [px, py] = seeds.back();
+        seeds.pop_back();
+        if (!matches(px, py)) continue;
+        int left = px, right = px;
+        while (left > 0 && matches(left - 1, py)) --left;
+        while (right < image.width() - 1 && matches(right + 1, py)) ++right;
+        QRgb* row = Row(image, py);
+        std::fill(row + left, row + right + 1, fill);
+        for (int ny : {py - 1, py + 1}) {
+            if (ny < 0 || ny >= image.height()) continue;
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                const bool m = matches(i, ny);
+                if (m && !inRun) seeds.emplace_back(i, ny);
+                inRun = m;
+            }
+        }
+    }
+}
+
+void TileBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, int tileW, int tileH) {
+    if (w <= 0 || h <= 0 || tileW <= 0 || tileH <= 0) return;
+    int doneW = std::min(w, tileW);
+    int doneH = std::min(h, tileH);
+    BitBlt(dst, x, y, doneW, doneH, src, sx, sy, RasterOp::Copy);
+    while (doneW < w) {
+        const int n = w < 2 * doneW ? w - doneW : doneW;
+        BitBlt(dst, x + doneW, y, n, doneH, dst, x, y, RasterOp::Copy);
+        doneW *= 2;
+    }
+    while (doneH < h) {
+        const int m = h < 2 * doneH ? h - doneH : doneH;
+        BitBlt(dst, x, y + doneH, w, m, dst, x, y, RasterOp::Copy);
+        doneH *= 2;
+    }
+}
+
+void FillRect(QImage& image, const QRect& rect, QRgb colour) {
+    if (!Usable(image)) return;
+    const QRect r = rect.intersected(image.rect());
+    if (r.isEmpty()) return;
+    colour |= Opaque;
+    for (int y = r.top(); y <= r.bottom(); ++y) std::fill_n(Row(image, y) + r.left(), r.width(), colour);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,373 @@
+#include "render/renderer.h"
+
+#include <cmath>
+#include <new>
+#include <stdexcept>
+
+#include "render/atlas_map.h"
+#include "render/block_tiles.h"
+#include "render/layout.h"
+#include "render/out_of_memory.h"
+#include "render/raster.h"
+#include "render/text.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb Yellow = 0xFFFF00;
+constexpr QRgb Black = 0x000000;
+
+// A drawing surface that could not be made.
+struct SurfaceError : std::runtime_error {
+    SurfaceError() : std::runtime_error("drawing surface cannot be created") {}
+};
+
+std::size_t Slot(int playerNum) { return static_cast<std::size_t>(playerNum); }
+
+}  // namespace
+
+Renderer::Renderer(Session& session, Prompts& prompts, ProgramExit& programExit)
+    : session_(session), prompts_(prompts), exit_(programExit) {
+    store_ = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
+    if (store_.isNull()) {
+        store_ = QImage(atlas::Width, atlas::Height, QImage::Format_RGB32);
+        store_.fill(Black);
+    }
+    session_.setPainter(this);
+}
+
+Renderer::~Renderer() {
+    if (&session_.painter() == this) session_.setPainter(nullptr);
+}
+
+void Renderer::Resize(int w, int h) {
+    w_ = w;
+    h_ = h;
+}
+
+void Renderer::CalculateLayout() { quarrion::CalculateLayout(session_, w_, h_); }
+
+void Renderer::MarkDirty(const QRect& rect) {
+    const QRect r = rect.intersected(window_.rect());
+    if (!r.isEmpty()) dirty_ += r;
+}
+
+void Renderer::Refresh() {
+    if (dirty_.isEmpty()) return;
+    const QRegion region = std::exchange(dirty_, QRegion());
+    if (listener_) listener_(region);
+}
+
+void Renderer::RestoreFromBack(const QRect& r) {
+    BitBlt(window_, r.x(), r.y(), r.width(), r.height(), back_, r.x(), r.y(), RasterOp::Copy);
+    MarkDirty(r);
+}
+
+void Renderer::DrawMasked(int x, int y, const QRect& mask, const QRect& picture) {
+    BitBlt(window_, x, y, mask.width(), mask.height(), store_, mask.x(), mask.y(), RasterOp::And);
+    BitBlt(window_, x, y, picture.width(), picture.height(), store_, picture.x(), picture.y(), RasterOp::Xor);
+    MarkDirty({x, y, picture.width(), picture.height()});
+}
+
+// ---- Board cells ----------------------------------------------------------
+
+void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int y1, int x2, int y2,
+                             int playerNum, bool eraseBackground) {
+    if (!ValidPlayer(playerNum) || x2 < x1 || y2 < y1) return;
+    const Layout& l = session_.layout;
+    const int bs = l.BlockSize;
+    const int rows = session_.options.BoardRows;
+    // Anti-gravity mirrors the wells during a game, never the title logo.
+    const bool flip = session_.options.UpsideDown && session_.GameState != 0;
+    const int left = l.WellLeft[Slot(playerNum)];
+    const int top = flip ? rows - y2 - 1 : y1;
+    const QRect area(left + x1 * bs, l.WellTop + top * bs, (x2 - x1 + 1) * bs, (y2 - y1 + 1) * bs);
+    if (eraseBackground) {
+        BitBlt(window_, area.x(), area.y(), area.width(), area.height(), back_, area.x(), area.y(),
+               RasterOp::Copy);
+    }
+    const bool altBlend = session_.look.PlayerAltBlend[Slot(playerNum)];
+    for (int i = y1; i <= y2; ++i) {
+        const int y = l.WellTop + (flip ? rows - i - 1 : i) * bs;
+        for (int j = x1; j <= x2; ++j) {
+            const uint8_t code = CellCode(boardData, static_cast<std::size_t>(j + i * cols));
+            if (code == 0) continue;
+            const int x = left + j * bs;
+            if (code >= FirstFixedCode) {
+                BitBlt(window_, x, y, bs, bs, blocks_, (code - 252) * bs, 0, RasterOp::Copy);
+            } else if (!altBlend) {
+                // The corners keep what was there; the block area shows the tile.
+                BitBlt(window_, x, y, bs, bs, blocks_, 0, 0, RasterOp::And);
+                BitBlt(window_, x, y, bs, bs, blocks_, (code - 1) * bs, playerNum * bs, RasterOp::Xor);
+            } else {
+                BitBlt(window_, x, y, bs, bs, blocks_, (code - 1) * bs, playerNum * bs, RasterOp::Erase);
+            }
+        }
+    }
+    MarkDirty(area);
+}
+
+void Renderer::PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
+                            bool eraseBackground) {
+    if (!ValidPlayer(playerNum)) return;
+    const Layout& l = session_.layout;
+    const int panelLeft = l.PanelLeft[Slot(playerNum)];
+    // 22 x (9.5 + 2P) pixels below the panel top.
+    const int top = l.PanelTop + 209 + 44 * session_.players.PlayerCount;
+    const QRect area(panelLeft, top - 2, l.PanelWidth, 92);
+    if (eraseBackground) RestoreFromBack(area);
+    const int left = panelLeft + (l.PanelWidth - width * 22) / 2;
+    QRect drawn;
+    for (int i = 0; i < height; ++i) {
+        const int r = session_.options.UpsideDown ? height - i - 1 : i;
+        for (int j = 0; j < width; ++j) {
+            if (CellCode(pieceData, static_cast<std::size_t>(j + i * width)) == 0) continue;
+            // A 1-pixel outline from corner to corner inclusive, so that
+            // neighbouring squares share their edge lines.
+            const int x = left + j * 22, y = top + r * 22;
+            FillRect(window_, {x, y, 23, 1}, White);
+            FillRect(window_, {x, y + 22, 23, 1}, White);
+            FillRect(window_, {x, y, 1, 23}, White);
+            FillRect(window_, {x + 22, y, 1, 23}, White);
+            drawn |= QRect(x, y, 23, 23);
+        }
+    }
+    MarkDirty(drawn);
+}
+
+// ---- End pictures ---------------------------------------------------------
+
+void Renderer::DrawGameOver(int playerNum) {
+    if (!ValidPlayer(playerNum)) return;
+    const Layout& l = session_.layout;
+    const int x = l.WellLeft[Slot(playerNum)] + (l.WellWidth - 52) / 2;
+    const int y = l.WellTop + (l.WellHeight - 28) / 2;
+    DrawMasked(x, y, atlas::GameOverMask, atlas::GameOverPicture);
+}
+
+void Renderer::DrawGameComplete(int playerNum) {
+    if (!ValidPlayer(playerNum)) return;
+    const Layout& l = session_.layout;
+    const int wellLeft = l.WellLeft[Slot(playerNum)];
+    const QRect& tile = atlas::CompletionTile;
+    TileBlt(window_, wellLeft, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
+            tile.height());
+    MarkDirty({wellLeft, l.WellTop, l.WellWidth, l.WellHeight});
+
+    // Picture and text together are 68 pixels high, centred in the well.
+    const int x = wellLeft + (l.WellWidth - 126) / 2;
+    const int y = l.WellTop + (l.WellHeight - 68) / 2;
+    DrawMasked(x, y, atlas::CompletionMask, atlas::CompletionPicture);
+
+    const QString text = QStringLiteral("You have completed Quarrion");
+    const QFont font = GameFont(true);
+    const int right = wellLeft + l.WellWidth - 5, bottom = l.WellTop + l.WellHeight - 3;
+    const QRect shadow(QPoint(wellLeft + 7, y + 38), QPoint(right - 1, bottom - 1));
+    const QRect front(QPoint(wellLeft + 5, y + 36), QPoint(right - 1, bottom - 1));
+    DrawText(window_, shadow, text, Black, font, TextLayout::WrapFromTop);
+    DrawText(window_, front, text, White, font, TextLayout::WrapFromTop);
+    MarkDirty(front);
+}
+
+// ---- Status panel and comparison strip ------------------------------------
+
+void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
+    if (!ValidPlayer(playerNum)) return;
+    const Layout& l = session_.layout;
+    const Players& pl = session_.players;
+    const int p = playerNum, count = pl.PlayerCount;
+    const int left = l.PanelLeft[Slot(p)];
+    const int top = l.PanelTop + 44 * count;
+    const QRect panel(left, top, l.PanelWidth, 374);
+    if (eraseBackground) RestoreFromBack(panel);
+
+    const QFont bold = GameFont(true);
+    const QString values[3] = {LevelText(pl.PlayerLevel[Slot(p)]), FormatNumber(pl.PlayerScore[Slot(p)]),
+                               FormatNumber(pl.PlayerLines[Slot(p)])};
+    for (int i = 0; i < 3; ++i) {
+        DrawText(window_, {left, top + 66 * i, l.PanelWidth, 22}, values[i], White, bold, TextLayout::SingleLine);
+    }
+    const GameData& board = session_.PlayerBoards[Slot(p)];
+    if (board.GameOver) {
+        const bool allOver = count == 1 || session_.PlayerBoards[Slot(3 - p)].GameOver;
+        const QString text = allOver ? QStringLiteral("Press F2 to\nstart again")
+                                     : QStringLiteral("Waiting for\nother player");
+        DrawText(window_, {left, top + 198, l.PanelWidth, 44}, text, White, bold, TextLayout::WrapFromTop);
+    } else {
+        DrawText(window_, {left, top + 176, l.PanelWidth, 22}, QStringLiteral("Next Piece"), Yellow,
+                 GameFont(false), TextLayout::SingleLine);
+        session_.PlayerBoards[Slot(p)].PreviewPiece(p, false);
+    }
+    MarkDirty(panel);
+}
+
+void Renderer::DrawScoreComparison(bool forceRedraw) {
+    const Players& pl = session_.players;
+    if (pl.PlayerCount == 1) return;
+    const Layout& l = session_.layout;
+    // The sum is taken in 64 bits: two large scores must not overflow.
+    const int64_t sum = int64_t{pl.PlayerScore[1]} + pl.PlayerScore[2];
+    float ratio = 0.5f;
+    if (sum != 0) ratio = static_cast<float>(pl.PlayerScore[Slot(pl.RightPlayer)]) / static_cast<float>(sum);
+    if (ratio == lastScoreRatio_ && !forceRedraw) return;
+
+    const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, 44);
+    RestoreFromBack(strip);
+
+    QString text;
+    if (ratio != 0.5f) {
+        const int leader = ratio < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
+        const bool won = session_.PlayerBoards[Slot(3 - leader)].GameOver;
+        text = QString::fromStdString(pl.PlayerName[Slot(leader)]) +
+               (won ? QStringLiteral(" has won") : QStringLiteral(" is winning"));
+    } else {
+        text = QStringLiteral("Both players are equal");
+    }
+    const int half = l.CompareWidth / 2;
+    DrawText(window_, {l.CompareLeft + 2, l.CompareTop, half - 4, 44}, text, White, GameFont(false),
+             TextLayout::WrapFromTop);
+
+    // Rounded to the nearest pixel, halves to even (the default rounding mode).
+    const double along = static_cast<double>(ratio) * (half - 44);
+    const int mx = l.CompareLeft + half + 22 + static_cast<int>(std::nearbyint(along));
+    // Eleven pixels wide about mx; rows 5 to 16 of the strip, centred on the
+    // scale line in rows 10 and 11.
+    FillRect(window_, {mx - 5, l.CompareTop + 5, 11, 12}, Yellow);
+    lastScoreRatio_ = ratio;
+}
+
+// ---- Parachute --------------------------------------------------------------
+
+void Renderer::StartParachute(int x, int y) {
+    parachuteX_ = x;
+    parachuteY_ = y;
+}
+
+bool Renderer::ParachuteStep() {
+    const QRect& figure = atlas::Parachutist;
+    RestoreFromBack({parachuteX_, parachuteY_, figure.width(), figure.height()});
+    parachuteY_ += 14;
+    const bool falling = parachuteY_ < h_;
+    if (falling) DrawMasked(parachuteX_, parachuteY_, atlas::ParachutistMask, figure);
+    // Refreshed either way, so that the last erase shows.
+    Refresh();
+    return falling;
+}
+
+// ---- Full redraw ------------------------------------------------------------
+
+void Renderer::Guarded(const std::function<void()>& step) {
+    int error = 0;
+    try {
+        step();
+    } catch (const SurfaceError&) {
+        error = ErrCannotCreateImage;
+    } catch (const std::bad_alloc&) {
+        error = ErrOutOfMemory;
+    } catch (const std::exception&) {
+        error = ErrInvalidCall;
+    }
+    if (error != 0) HandleOutOfMemory(error, prompts_, exit_);
+}
+
+void Renderer::EnsureSurface(QImage& surface, int w, int h, bool clear) {
+    if (w <= 0 || h <= 0) {
+        surface = QImage();
+        return;
+    }
+    if (surface.width() != w || surface.height() != h || surface.format() != QImage::Format_RGB32) {
+        QImage made = factory_ ? factory_(w, h) : QImage(w, h, QImage::Format_RGB32);
+        if (made.isNull()) {
+            surface = QImage();
+            throw SurfaceError();
+        }
+        surface = std::move(made);
+        clear = true;
+    }
+    if (clear) surface.fill(Black);
+}
+
+void Renderer::DrawBackSurface() {
+    const Layout& l = session_.layout;
+    const Players& pl = session_.players;
+    const Look& look = session_.look;
+    const QRect& window = atlas::Background(0);
+    TileBlt(back_, 0, 0, w_, h_, store_, window.x(), window.y(), window.width(), window.height());
+    if (session_.GameState == 0) return;
+
+    for (int p = 1; p <= pl.PlayerCount; ++p) {
+        const int left = l.WellLeft[Slot(p)];
+        const QRect tile = atlas::Background(look.PlayerBackground[Slot(p)]);
+        TileBlt(back_, left, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
+                tile.height());
+        // A 2-pixel yellow frame just outside the well.
+        const QRect outer(left - 2, l.WellTop - 2, l.WellWidth + 4, l.WellHeight + 4);
+        FillRect(back_, {outer.x(), outer.y(), outer.width(), 2}, Yellow);
+        FillRect(back_, {outer.x(), outer.bottom() - 1, outer.width(), 2}, Yellow);
+        FillRect(back_, {outer.x(), outer.y(), 2, outer.height()}, Yellow);
+        FillRect(back_, {outer.right() - 1, outer.y(), 2, outer.height()}, Yellow);
+    }
+
+    const QFont plain = GameFont(false);
+    static const QString labels[3] = {QStringLiteral("Level"), QStringLiteral("Score"), QStringLiteral("Lines")};
+    for (int p = 1; p <= pl.PlayerCount; ++p) {
+        const int left = l.PanelLeft[Slot(p)];
+        if (pl.PlayerCount > 1) {
+            DrawText(back_, {left, l.PanelTop, l.PanelWidth, 22}, QString::fromStdString(pl.PlayerName[Slot(p)]),
+                     Yellow, GameFont(false, true), TextLayout::SingleLineEllipsis);
+            // The scale of the comparison strip, 2 pixels thick.
+            const int x1 = l.CompareLeft + l.CompareWidth / 2 + 22;
+            const int x2 = l.CompareLeft + l.CompareWidth - 22;
+            FillRect(back_, {x1, l.CompareTop + 10, x2 - x1 + 1, 2}, Yellow);
+        }
+        for (int i = 0; i < 3; ++i) {
+            const int y = l.PanelTop + 44 * pl.PlayerCount + 66 * i - 22;
+            DrawText(back_, {left, y, l.PanelWidth, 22}, labels[i], Yellow, plain, TextLayout::SingleLine);
+        }
+    }
+}
+
+void Renderer::DrawTitleText() {
+    const int buttonTop = h_ - 2 * NewGameButtonHeight;
+    const int x1 = static_cast<int>(std::nearbyint(w_ * 0.25));
+    const int x2 = static_cast<int>(std::nearbyint(w_ * 0.75));
+    const QString text =
+        QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + QUARRION_WEB_ADDRESS;
+    const QRect rect(x1, buttonTop - 100, x2 - x1, 100);
+    DrawText(window_, rect, text, White, GameFont(true), TextLayout::WrapFromTop);
+    MarkDirty(rect);
+}
+
+void Renderer::RedrawScreen() {
+    const int bs = session_.layout.BlockSize;
+    const bool started = session_.GameState != 0;
+    const int playerCount = session_.players.PlayerCount;
+
+    Guarded([&] { EnsureSurface(back_, w_, h_, false); });
+    Guarded([&] { DrawBackSurface(); });
+    Guarded([&] {
+        EnsureSurface(window_, w_, h_, false);
+        BitBlt(window_, 0, 0, w_, h_, back_, 0, 0, RasterOp::Copy);
+        MarkDirty(window_.rect());
+    });
+    Guarded([&] { EnsureSurface(blocks_, 8 * bs, (started ? playerCount + 1 : 2) * bs, true); });
+    Guarded([&] { BuildBlockTiles(blocks_, store_, session_); });
+    if (started) {
+        Guarded([&] { BuildFixedBlocks(blocks_, store_, bs); });
+        Guarded([&] {
+            for (int p = 1; p <= playerCount; ++p) {
+                DrawStatusPanel(p, false);
+                session_.PlayerBoards[Slot(p)].Draw(p);
+            }
+        });
+        Guarded([&] { DrawScoreComparison(true); });
+    } else {
+        Guarded([&] { DrawBoardArea(session_.TitleScreenData, 60, 0, 0, 59, 22, 1, false); });
+        Guarded([&] { DrawTitleText(); });
+    }
+    if (session_.StartupComplete) Refresh();
+}
+
+}  // namespace quarrion

@@ -1,0 +1,93 @@
+// Everything the game draws: the surfaces, block tiles, wells, title screen,
+// status panels, comparison strip and end pictures, on the window's
+// persistent image. The window shows windowImage() and repaints the region
+// handed to its refresh listener.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+#include <functional>
+
+#include "model/session.h"
+#include "render/game_screen.h"
+
+namespace quarrion {
+
+class Prompts;
+class ProgramExit;
+
+class Renderer final : public BoardPainter, public GameScreen {
+public:
+    // Loads the atlas from the resource ":/atlas.png" and becomes the
+    // session's painter for as long as it lives.
+    Renderer(Session& session, Prompts& prompts, ProgramExit& programExit);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The client size; takes effect with the next layout and full redraw.
+    void Resize(int w, int h);
+    const QImage& windowImage() const { return window_; }
+
+    // The level builder paints into the atlas's scratch area.
+    QImage& picStore() { return store_; }
+    const QImage& picBlocks() const { return blocks_; }
+    const QImage& picBack() const { return back_; }
+
+    void setRefreshListener(std::function<void(const QRegion&)> listener) { listener_ = std::move(listener); }
+    // The union of the rectangles drawn on the window since the last refresh.
+    const QRegion& dirtyRegion() const { return dirty_; }
+
+    // Makes the drawing surfaces; a null result is the out-of-memory case.
+    // Tests replace it to provoke that case.
+    void setSurfaceFactory(std::function<QImage(int w, int h)> factory) { factory_ = std::move(factory); }
+
+    float LastScoreRatio() const { return lastScoreRatio_; }
+
+    // BoardPainter
+    void DrawBoardArea(const std::string& boardData, int cols, int x1, int y1, int x2, int y2, int playerNum,
+                       bool eraseBackground) override;
+    void DrawGameOver(int playerNum) override;
+    void DrawGameComplete(int playerNum) override;
+    void PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
+                      bool eraseBackground) override;
+
+    // GameScreen
+    void CalculateLayout() override;
+    void RedrawScreen() override;
+    void DrawStatusPanel(int playerNum, bool eraseBackground) override;
+    void DrawScoreComparison(bool forceRedraw) override;
+    void Refresh() override;
+    void StartParachute(int x, int y) override;
+    bool ParachuteStep() override;
+    int ClientWidth() const override { return w_; }
+    int ClientHeight() const override { return h_; }
+
+private:
+    // Runs one step of the full redraw; a failure is reported to the
+    // out-of-memory handler and the redraw goes on with the next step.
+    void Guarded(const std::function<void()>& step);
+    // Brings a surface to w x h, black when newly made; throws when the
+    // surface cannot be made.
+    void EnsureSurface(QImage& surface, int w, int h, bool clear);
+    void DrawBackSurface();
+    void DrawTitleText();
+    // Copies the rectangle from picBack to the same place on the window.
+    void RestoreFromBack(const QRect& rect);
+    void DrawMasked(int x, int y, const QRect& mask, const QRect& picture);
+    void MarkDirty(const QRect& rect);
+    bool ValidPlayer(int playerNum) const { return playerNum == 1 || playerNum == 2; }
+
+    Session& session_;
+    Prompts& prompts_;
+    ProgramExit& exit_;
+    QImage store_, blocks_, back_, window_;
+    int w_ = 0, h_ = 0;
+    QRegion dirty_;
+    std::function<void(const QRegion&)> listener_;
+    std::function<QImage(int, int)> factory_;
+    float lastScoreRatio_ = 0.0f;
+    int parachuteX_ = 0, parachuteY_ = 0;
+};
+
+}  // namespace quarrion

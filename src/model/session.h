@@ -79,7 +79,7 @@ struct HighScoreTable {
     std::array<int32_t, MaxHighScores + 1> HighScoreScore{};
     std::array<int32_t, MaxHighScores + 1> HighScoreLines{};
     std::array<int16_t, MaxHighScores + 1> HighScoreLevel{};
-    std::array<int16_t, MaxHighScores + 1> HighScorePlayer{};
+    int16_t HighScorePlayer = 0;  // whose entry the new high score dialog is taking
 };
 
 // Receives the drawing requests of the game model. The renderer implements

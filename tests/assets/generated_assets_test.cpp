@@ -1,0 +1,55 @@
+// The committed assets are exactly what the generators make today.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "asset_paths.h"
+
+namespace quarrion {
+namespace {
+
+// Runs a generator with its arguments; true when it ends with status 0.
+bool RunTool(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(test::BinPath(tool), arguments);
+    if (!process.waitForFinished(120000)) {
+        ADD_FAILURE() << tool.toStdString() << ": " << process.errorString().toStdString();
+        return false;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+        return false;
+    }
+    return true;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void ExpectSameImage(const QString& made, const QString& committed) {
+    const QImage a(made), b(committed);
+    ASSERT_FALSE(a.isNull()) << made.toStdString();
+    ASSERT_FALSE(b.isNull()) << committed.toStdString();
+    EXPECT_EQ(a.format(), b.format()) << committed.toStdString();
+    EXPECT_EQ(a.colorTable(), b.colorTable()) << committed.toStdString();
+    ASSERT_EQ(a.size(), b.size()) << committed.toStdString();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    EXPECT_EQ(differing, 0) << committed.toStdString();
+}
+
+TEST(GeneratedAssets, AtlasIsWhatTheGeneratorMakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(RunTool("quarrion-atlasgen", {"atlas", dir.filePath("atlas.png")}));
+    ExpectSameImage(dir.filePath("atlas.png"), test::SourcePath("assets/atlas.png"));
+}
+
+}  // namespace
+}  // namespace quarrion

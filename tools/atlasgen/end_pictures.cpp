@@ -1,0 +1,164 @@
+// The end-of-game pictures: "Well done!" in shaded blue script, GAME OVER in
+// white capitals, their masks, and the completion tile.
+#include <string>
+#include <vector>
+
+#include "atlas.h"
+#include "ramp.h"
+
+namespace atlasgen {
+
+namespace {
+
+using Bitmap = std::vector<std::string>;  // '#' set, anything else clear
+
+bool IsSet(const Bitmap& b, int x, int y) {
+    if (y < 0 || y >= static_cast<int>(b.size())) return false;
+    const std::string& row = b[static_cast<std::size_t>(y)];
+    return x >= 0 && x < static_cast<int>(row.size()) && row[static_cast<std::size_t>(x)] == '#';
+}
+
+Bitmap Blank(int w, int h) { return Bitmap(static_cast<std::size_t>(h), std::string(static_cast<std::size_t>(w), '.')); }
+
+void Stamp(Bitmap& into, const Bitmap& glyph, int atX, int atY) {
+    for (int y = 0; y < static_cast<int>(glyph.size()); ++y)
+        for (int x = 0; x < static_cast<int>(glyph[static_cast<std::size_t>(y)].size()); ++x)
+            if (IsSet(glyph, x, y)) into[static_cast<std::size_t>(atY + y)][static_cast<std::size_t>(atX + x)] = '#';
+}
+
+// Scale2x: doubles a bitmap and rounds its diagonal steps.
+Bitmap Scale2x(const Bitmap& in) {
+    const int h = static_cast<int>(in.size()), w = static_cast<int>(in[0].size());
+    Bitmap out = Blank(w * 2, h * 2);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool p = IsSet(in, x, y), a = IsSet(in, x, y - 1), b = IsSet(in, x + 1, y);
+            const bool c = IsSet(in, x - 1, y), d = IsSet(in, x, y + 1);
+            bool e[4] = {p, p, p, p};
+            if (c == a && c != d && a != b) e[0] = a;
+            if (a == b && a != c && b != d) e[1] = b;
+            if (d == c && d != b && c != a) e[2] = c;
+            if (b == d && b != a && d != c) e[3] = d;
+            for (int i = 0; i < 4; ++i)
+                if (e[i]) out[static_cast<std::size_t>(y * 2 + i / 2)][static_cast<std::size_t>(x * 2 + i % 2)] = '#';
+        }
+    return out;
+}
+
+bool NearSet(const Bitmap& b, int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (IsSet(b, x + dx, y + dy)) return true;
+    return false;
+}
+
+// Half-size script, slanted and then doubled.
+Bitmap WellDoneScript() {
+    const Bitmap W = {"#.....#.....#", "#.....#.....#", "#.....#.....#", "#.....#.....#",
+                      ".#...#.#...#.", ".#...#.#...#.", ".#...#.#...#.", "..#.#...#.#..",
+                      "..#.#...#.#..", "..#.#...#.#..", "...#.....#..."};
+    const Bitmap e = {".###.", "#...#", "####.", "#....", "#...#", ".###."};
+    const Bitmap l = {".#.", "#.#", "#.#", "#.#", "##.", "#..", "#..", "#..", "#..", "#..", ".##"};
+    const Bitmap d = {".....#.", ".....#.", ".....#.", ".....#.", ".....#.", "..####.",
+                      ".#...#.", "#....#.", "#....#.", "#...##.", ".###.##"};
+    const Bitmap o = {".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
+    const Bitmap n = {"#.##..", "##..#.", "#...#.", "#...#.", "#...#.", "#...##"};
+    const Bitmap bang = {"##", "##", "##", "##", "#.", "#.", "#.", "..", "..", "##"};
+    Bitmap upright = Blank(63, 14);
+    Stamp(upright, W, 1, 1);
+    Stamp(upright, e, 14, 6);
+    Stamp(upright, l, 19, 1);
+    Stamp(upright, l, 22, 1);
+    Stamp(upright, d, 28, 1);
+    Stamp(upright, o, 35, 6);
+    Stamp(upright, n, 41, 6);
+    Stamp(upright, e, 48, 6);
+    Stamp(upright, bang, 55, 2);
+    Bitmap slanted = Blank(63, 14);
+    for (int y = 0; y < 14; ++y) {
+        const int shift = (12 - y) / 3;
+        for (int x = 0; x + shift < 63; ++x)
+            if (IsSet(upright, x, y)) slanted[static_cast<std::size_t>(y)][static_cast<std::size_t>(x + shift)] = '#';
+    }
+    return Scale2x(slanted);
+}
+
+void DrawWellDone(Canvas& atlas) {
+    Palette& p = atlas.Colours();
+    const Bitmap script = WellDoneScript();
+    const Ramp body(p, {Rgb(150, 190, 255), Rgb(60, 110, 240), Rgb(20, 40, 170)}, 5);
+    const uint8_t highlight = p.Index(Rgb(215, 230, 255));
+    const uint8_t outline = p.Index(Rgb(8, 14, 60));
+    const QPoint at = CompletionRect.topLeft();
+    for (int y = 0; y < CompletionRect.height(); ++y)
+        for (int x = 0; x < CompletionRect.width(); ++x) {
+            if (IsSet(script, x, y)) {
+                const bool top = !IsSet(script, x, y - 1) || !IsSet(script, x - 1, y - 1);
+                atlas.Set(at.x() + x, at.y() + y,
+                          top && !IsSet(script, x, y - 1) ? highlight : body.Pick((y - 2) / 22.0, Bayer(x, y), 0.8));
+            } else if (NearSet(script, x, y)) {
+                atlas.Set(at.x() + x, at.y() + y, outline);
+            }
+        }
+}
+
+void DrawGameOver(Canvas& atlas) {
+    const Bitmap G = {".######.", "##....##", "##......", "##......", "##......", "##..####",
+                      "##..####", "##....##", "##....##", "##....##", ".######."};
+    const Bitmap A = {"..####..", ".##..##.", "##....##", "##....##", "##....##", "########",
+                      "########", "##....##", "##....##", "##....##", "##....##"};
+    const Bitmap M = {"##....##", "###..###", "########", "##.##.##", "##.##.##", "##....##",
+                      "##....##", "##....##", "##....##", "##....##", "##....##"};
+    const Bitmap E = {"########", "########", "##......", "##......", "##......", "######..",
+                      "######..", "##......", "##......", "########", "########"};
+    const Bitmap O = {".######.", "##....##", "##....##", "##....##", "##....##", "##....##",
+                      "##....##", "##....##", "##....##", "##....##", ".######."};
+    const Bitmap V = {"##....##", "##....##", "##....##", "##....##", "##....##", "##....##",
+                      ".##..##.", ".##..##.", "..####..", "..####..", "...##..."};
+    const Bitmap R = {"#######.", "##....##", "##....##", "##....##", "##....##", "#######.",
+                      "######..", "##..##..", "##...##.", "##....##", "##....##"};
+    Bitmap letters = Blank(GameOverRect.width(), GameOverRect.height());
+    int x = 5;
+    for (const Bitmap* g : {&G, &A, &M, &E}) Stamp(letters, *g, x, 2), x += 11;
+    x = 5;
+    for (const Bitmap* g : {&O, &V, &E, &R}) Stamp(letters, *g, x, 15), x += 11;
+
+    Palette& p = atlas.Colours();
+    const uint8_t white = p.Index(Rgb(255, 255, 255)), shade = p.Index(Rgb(204, 204, 204));
+    const uint8_t shadow = p.Index(Rgb(102, 102, 102)), outline = p.Index(Rgb(28, 28, 28));
+    const QPoint at = GameOverRect.topLeft();
+    for (int y = 0; y < GameOverRect.height(); ++y)
+        for (int x2 = 0; x2 < GameOverRect.width(); ++x2) {
+            uint8_t c;
+            if (IsSet(letters, x2, y)) {
+                c = IsSet(letters, x2, y + 1) && IsSet(letters, x2 + 1, y) ? white : shade;
+            } else if (IsSet(letters, x2 - 1, y - 1) || IsSet(letters, x2 - 1, y) || IsSet(letters, x2, y - 1)) {
+                c = shadow;
+            } else if (NearSet(letters, x2, y)) {
+                c = outline;
+            } else {
+                continue;
+            }
+            atlas.Set(at.x() + x2, at.y() + y, c);
+        }
+}
+
+void DrawCompletionTile(Canvas& atlas) {
+    const uint8_t stripe = atlas.Colours().Index(Rgb(0, 0, 102));
+    const QPoint at = CompletionTileRect.topLeft();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x + y) % 20 < 7) atlas.Set(at.x() + x, at.y() + y, stripe);
+}
+
+}  // namespace
+
+void DrawEndPictures(Canvas& atlas) {
+    DrawWellDone(atlas);
+    DrawMaskOf(atlas, CompletionRect, CompletionMaskRect.topLeft());
+    DrawGameOver(atlas);
+    DrawMaskOf(atlas, GameOverRect, GameOverMaskRect.topLeft());
+    DrawCompletionTile(atlas);
+}
+
+}  // namespace atlasgen

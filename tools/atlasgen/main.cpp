@@ -1,0 +1,37 @@
+// quarrion-atlasgen: makes the sprite atlas (and, from it, previews and the
+// application icons).
+//   quarrion-atlasgen atlas OUT.png
+//   quarrion-atlasgen preview OUTDIR     contact sheets for judging the art
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "atlas.h"
+#include "preview.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s atlas OUT.png | preview OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const QString target = QString::fromLocal8Bit(argv[2]);
+    try {
+        atlasgen::Palette palette;
+        const QImage atlas = atlasgen::BuildAtlas(palette).ToImage();
+        if (mode == "atlas") {
+            if (!atlas.save(target, "PNG")) throw std::runtime_error("cannot write " + target.toStdString());
+        } else if (mode == "preview") {
+            atlasgen::WritePreviews(atlas, target);
+        } else {
+            std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
+            return 2;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quarrion-atlasgen: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,122 @@
+#include "preview.h"
+
+#include <QDir>
+#include <QPainter>
+#include <stdexcept>
+
+#include "atlas.h"
+
+namespace atlasgen {
+
+namespace {
+
+QImage Stretch(const QImage& atlas, QRect from, int w, int h) {
+    QImage out(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int sx = from.x() + ((2 * x + 1) * from.width()) / (2 * w);
+            const int sy = from.y() + ((2 * y + 1) * from.height()) / (2 * h);
+            out.setPixel(x, y, atlas.pixel(sx, sy));
+        }
+    return out;
+}
+
+// Flood fill of exact white from (x, y), 4-connected.
+void FloodBlack(QImage& image, int x0, int y0) {
+    const QRgb white = qRgb(255, 255, 255);
+    if (image.pixel(x0, y0) != white) return;
+    std::vector<QPoint> stack{{x0, y0}};
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        if (p.x() < 0 || p.y() < 0 || p.x() >= image.width() || p.y() >= image.height()) continue;
+        if (image.pixel(p) != white) continue;
+        image.setPixel(p, qRgb(0, 0, 0));
+        stack.push_back(p + QPoint(1, 0));
+        stack.push_back(p + QPoint(-1, 0));
+        stack.push_back(p + QPoint(0, 1));
+        stack.push_back(p + QPoint(0, -1));
+    }
+}
+
+void Save(const QImage& image, const QString& path) {
+    if (!image.save(path, "PNG")) throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+QImage Scaled(const QImage& image, int factor) { return image.scaled(image.size() * factor); }
+
+}  // namespace
+
+QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs) {
+    QImage tile = Stretch(atlas, BlockRect(style, colour), bs, bs);
+    const QImage mask = Stretch(atlas, MaskRect, bs, bs);
+    const QImage bevel = Stretch(atlas, BevelRect, bs, bs);
+    QImage filled = mask;
+    FloodBlack(filled, bs / 2, bs / 2);
+    for (int y = 0; y < bs; ++y)
+        for (int x = 0; x < bs; ++x) {
+            QRgb c = (tile.pixel(x, y) & mask.pixel(x, y)) ^ (bevel.pixel(x, y) & 0xFFFFFF);
+            c &= ~filled.pixel(x, y) | 0xFF000000u;
+            tile.setPixel(x, y, c | 0xFF000000u);
+        }
+    return tile;
+}
+
+void WritePreviews(const QImage& atlas, const QString& folder) {
+    QDir().mkpath(folder);
+    Save(Scaled(atlas.convertToFormat(QImage::Format_RGB32), 4), folder + "/atlas-4x.png");
+    // Every style at three block sizes: per style a strip of the eight
+    // colours drawn over three backgrounds, as blocks stand in a well.
+    for (int bs : {8, 19, 42}) {
+        const int cols = 8 + 2, rows = 6 * 3 + 1;
+        QImage sheet(cols * bs * 3 + 2 * bs, rows * bs, QImage::Format_RGB32);
+        sheet.fill(Qt::black);
+        QPainter painter(&sheet);
+        for (int panel = 0; panel < 3; ++panel) {
+            const int background = (panel * 5 + 1) % BackgroundCount;
+            const QImage tileBg = atlas.copy(BackgroundRect(background)).convertToFormat(QImage::Format_RGB32);
+            const int left = panel * (cols * bs + bs);
+            for (int y = 0; y < rows * bs; y += 50)
+                for (int x = 0; x < cols * bs; x += 50)
+                    painter.drawImage(QPoint(left + x, y), tileBg, QRect(0, 0, std::min(50, cols * bs - x), std::min(50, rows * bs - y)));
+            for (int style = 0; style < StyleCount; ++style)
+                for (int k = 0; k < ColourCount; ++k) {
+                    const QImage block = ComposeBlock(atlas, style, k, bs);
+                    const QPoint at(left + (k + 1) * bs, (style * 3 + 1) * bs);
+                    const QImage filled = [&] {
+                        QImage m = Stretch(atlas, MaskRect, bs, bs);
+                        FloodBlack(m, bs / 2, bs / 2);
+                        return m;
+                    }();
+                    for (int y = 0; y < bs; ++y)
+                        for (int x = 0; x < bs; ++x) {
+                            const QRgb under = sheet.pixel(at.x() + x, at.y() + y);
+                            sheet.setPixel(at.x() + x, at.y() + y, ((under & filled.pixel(x, y)) ^ (block.pixel(x, y) & 0xFFFFFF)) | 0xFF000000u);
+                        }
+                    // A second row, touching, to show how neighbours meet.
+                    if (k % 2 == 0) {
+                        for (int y = 0; y < bs; ++y)
+                            for (int x = 0; x < bs; ++x) {
+                                const QRgb under = sheet.pixel(at.x() + x, at.y() + bs + y);
+                                sheet.setPixel(at.x() + x, at.y() + bs + y, ((under & filled.pixel(x, y)) ^ (block.pixel(x, y) & 0xFFFFFF)) | 0xFF000000u);
+                            }
+                    }
+                }
+        }
+        painter.end();
+        Save(bs < 19 ? Scaled(sheet, 3) : sheet, folder + QString("/blocks-%1.png").arg(bs));
+    }
+    // The backgrounds tiled 3 x 3 (to show seams) at 2x.
+    QImage backs(14 * 160, 160, QImage::Format_RGB32);
+    backs.fill(Qt::black);
+    for (int c = 0; c < BackgroundCount; ++c) {
+        const QImage t = atlas.copy(BackgroundRect(c)).convertToFormat(QImage::Format_RGB32);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                for (int y = 0; y < 50; ++y)
+                    for (int x = 0; x < 50; ++x) backs.setPixel(c * 160 + i * 50 + x, j * 50 + y, t.pixel(x, y));
+    }
+    Save(backs, folder + "/backgrounds.png");
+}
+
+}  // namespace atlasgen

@@ -1,0 +1,17 @@
+// Contact sheets for looking at the art as the game shows it: the atlas at
+// 4x, and every block style composed at several block sizes over the
+// backgrounds.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace atlasgen {
+
+// A finished block tile of the given style and colour at size bs, composed
+// as the game composes it (texture, mask ring, bevel, black corners).
+QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs);
+
+void WritePreviews(const QImage& atlas, const QString& folder);
+
+}  // namespace atlasgen

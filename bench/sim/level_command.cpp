@@ -1,13 +1,43 @@
+#include <QImage>
 #include <ostream>
 
+#include "levels/level_builder.h"
+#include "model/board_text.h"
+#include "model/session.h"
+#include "options.h"
 #include "sim.h"
 
 namespace quarrion::sim {
 
-// Replaced by the level builder's command.
-int Level(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-    err << "quarrion-sim level: not available in this build\n";
-    return 2;
+// Prints the look and the starting board of one level: levels 1 to 32,
+// 0 practise and -1 demo (both with the practise look of a default store).
+int Level(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+    auto fail = [&err](const std::string& message) {
+        err << "quarrion-sim level: " << message << '\n';
+        return 2;
+    };
+    Options o;
+    if (!o.Parse(args, {"level", "cols", "rows"}, {})) return fail(o.error());
+    auto level = o.Int("level", -1, 32);
+    auto cols = level ? o.Int("cols", 10, 20) : std::nullopt;
+    auto rows = cols ? o.Int("rows", 16, 30) : std::nullopt;
+    if (!rows) return fail(o.error());
+
+    QImage picStore(QStringLiteral(":/atlas.png"));
+    if (picStore.isNull()) return fail("the atlas picture is not built into this program");
+    picStore = picStore.convertToFormat(QImage::Format_RGB32);
+
+    Session session;
+    session.options.BoardCols = static_cast<int16_t>(*cols);
+    session.options.BoardRows = static_cast<int16_t>(*rows);
+    session.players.PlayerLevel[1] = static_cast<int16_t>(*level);
+    BuildLevel(session, picStore, 1);
+
+    const Look& look = session.look;
+    out << "look: background " << look.PlayerBackground[1] << " style " << look.PlayerBlockStyle[1] << " decoration "
+        << look.PlayerTopDecoration[1] << " altblend " << (look.PlayerAltBlend[1] ? 1 : 0) << '\n';
+    for (const std::string& row : BoardToRows(session.PlayerBoards[1].ScreenData, *cols)) out << row << '\n';
+    return 0;
 }
 
 }  // namespace quarrion::sim

@@ -1,0 +1,91 @@
+#include "levels/level_builder.h"
+
+#include <algorithm>
+
+#include "levels/level_table.h"
+#include "levels/picture_codes.h"
+#include "levels/scratch_painter.h"
+#include "model/session.h"
+
+namespace quarrion {
+
+namespace {
+
+constexpr int TitleLeft = 400;
+constexpr int TitleTop = 56;
+constexpr int TitleCols = 60;
+constexpr int TitleRows = 23;
+
+// Sets a cell that lies on the board; the editing operations take any
+// coordinates, and cells beyond the walls or the floor are left alone.
+void SetCell(GameData& data, const Session& session, int col, int row, int blockType) {
+    const int cols = session.options.BoardCols;
+    if (col < 0 || col >= cols || row < 0 || row >= session.options.BoardRows) return;
+    const auto at = static_cast<std::size_t>(col + row * cols);
+    if (at < data.ScreenData.size()) data.ScreenData[at] = static_cast<char>(blockType);
+}
+
+}  // namespace
+
+void SetLevelLook(Session& session, int playerNum, int background, int blockStyle, int topDecoration, bool altBlend) {
+    const auto p = static_cast<std::size_t>(playerNum);
+    session.look.PlayerBackground.at(p) = static_cast<int16_t>(background);
+    session.look.PlayerBlockStyle.at(p) = static_cast<int16_t>(blockStyle);
+    session.look.PlayerTopDecoration.at(p) = static_cast<int16_t>(topDecoration);
+    session.look.PlayerAltBlend.at(p) = altBlend;
+}
+
+void BuildLevel(Session& session, QImage& picStore, int playerNum) {
+    GameData& board = session.PlayerBoards.at(static_cast<std::size_t>(playerNum));
+    board.ClearData(playerNum);
+
+    ScratchPainter painter(picStore, session.options.BoardCols, session.options.BoardRows);
+    painter.Clear();
+
+    const int level = session.players.PlayerLevel.at(static_cast<std::size_t>(playerNum));
+    if (level < 1) {
+        SetLevelLook(session, playerNum, session.options.PractiseBackground, session.options.PractiseBlockStyle, 0,
+                     false);
+        return;
+    }
+    // Only the change-level cheat goes past the last level of play, and it
+    // stops at LastLevel; anything higher builds the last level.
+    const int shown = std::min(level, LastLevel);
+    const LevelLook look = LookOfLevel(shown);
+    SetLevelLook(session, playerNum, look.background, look.blockStyle, look.topDecoration, look.altBlend);
+    PaintLevelLayout(painter, shown);
+    if (level > 1) CreateLevel(board, session, picStore);
+}
+
+std::string ReadTitleScreenData(const QImage& picStore) {
+    std::string data;
+    data.reserve(TitleCols * TitleRows);
+    for (int r = 0; r < TitleRows; ++r) data += ReadPictureRow(picStore, TitleLeft, TitleTop + r, TitleCols);
+    return data;
+}
+
+void CreateLevel(GameData& data, const Session& session, const QImage& picStore) {
+    const int cols = session.options.BoardCols;
+    std::string cells;
+    cells.reserve(static_cast<std::size_t>(cols * session.options.BoardRows));
+    for (int r = 0; r < session.options.BoardRows; ++r) cells += ReadPictureRow(picStore, ScratchLeft, ScratchTop + r, cols);
+    data.ScreenData = cells;
+}
+
+void HorzStrip(GameData& data, const Session& session, int x1, int x2, int y, int blockType) {
+    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) SetCell(data, session, x, y, blockType);
+}
+
+void VertStrip(GameData& data, const Session& session, int x, int y1, int y2, int blockType) {
+    const int step = y2 >= y1 ? 1 : -1;
+    for (int y = y1;; y += step) {
+        SetCell(data, session, x, y, blockType);
+        if (y == y2) break;
+    }
+}
+
+void Rectangle(GameData& data, const Session& session, int x1, int y1, int x2, int y2, int blockType) {
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) HorzStrip(data, session, x1, x2, y, blockType);
+}
+
+}  // namespace quarrion

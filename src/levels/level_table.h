@@ -1,0 +1,24 @@
+// The look and the obstacle layout of each level 1 to 32.
+#pragma once
+
+#include "levels/scratch_painter.h"
+
+namespace quarrion {
+
+struct LevelLook {
+    int background;     // background tile 0..13
+    int blockStyle;     // block style 0..5
+    int topDecoration;  // 0 none, 1 snow, 2 grass
+    bool altBlend;
+};
+
+constexpr int LastLevel = 32;
+
+// The look of level 1..LastLevel.
+LevelLook LookOfLevel(int level);
+
+// Paints the layout of level 1..LastLevel; the board's part of the scratch
+// area must be black already.
+void PaintLevelLayout(ScratchPainter& p, int level);
+
+}  // namespace quarrion

@@ -1,0 +1,40 @@
+#include "dialogs/high_score_dialogs.h"
+
+#include <QWidget>
+
+#include "dialogs/high_scores_dlg.h"
+#include "dialogs/new_high_score_dlg.h"
+
+namespace quarrion {
+
+HighScoreEntryText WidgetHighScoreDialogs::AskNewHighScore(const Session& session, IOFunctions& io) {
+    NewHighScoreDlg dialog(session, io, owner_);
+    dialog.exec();
+    return {dialog.name(), dialog.quote()};
+}
+
+void WidgetHighScoreDialogs::ShowHighScores(Session& session, IOFunctions& io) {
+    HighScoresDlg dialog(session, io, prompts_, owner_);
+    dialog.exec();
+}
+
+QFont HighScoreDialogFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QString FormatHighScoreNumber(int32_t value, const QLocale& locale) {
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(value);
+}
+
+void CentreOnOwner(QWidget& dialog) {
+    const QWidget* owner = dialog.parentWidget();
+    if (!owner) return;
+    const QRect area = owner->window()->frameGeometry();
+    dialog.move(area.center() - QPoint(dialog.frameGeometry().width() / 2, dialog.frameGeometry().height() / 2));
+}
+
+}  // namespace quarrion

@@ -1,0 +1,36 @@
+// The high score dialogs as the game shows them, and what they share.
+#pragma once
+
+#include <QFont>
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+#include "persist/high_scores.h"
+#include "platform/prompts.h"
+
+class QWidget;
+
+namespace quarrion {
+
+class WidgetHighScoreDialogs final : public HighScoreDialogs {
+public:
+    // Neither is owned; the owner may be null.
+    WidgetHighScoreDialogs(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
+
+    HighScoreEntryText AskNewHighScore(const Session& session, IOFunctions& io) override;
+    void ShowHighScores(Session& session, IOFunctions& io) override;
+
+private:
+    QWidget* owner_;
+    Prompts& prompts_;
+};
+
+// Arial 8.25 points (or its metric twin).
+QFont HighScoreDialogFont();
+// Digits grouped in threes with the locale's separator: 1,234,567.
+QString FormatHighScoreNumber(int32_t value, const QLocale& locale = QLocale());
+// Centres a dialog on its owner's window; without an owner it stays put.
+void CentreOnOwner(QWidget& dialog);
+
+}  // namespace quarrion

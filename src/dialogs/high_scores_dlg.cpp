@@ -1,0 +1,200 @@
+#include "dialogs/high_scores_dlg.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "dialogs/high_score_dialogs.h"
+#include "persist/high_scores.h"
+
+namespace quarrion {
+
+namespace {
+
+const QColor TableBackground(0xFF, 0xFF, 0xC0);
+const QColor TitleRed(0xFF, 0x00, 0x00);
+const QColor NameBlue(0x00, 0x00, 0xFF);
+const QColor NoticeGrey(0x80, 0x80, 0x80);
+constexpr int IconSize = 32;
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(role, colour);
+    widget->setPalette(colours);
+}
+
+QLabel* MakeLabel(const QString& objectName, Qt::Alignment alignment, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);  // names and quotes are shown as typed
+    label->setAlignment(alignment);
+    return label;
+}
+
+// Hidden rows keep their place, so the dialog has one size whatever the
+// table holds.
+void KeepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session),
+      io_(io),
+      prompts_(prompts) {
+    setObjectName(QStringLiteral("HighScoresDlg"));
+    setWindowTitle(AppTitle + QStringLiteral(" High Scores"));
+    setFont(HighScoreDialogFont());
+    SetColour(this, QPalette::Window, TableBackground);
+    setAutoFillBackground(true);
+
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics plainMetrics(font());
+    const QFontMetrics boldMetrics(bold);
+
+    auto* imgIcon = new QLabel(this);
+    imgIcon->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon->setFixedSize(IconSize, IconSize + IconSize / 4);  // clear of the rule below
+    imgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QIcon icon = owner ? owner->window()->windowIcon() : QApplication::windowIcon();
+    if (!icon.isNull()) imgIcon->setPixmap(icon.pixmap(IconSize, IconSize));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(plainMetrics.averageCharWidth() * 3);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(imgIcon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    const char* titles[] = {"Score", "Lines", "Level"};
+    for (int c = 0; c < 3; ++c) {
+        QLabel* title = MakeLabel(QStringLiteral("lbl%1Title").arg(QLatin1String(titles[c])),
+                                  Qt::AlignRight | Qt::AlignBottom, this);
+        title->setText(QLatin1String(titles[c]));
+        title->setFont(bold);
+        SetColour(title, QPalette::WindowText, TitleRed);
+        grid->addWidget(title, 0, c + 1);
+    }
+    auto* linRule = new QWidget(this);
+    linRule->setObjectName(QStringLiteral("linRule"));
+    linRule->setFixedHeight(2);
+    SetColour(linRule, QPalette::Window, TitleRed);
+    linRule->setAutoFillBackground(true);
+    grid->addWidget(linRule, 1, 0, 1, 4);
+    grid->setRowMinimumHeight(1, 2 + plainMetrics.height() / 2);
+    grid->setAlignment(linRule, Qt::AlignTop);
+
+    // Numbers line up on the right in columns as wide as the largest value.
+    const int numberWidth = plainMetrics.horizontalAdvance(FormatHighScoreNumber(std::numeric_limits<int32_t>::max()));
+    grid->setColumnMinimumWidth(1, numberWidth);
+    grid->setColumnMinimumWidth(2, numberWidth);
+    grid->setColumnMinimumWidth(3, std::max(boldMetrics.horizontalAdvance(QStringLiteral("Level")),
+                                            plainMetrics.horizontalAdvance(QStringLiteral("32"))));
+    grid->setColumnMinimumWidth(0, boldMetrics.averageCharWidth() * MaxHighScoreNameLength);
+    grid->setColumnStretch(0, 1);
+
+    // A line as tall as a label of the bold font needs.
+    QLabel probe(QStringLiteral("Wg"));
+    probe.setFont(bold);
+    const int lineHeight = std::max(probe.sizeHint().height(), plainMetrics.height());
+
+    for (int i = 0; i < MaxHighScores; ++i) {
+        const int r = 2 + 2 * i;
+        Row& row = rows_[i];
+        row.name = MakeLabel(Indexed("lblName", i), Qt::AlignLeft | Qt::AlignVCenter, this);
+        row.name->setFont(bold);
+        SetColour(row.name, QPalette::WindowText, NameBlue);
+        row.score = MakeLabel(Indexed("lblScore", i), Qt::AlignRight | Qt::AlignVCenter, this);
+        row.lines = MakeLabel(Indexed("lblLines", i), Qt::AlignRight | Qt::AlignVCenter, this);
+        row.level = MakeLabel(Indexed("lblLevel", i), Qt::AlignRight | Qt::AlignVCenter, this);
+        row.quote = MakeLabel(Indexed("lblQuote", i), Qt::AlignLeft | Qt::AlignTop, this);
+        // Fixed heights: a row is as tall filled as empty.
+        for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setFixedHeight(lineHeight);
+        row.quote->setFixedHeight(lineHeight + lineHeight / 2);
+        for (QLabel* label : {row.name, row.score, row.lines, row.level, row.quote}) KeepPlaceWhenHidden(label);
+        grid->addWidget(row.name, r, 0);
+        grid->addWidget(row.score, r, 1);
+        grid->addWidget(row.lines, r, 2);
+        grid->addWidget(row.level, r, 3);
+        grid->addWidget(row.quote, r + 1, 0, 1, 4);
+    }
+
+    // The notice lies over the rows, centred, where they would be.
+    lblEmpty_ = MakeLabel(QStringLiteral("lblEmpty"), Qt::AlignCenter, this);
+    lblEmpty_->setText(QStringLiteral("(No high scores are currently stored)"));
+    SetColour(lblEmpty_, QPalette::WindowText, NoticeGrey);
+    grid->addWidget(lblEmpty_, 2, 0, 2 * MaxHighScores, 4);
+
+    cmdClear_ = new QPushButton(QStringLiteral("Clear High Scores"), this);
+    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear_->setAutoDefault(false);
+    connect(cmdClear_, &QPushButton::clicked, this, &HighScoresDlg::cmdClear_Click);
+    auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdClear_);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(plainMetrics.height() / 2);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ShowTable();
+}
+
+void HighScoresDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreOnOwner(*this);
+}
+
+void HighScoresDlg::ShowTable() {
+    const HighScoreTable& t = session_.highScores;
+    for (int i = 0; i < MaxHighScores; ++i) {
+        const Row& row = rows_[i];
+        const bool used = i < t.HighScoreCount;
+        const int entry = i + 1;
+        if (used) {
+            const QString quote = QString::fromStdString(t.HighScoreQuote[entry]);
+            row.name->setText(QString::fromStdString(t.HighScoreName[entry]));
+            row.score->setText(FormatHighScoreNumber(t.HighScoreScore[entry]));
+            row.lines->setText(FormatHighScoreNumber(t.HighScoreLines[entry]));
+            row.level->setText(QString::number(t.HighScoreLevel[entry]));
+            row.quote->setText(quote.isEmpty() ? QString() : QLatin1Char('"') + quote + QLatin1Char('"'));
+            row.quote->setVisible(!quote.isEmpty());
+        } else {
+            row.quote->setVisible(false);
+        }
+        for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setVisible(used);
+    }
+    lblEmpty_->setVisible(t.HighScoreCount == 0);
+    cmdClear_->setEnabled(t.HighScoreCount > 0);
+}
+
+void HighScoresDlg::cmdClear_Click() {
+    const PromptAnswer answer =
+        prompts_.MessageBox(QStringLiteral("Are you sure that you want to clear the entire high score table?"),
+                            AppTitle, PromptIcon::Question, PromptButtons::YesNo);
+    if (answer != PromptAnswer::Yes) return;
+    ClearHighScores(session_, io_);
+    ShowTable();
+}
+
+}  // namespace quarrion

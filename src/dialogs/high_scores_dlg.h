@@ -1,0 +1,44 @@
+// Shows the high score table and lets the player clear it.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "model/session.h"
+#include "persist/io_functions.h"
+#include "platform/prompts.h"
+
+class QLabel;
+class QPushButton;
+
+namespace quarrion {
+
+class HighScoresDlg final : public QDialog {
+    Q_OBJECT
+public:
+    HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Row {
+        QLabel* name;
+        QLabel* quote;
+        QLabel* score;
+        QLabel* lines;
+        QLabel* level;
+    };
+
+    void ShowTable();
+    void cmdClear_Click();
+
+    Session& session_;
+    IOFunctions& io_;
+    Prompts& prompts_;
+    std::array<Row, MaxHighScores> rows_{};
+    QLabel* lblEmpty_ = nullptr;
+    QPushButton* cmdClear_ = nullptr;
+};
+
+}  // namespace quarrion

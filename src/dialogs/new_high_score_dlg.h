@@ -1,0 +1,40 @@
+// Asks a player who reached the high score table for a name and a quote.
+#pragma once
+
+#include <QDialog>
+
+#include "model/session.h"
+#include "persist/io_functions.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace quarrion {
+
+class NewHighScoreDlg final : public QDialog {
+    Q_OBJECT
+public:
+    // Takes the entry of player session.highScores.HighScorePlayer.
+    NewHighScoreDlg(const Session& session, IOFunctions& io, QWidget* owner = nullptr);
+
+    QString name() const;
+    QString quote() const;
+
+    // Escape and any other way of closing press OK: there is no way out
+    // without an entry.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void cmdOK_Click();
+    void TextBox_LostFocus(QLineEdit* box);
+
+    QLineEdit* txtName_ = nullptr;
+    QLineEdit* txtQuote_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+}  // namespace quarrion

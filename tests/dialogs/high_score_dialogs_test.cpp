@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <QTimer>
+
+#include "dialogs/high_score_dialogs.h"
+#include "dialogs/high_scores_dlg.h"
+#include "dialogs/new_high_score_dlg.h"
+#include "fake_prompts.h"
+#include "memory_store.h"
+#include "qt_app.h"
+
+namespace quarrion::test {
+namespace {
+
+template <typename T>
+T* Find(const QWidget& parent, const QString& name) {
+    T* child = parent.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+}
+
+QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
+struct Entry {
+    const char* name;
+    int32_t score;
+    int16_t level;
+    int32_t lines;
+    const char* quote;
+};
+
+void SetTable(Session& session, const std::vector<Entry>& entries) {
+    HighScoreTable& t = session.highScores;
+    t.HighScoreCount = static_cast<int16_t>(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        t.HighScoreName[k + 1] = entries[k].name;
+        t.HighScoreScore[k + 1] = entries[k].score;
+        t.HighScoreLevel[k + 1] = entries[k].level;
+        t.HighScoreLines[k + 1] = entries[k].lines;
+        t.HighScoreQuote[k + 1] = entries[k].quote;
+    }
+}
+
+// Saves what a dialog looks like when QUARRION_SCREENSHOT_DIR names a folder.
+void SaveScreenshot(QWidget& dialog, const QString& name) {
+    const QString dir = qEnvironmentVariable("QUARRION_SCREENSHOT_DIR");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    EXPECT_TRUE(dialog.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+// Every visible label shows its whole text inside the dialog.
+void ExpectNothingClipped(const QWidget& dialog, const std::string& what) {
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        const QRect inDialog(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        EXPECT_TRUE(dialog.rect().contains(inDialog)) << what << ": " << label->objectName().toStdString();
+        const QSize needed = label->sizeHint();
+        EXPECT_GE(label->width(), needed.width()) << what << ": " << label->objectName().toStdString();
+        EXPECT_GE(label->height(), needed.height()) << what << ": " << label->objectName().toStdString();
+    }
+}
+
+class NewHighScoreDlgTest : public testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApp();
+        session.players.PlayerName = {"", "Ann", "Bob"};
+        session.highScores.HighScorePlayer = 1;
+    }
+    // Shows the dialog as the active window, so that focus moves as it would.
+    void Show(NewHighScoreDlg& dialog) {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    Session session;
+    MemoryStore store;
+    IOFunctions io{store};
+};
+
+TEST_F(NewHighScoreDlgTest, OnePlayerIsOfferedTheLastNameEntered) {
+    for (const auto& [stored, offered] : std::vector<std::pair<QString, QString>>{
+             {QString(), "Ann"}, {"  Zed  ", "Zed"}, {"   ", "Ann"}, {QString(30, 'z'), QString(24, 'z')}}) {
+        if (!stored.isNull()) store.values[{"Defaults", "High Score Name"}] = stored;
+        NewHighScoreDlg dialog(session, io);
+        EXPECT_EQ(dialog.windowTitle(), "New High Score");
+        EXPECT_EQ(dialog.name(), offered) << stored.toStdString();
+        EXPECT_EQ(dialog.quote(), "");
+    }
+}
+
+TEST_F(NewHighScoreDlgTest, TwoPlayersSeeWhoseEntryItIs) {
+    session.players.PlayerCount = 2;
+    session.highScores.HighScorePlayer = 2;
+    store.values[{"Defaults", "High Score Name"}] = "Zed";
+    NewHighScoreDlg dialog(session, io);
+    EXPECT_EQ(dialog.windowTitle(), "Bob - New High Score");
+    EXPECT_EQ(dialog.name(), "Bob");
+}
+
+TEST_F(NewHighScoreDlgTest, ControlsHaveTheirLimitsAndTips) {
+    NewHighScoreDlg dialog(session, io);
+    auto* txtName = Find<QLineEdit>(dialog, "txtName");
+    auto* txtQuote = Find<QLineEdit>(dialog, "txtQuote");
+    auto* cmdOK = Find<QPushButton>(dialog, "cmdOK");
+    ASSERT_TRUE(txtName && txtQuote && cmdOK);
+    EXPECT_EQ(txtName->maxLength(), 24);
+    EXPECT_EQ(txtQuote->maxLength(), 80);
+    EXPECT_EQ(txtName->toolTip(), "Your name");
+    EXPECT_EQ(txtQuote->toolTip(), "Your quote");
+    EXPECT_EQ(cmdOK->text(), "OK");
+    EXPECT_TRUE(cmdOK->isDefault());
+    EXPECT_EQ(Find<QLabel>(dialog, "lblName")->text(), "Name:");
+    EXPECT_EQ(Find<QLabel>(dialog, "lblQuote")->text(), "Quote:");
+    EXPECT_TRUE(Find<QLabel>(dialog, "lblName")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Find<QLabel>(dialog, "lblInfo")->text(),
+              "Congratulation, you have achieved a high score! Please enter your name and a quote below:");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(NewHighScoreDlgTest, TypedTextIsTrimmedWhenTheBoxLosesFocus) {
+    NewHighScoreDlg dialog(session, io);
+    Show(dialog);
+    auto* txtName = Find<QLineEdit>(dialog, "txtName");
+    auto* txtQuote = Find<QLineEdit>(dialog, "txtQuote");
+    txtName->setFocus();
+    txtName->clear();
+    QTest::keyClicks(txtName, "  Jo Ann  ");
+    EXPECT_EQ(dialog.name(), "  Jo Ann  ");  // not while typing
+    QTest::keyClick(txtName, Qt::Key_Tab);
+    EXPECT_TRUE(txtQuote->hasFocus());
+    EXPECT_EQ(dialog.name(), "Jo Ann");
+
+    QTest::keyClicks(txtQuote, "  so there  ");
+    Find<QPushButton>(dialog, "cmdOK")->setFocus();
+    EXPECT_EQ(dialog.quote(), "so there");
+}
+
+TEST_F(NewHighScoreDlgTest, SecretWordTurnsTheDialogBlueForGood) {
+    NewHighScoreDlg dialog(session, io);
+    Show(dialog);
+    auto* txtName = Find<QLineEdit>(dialog, "txtName");
+    auto* txtQuote = Find<QLineEdit>(dialog, "txtQuote");
+    const QColor usual = dialog.palette().color(QPalette::Window);
+    txtQuote->setFocus();
+    QTest::keyClicks(txtQuote, " NocDeksDH ");
+    txtName->setFocus();
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+    EXPECT_NE(usual, QColor(0x80, 0x80, 0xFF));
+    txtQuote->setFocus();
+    txtQuote->clear();
+    txtName->setFocus();
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0x80, 0x80, 0xFF));
+}
+
+struct CloseCase {
+    const char* what;
+    QString typedName;
+    Qt::Key key;  // pressed in the name box; Key_unknown: click OK
+    QString name;
+};
+
+TEST_F(NewHighScoreDlgTest, EveryWayOutIsOk) {
+    const std::vector<CloseCase> cases{
+        {"Enter", "Kim", Qt::Key_Return, "Kim"},
+        {"Escape", "Kim", Qt::Key_Escape, "Kim"},
+        {"empty name, OK", "", Qt::Key_unknown, "(Anonymous)"},
+        {"spaces, Enter", "   ", Qt::Key_Return, "(Anonymous)"},
+        {"empty name, Escape", "", Qt::Key_Escape, "(Anonymous)"},
+    };
+    for (const CloseCase& c : cases) {
+        NewHighScoreDlg dialog(session, io);
+        Show(dialog);
+        auto* txtName = Find<QLineEdit>(dialog, "txtName");
+        txtName->setFocus();
+        txtName->clear();
+        QTest::keyClicks(txtName, c.typedName);
+        if (c.key == Qt::Key_unknown) {
+            QTest::mouseClick(Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(txtName, c.key);
+        }
+        EXPECT_FALSE(dialog.isVisible()) << c.what;
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(dialog.name(), c.name) << c.what;
+        EXPECT_EQ(txtName->text(), c.name) << c.what;
+    }
+}
+
+TEST(FormatHighScoreNumber, GroupsDigitsInThrees) {
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    EXPECT_EQ(FormatHighScoreNumber(0, english), "0");
+    EXPECT_EQ(FormatHighScoreNumber(999, english), "999");
+    EXPECT_EQ(FormatHighScoreNumber(1234567, english), "1,234,567");
+    EXPECT_EQ(FormatHighScoreNumber(2147483647, english), "2,147,483,647");
+    EXPECT_EQ(FormatHighScoreNumber(1234567, german), "1.234.567");
+    EXPECT_EQ(FormatHighScoreNumber(1234567, QLocale::c()), "1,234,567");
+}
+
+class HighScoresDlgTest : public testing::Test {
+protected:
+    void SetUp() override { EnsureApp(); }
+
+    Session session;
+    MemoryStore store;
+    IOFunctions io{store};
+    FakePrompts prompts;
+};
+
+struct ShownRow {
+    QString name, score, lines, level, quote;
+    bool quoteVisible;
+    bool operator==(const ShownRow&) const = default;
+};
+
+std::vector<ShownRow> VisibleRows(const HighScoresDlg& dialog) {
+    std::vector<ShownRow> rows;
+    for (int i = 0; i < MaxHighScores; ++i) {
+        auto* name = Find<QLabel>(dialog, Indexed("lblName", i));
+        if (!name || name->isHidden()) continue;
+        auto* quote = Find<QLabel>(dialog, Indexed("lblQuote", i));
+        rows.push_back({name->text(), Find<QLabel>(dialog, Indexed("lblScore", i))->text(),
+                        Find<QLabel>(dialog, Indexed("lblLines", i))->text(),
+                        Find<QLabel>(dialog, Indexed("lblLevel", i))->text(), quote->text(), !quote->isHidden()});
+    }
+    return rows;
+}
+
+TEST_F(HighScoresDlgTest, ShowsEveryEntryInItsRow) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    SetTable(session, {{"Ann", 1234567, 31, 4321, "Hello there"}, {"Bob <b>", 5, 1, 0, ""}});
+    HighScoresDlg dialog(session, io, prompts);
+    dialog.show();
+
+    EXPECT_EQ(dialog.windowTitle(), "Quarrion High Scores");
+    const std::vector<ShownRow> expected{{"Ann", "1,234,567", "4,321", "31", "\"Hello there\"", true},
+                                         {"Bob <b>", "5", "0", "1", "", false}};
+    EXPECT_EQ(VisibleRows(dialog), expected);
+    EXPECT_TRUE(Find<QLabel>(dialog, "lblEmpty")->isHidden());
+    EXPECT_TRUE(Find<QPushButton>(dialog, "cmdClear")->isEnabled());
+    EXPECT_EQ(Find<QLabel>(dialog, "lblName(0)")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(Find<QLabel>(dialog, "lblName(0)")->font().bold());
+    EXPECT_EQ(Find<QLabel>(dialog, "lblScoreTitle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(HighScoresDlgTest, EmptyTableShowsTheNotice) {
+    HighScoresDlg dialog(session, io, prompts);
+    dialog.show();
+    EXPECT_TRUE(VisibleRows(dialog).empty());
+    auto* notice = Find<QLabel>(dialog, "lblEmpty");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), "(No high scores are currently stored)");
+    EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
+    // Centred in the dialog, give or take a pixel of rounding.
+    const QPoint centre = notice->mapTo(&dialog, notice->rect().center());
+    EXPECT_NEAR(centre.x(), dialog.rect().center().x(), 1);
+    EXPECT_FALSE(Find<QPushButton>(dialog, "cmdClear")->isEnabled());
+}
+
+TEST_F(HighScoresDlgTest, ClearingAsksFirst) {
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        const bool yes = answer == PromptAnswer::Yes;
+        SetTable(session, {{"Ann", 900, 3, 30, "Hi"}, {"Bob", 80, 2, 7, ""}});
+        SaveHighScores(session, io);
+        store.values[{"Defaults", "High Score Name"}] = "Ann";
+        prompts.shown.clear();
+        prompts.answers = {answer};
+        HighScoresDlg dialog(session, io, prompts);
+        dialog.show();
+
+        QTest::mouseClick(Find<QPushButton>(dialog, "cmdClear"), Qt::LeftButton);
+
+        ASSERT_EQ(prompts.shown.size(), 1);
+        EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear the entire high score table?");
+        EXPECT_EQ(prompts.shown[0].title, "Quarrion");
+        EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Question);
+        EXPECT_EQ(prompts.shown[0].buttons, PromptButtons::YesNo);
+        EXPECT_EQ(session.highScores.HighScoreCount, yes ? 0 : 2);
+        EXPECT_EQ(VisibleRows(dialog).size(), yes ? 0u : 2u);
+        EXPECT_EQ(Find<QLabel>(dialog, "lblEmpty")->isVisible(), yes);
+        EXPECT_EQ(Find<QPushButton>(dialog, "cmdClear")->isEnabled(), !yes);
+        EXPECT_EQ(store.values.contains({"High Scores", "Count"}), !yes);
+        EXPECT_TRUE(store.values.contains({"Defaults", "High Score Name"}));
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST_F(HighScoresDlgTest, CloseAndEscapeClose) {
+    for (const bool escape : {false, true}) {
+        HighScoresDlg dialog(session, io, prompts);
+        dialog.show();
+        auto* cmdClose = Find<QPushButton>(dialog, "cmdClose");
+        EXPECT_EQ(cmdClose->text(), "Close");
+        if (escape) {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(cmdClose, Qt::LeftButton);
+        }
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// Long names and quotes of the widest letters, and the largest numbers.
+std::vector<Entry> WidestTable(int count) {
+    static const std::string name(24, 'W');
+    static const std::string quote(80, 'W');
+    static const char* quotes[] = {quote.c_str(), "", "Short one", quote.c_str(), "", "\"Quoted\" & <tagged>", "q"};
+    std::vector<Entry> entries;
+    for (int i = 0; i < count; ++i) {
+        entries.push_back({i % 2 ? "Al" : name.c_str(), 2147483647 - i, static_cast<int16_t>(32 - i),
+                           2147483647 - i * 1000, quotes[i]});
+    }
+    return entries;
+}
+
+TEST_F(HighScoresDlgTest, LayoutKeepsColumnsAlignedAndNothingClipped) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> entries;
+    };
+    const std::vector<Case> cases{
+        {"empty", {}},
+        {"partly", {{"Ann", 1234567, 31, 4321, "Hello there"}, {"Bob", 5, 1, 0, ""}, {"Cy", 77, 12, 9, "Hm"}}},
+        {"full-long", WidestTable(7)},
+    };
+    // The table shows the icon of the window that owns it.
+    QPixmap iconPicture(32, 32);
+    iconPicture.fill(QColor(0, 128, 0));
+    QMainWindow owner;
+    owner.setWindowIcon(QIcon(iconPicture));
+    owner.resize(1000, 700);
+    owner.show();
+    QSize emptySize;
+    for (const Case& c : cases) {
+        SetTable(session, c.entries);
+        HighScoresDlg dialog(session, io, prompts, &owner);
+        dialog.show();
+        EXPECT_EQ(Find<QLabel>(dialog, "imgIcon")->pixmap().toImage().pixelColor(16, 16), QColor(0, 128, 0));
+        EXPECT_NEAR(dialog.frameGeometry().center().x(), owner.frameGeometry().center().x(), 1) << c.what;
+        EXPECT_NEAR(dialog.frameGeometry().center().y(), owner.frameGeometry().center().y(), 1) << c.what;
+        SaveScreenshot(dialog, QStringLiteral("high_scores_%1").arg(QLatin1String(c.what)));
+        ExpectNothingClipped(dialog, c.what);
+        if (c.entries.empty()) emptySize = dialog.size();
+        EXPECT_EQ(dialog.size().height(), emptySize.height()) << c.what;
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << c.what;
+
+        for (const char* column : {"Score", "Lines", "Level"}) {
+            const auto right = [&](const QString& name) {
+                const QLabel* label = Find<QLabel>(dialog, name);
+                return label->mapTo(&dialog, QPoint(label->width(), 0)).x();
+            };
+            const int titleRight = right(QStringLiteral("lbl%1Title").arg(QLatin1String(column)));
+            for (int i = 0; i < static_cast<int>(c.entries.size()); ++i) {
+                EXPECT_EQ(right(QStringLiteral("lbl%1(%2)").arg(QLatin1String(column)).arg(i)), titleRight)
+                    << c.what << " " << column << " row " << i;
+            }
+        }
+    }
+}
+
+TEST_F(NewHighScoreDlgTest, LayoutKeepsEverythingInside) {
+    session.players.PlayerCount = 2;
+    session.players.PlayerName = {"", "Ann", std::string(24, 'W')};
+    session.highScores.HighScorePlayer = 2;
+    NewHighScoreDlg dialog(session, io);
+    Show(dialog);
+    QTest::keyClicks(Find<QLineEdit>(dialog, "txtQuote"), QString(80, 'W'));
+    SaveScreenshot(dialog, QStringLiteral("new_high_score"));
+    ExpectNothingClipped(dialog, "new high score");
+    // The whole name fits in the box without scrolling.
+    auto* txtName = Find<QLineEdit>(dialog, "txtName");
+    QStyleOptionFrame frame;
+    frame.initFrom(txtName);
+    frame.lineWidth = txtName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, txtName);
+    const QRect text = txtName->style()->subElementRect(QStyle::SE_LineEditContents, &frame, txtName);
+    const int innerMargin = 2;
+    EXPECT_GE(text.width() - 2 * innerMargin, txtName->fontMetrics().horizontalAdvance(dialog.name()));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+// The whole flow with the real dialogs: each modal dialog is answered from
+// a timer while it runs.
+TEST(WidgetHighScoreDialogs, CheckHighScoresRunsBothDialogs) {
+    EnsureApp();
+    Session session;
+    MemoryStore store;
+    IOFunctions io(store);
+    FakePrompts prompts;
+    QMainWindow owner;
+    owner.resize(800, 600);
+    owner.show();
+    session.GameState = 1;
+    session.players.PlayerCount = 2;
+    session.players.PlayerName = {"", "Ann", "Bob"};
+    for (int p : {1, 2}) {
+        session.players.PlayerLevel[p] = 4;
+        session.players.PlayerScore[p] = 100 * p;
+    }
+
+    std::vector<QString> seen;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        seen.push_back(modal->windowTitle());
+        if (auto* txtQuote = modal->findChild<QLineEdit*>("txtQuote")) {
+            txtQuote->setText(QStringLiteral("from %1").arg(seen.size()));
+            modal->findChild<QPushButton*>("cmdOK")->click();
+        } else if (auto* cmdClose = modal->findChild<QPushButton*>("cmdClose")) {
+            cmdClose->click();
+        }
+    });
+    answerer.start();
+    WidgetHighScoreDialogs dialogs(&owner, prompts);
+    CheckHighScores(session, io, dialogs);
+    answerer.stop();
+
+    EXPECT_EQ(seen, (std::vector<QString>{"Ann - New High Score", "Bob - New High Score", "Quarrion High Scores"}));
+    ASSERT_EQ(session.highScores.HighScoreCount, 2);
+    EXPECT_EQ(session.highScores.HighScoreName[1], "Bob");
+    EXPECT_EQ(session.highScores.HighScoreQuote[1], "from 2");
+    EXPECT_EQ(session.highScores.HighScoreName[2], "Ann");
+    EXPECT_EQ(session.highScores.HighScoreQuote[2], "from 1");
+}
+
+}  // namespace
+}  // namespace quarrion::test

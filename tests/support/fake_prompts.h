@@ -28,10 +28,12 @@ public:
     }
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString&) override {
         shown.append({prompt, title, PromptIcon::None, PromptButtons::OkCancel, true});
-        if (inputs.empty()) return std::nullopt;
-        auto a = inputs.front();
-        inputs.pop_front();
-        return a;
+        std::optional<QString> answer;
+        if (!inputs.empty()) {
+            answer.swap(inputs.front());
+            inputs.pop_front();
+        }
+        return answer;
     }
 
     QList<RecordedPrompt> shown;

@@ -1,0 +1,44 @@
+// A session with one board set up from rows of text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "model/board_text.h"
+#include "model/session.h"
+#include "recording_painter.h"
+#include "scripted_random.h"
+
+namespace quarrion::test {
+
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() {
+        session.setPainter(&painter);
+        session.setRandom(&random);
+    }
+
+    // Sets the size from the rows and the board's cells from their text.
+    GameData& Board(const std::vector<std::string>& rows, int player = 1) {
+        session.options.BoardCols = static_cast<int16_t>(rows.front().size());
+        session.options.BoardRows = static_cast<int16_t>(rows.size());
+        GameData& b = session.PlayerBoards[static_cast<std::size_t>(player)];
+        b.ScreenData = BoardFromRows(rows);
+        return b;
+    }
+
+    // Makes piece k current at (x, y) in its table orientation.
+    static void Place(GameData& b, int piece, int x, int y) {
+        b.SetNextPieceNumber(piece);
+        b.NextPiece();
+        b.PieceX = static_cast<int16_t>(x);
+        b.PieceY = static_cast<int16_t>(y);
+    }
+
+    std::vector<std::string> RowsOf(const GameData& b) const { return BoardToRows(b.ScreenData, session.options.BoardCols); }
+
+    Session session;
+    RecordingPainter painter;
+    ScriptedRandom random;
+};
+
+}  // namespace quarrion::test

@@ -51,5 +51,27 @@ TEST(GeneratedAssets, AtlasIsWhatTheGeneratorMakes) {
     ExpectSameImage(dir.filePath("atlas.png"), test::SourcePath("assets/atlas.png"));
 }
 
+TEST(GeneratedAssets, IconsAreWhatTheGeneratorMakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(RunTool("quarrion-atlasgen", {"icons", dir.path()}));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString name = QString("quarrion-%1.png").arg(size);
+        ExpectSameImage(dir.filePath(name), test::SourcePath("assets/icons/" + name));
+        EXPECT_EQ(QImage(dir.filePath(name)).size(), QSize(size, size));
+    }
+}
+
+TEST(GeneratedAssets, SoundsAreWhatTheGeneratorMakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(RunTool("quarrion-soundgen", {dir.path()}));
+    for (const char* name : {"Level.wav", "Line.wav", "Over.wav"}) {
+        const QByteArray made = ReadAll(dir.filePath(name));
+        EXPECT_FALSE(made.isEmpty()) << name;
+        EXPECT_TRUE(made == ReadAll(test::SourcePath(QString("assets/") + name))) << name;
+    }
+}
+
 }  // namespace
 }  // namespace quarrion

@@ -1,6 +1,7 @@
 // quarrion-atlasgen: makes the sprite atlas (and, from it, previews and the
 // application icons).
 //   quarrion-atlasgen atlas OUT.png
+//   quarrion-atlasgen icons OUTDIR       quarrion-16.png ... quarrion-256.png
 //   quarrion-atlasgen preview OUTDIR     contact sheets for judging the art
 #include <QGuiApplication>
 #include <QImage>
@@ -13,7 +14,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s atlas OUT.png | preview OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s atlas OUT.png | icons OUTDIR | preview OUTDIR\n", argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -23,6 +24,12 @@ int main(int argc, char** argv) {
         const QImage atlas = atlasgen::BuildAtlas(palette).ToImage();
         if (mode == "atlas") {
             if (!atlas.save(target, "PNG")) throw std::runtime_error("cannot write " + target.toStdString());
+        } else if (mode == "icons") {
+            for (int size : atlasgen::IconSizes) {
+                const QString path = target + QString("/quarrion-%1.png").arg(size);
+                if (!atlasgen::MakeIcon(atlas, size).save(path, "PNG"))
+                    throw std::runtime_error("cannot write " + path.toStdString());
+            }
         } else if (mode == "preview") {
             atlasgen::WritePreviews(atlas, target);
         } else {

@@ -62,6 +62,27 @@ QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs) {
     return tile;
 }
 
+QImage MakeIcon(const QImage& atlas, int size) {
+    const int bs = size / 2;
+    const int composed = std::min(bs, 50);
+    QImage icon(size, size, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    QImage filled = Stretch(atlas, MaskRect, composed, composed);
+    FloodBlack(filled, composed / 2, composed / 2);
+    // Powder blocks in blue, red, yellow and green.
+    static constexpr int colours[4] = {0, 2, 5, 1};
+    for (int i = 0; i < 4; ++i) {
+        QImage block = ComposeBlock(atlas, 0, colours[i], composed).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < composed; ++y)
+            for (int x = 0; x < composed; ++x)
+                if (filled.pixel(x, y) == qRgb(255, 255, 255)) block.setPixel(x, y, qRgba(0, 0, 0, 0));
+        if (composed != bs) block = block.scaled(bs, bs, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&icon);
+        painter.drawImage(QPoint((i % 2) * bs, (i / 2) * bs), block);
+    }
+    return icon;
+}
+
 void WritePreviews(const QImage& atlas, const QString& folder) {
     QDir().mkpath(folder);
     Save(Scaled(atlas.convertToFormat(QImage::Format_RGB32), 4), folder + "/atlas-4x.png");

@@ -14,4 +14,9 @@ QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs);
 
 void WritePreviews(const QImage& atlas, const QString& folder);
 
+// The application icon at size x size: four of the game's own blocks, two
+// by two, with see-through corners.
+QImage MakeIcon(const QImage& atlas, int size);
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+
 }  // namespace atlasgen

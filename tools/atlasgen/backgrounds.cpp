@@ -39,14 +39,14 @@ void Earth(Canvas& atlas) {
 }
 
 void Ocean(Canvas& atlas) {
-    const Ramp sea(atlas.Colours(), {Rgb(3, 12, 36), Rgb(8, 36, 84), Rgb(46, 100, 150)}, 5);
+    const Ramp sea(atlas.Colours(), {Rgb(3, 12, 34), Rgb(8, 34, 78), Rgb(36, 84, 130)}, 5);
     Fill(atlas, 1, [&](int x, int y) {
         const double s = S(x), t = S(y);
         const double warp = GradientFbm(s, t, 2, 3, 111);
         const double swell = Wave(t * 4 + s + 0.45 * warp);
         const double chop = Wave(t * 9 - s * 2 + 0.3 * warp);
-        double shade = 0.35 + 0.22 * swell + 0.08 * chop;
-        if (swell > 0.82 && chop > -0.2) shade = 0.95;  // foam on the crests
+        double shade = 0.32 + 0.2 * swell + 0.08 * chop;
+        if (swell > 0.9 && chop > 0.2) shade = 0.85;  // a little foam on the crests
         return sea.Pick(shade, Bayer(x, y), 0.9);
     });
 }
@@ -96,7 +96,7 @@ void Hieroglyphics(Canvas& atlas) {
 }
 
 void Water(Canvas& atlas) {
-    const Ramp water(atlas.Colours(), {Rgb(4, 24, 34), Rgb(10, 64, 78), Rgb(90, 170, 170)}, 5);
+    const Ramp water(atlas.Colours(), {Rgb(4, 24, 34), Rgb(10, 60, 74), Rgb(70, 146, 150)}, 5);
     Fill(atlas, 3, [&](int x, int y) {
         const double s = S(x), t = S(y);
         const double ws = s + 0.06 * GradientFbm(s, t, 2, 2, 131), wt = t + 0.06 * GradientFbm(s, t, 2, 2, 132);
@@ -182,12 +182,12 @@ double WrappedDistance(double x, double y, double cx, double cy) {
 }
 
 void BlueRings(Canvas& atlas) {
-    const Ramp blue(atlas.Colours(), {Rgb(4, 8, 34), Rgb(18, 44, 112), Rgb(72, 120, 200)}, 5);
+    const Ramp blue(atlas.Colours(), {Rgb(4, 8, 32), Rgb(16, 38, 98), Rgb(54, 96, 170)}, 5);
     Fill(atlas, 8, [&](int x, int y) {
         const double px = x + 0.5, py = y + 0.5;
         const double a = WrappedDistance(px, py, 25, 25), b = WrappedDistance(px, py, 0, 0);
         const double ring = std::max(Wave(a / 8.0 + 0.25), Wave(b / 8.0 + 0.25));
-        const double shade = 0.12 + 0.6 * Smooth(ring * 0.5 + 0.5) * Smooth(ring * 0.5 + 0.5);
+        const double shade = 0.1 + 0.55 * Smooth(ring * 0.5 + 0.5) * Smooth(ring * 0.5 + 0.5);
         return blue.Pick(shade, Bayer(x, y), 0.9);
     });
 }
@@ -227,7 +227,7 @@ void Tiles(Canvas& atlas) {
 }
 
 void PurpleWeave(Canvas& atlas) {
-    const Ramp purple(atlas.Colours(), {Rgb(18, 6, 28), Rgb(66, 28, 96), Rgb(136, 86, 176)}, 5);
+    const Ramp purple(atlas.Colours(), {Rgb(16, 6, 26), Rgb(56, 24, 84), Rgb(112, 70, 150)}, 5);
     Fill(atlas, 11, [&](int x, int y) {
         // Basket weave: 2 x 2 blocks of 25 pixels, three strands each,
         // running across in one block and down in the next.

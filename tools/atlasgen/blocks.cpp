@@ -110,8 +110,9 @@ void Wax(Canvas& atlas, const Inks& inks) {
         const uint32_t seed = Seed(3, k);
         Fill(atlas, 3, k, [&](int x, int y) {
             const double cx = x + 0.5, cy = y + 0.5;
-            // Embossing: the slope of the motif towards the light.
-            const double slope = Motif(k, cx - 1, cy - 1) - Motif(k, cx + 1, cy + 1);
+            // Embossing: the slope of the motif towards a light above and to
+            // the left, so that edges of every direction catch some of it.
+            const double slope = Motif(k, cx - 0.6, cy - 1.2) - Motif(k, cx + 0.6, cy + 1.2);
             const double body = Fbm(S(x), S(y), 3, 2, seed) - 0.5;
             double shade = 0.5 + 0.2 * FaceLight(x, y) + 0.1 * body - 0.7 * slope;
             shade += 0.08 * Motif(k, cx, cy);
@@ -152,8 +153,8 @@ void Rainbow(Canvas& atlas, const Inks& inks) {
         Fill(atlas, 5, k, [&](int x, int y) {
             const double s = S(x), t = S(y);
             const double warp = GradientFbm(s, t, 2, 3, seed + 5);
-            const double hue = Fract(Fbm(s + 0.2 * warp, t, 2, 4, seed) * 2.2 + k / 8.0 + 0.3 * (s + t));
-            const int band = static_cast<int>(std::floor(hue * 7 + (Bayer(x, y) - 0.5) * 0.6)) % 7;
+            const double hue = Fract(Fbm(s + 0.25 * warp, t, 2, 3, seed) * 1.6 + k / 8.0);
+            const int band = static_cast<int>(std::floor(hue * 7 + (Bayer(x, y) - 0.5) * 0.5)) % 7;
             const Ramp& ramp = inks.hue[static_cast<std::size_t>(spectrum[(band + 7) % 7])];
             const double shade = 0.45 + 0.25 * FaceLight(x, y) + 0.35 * (Fbm(s, t, 4, 3, seed + 9) - 0.5);
             return ramp.Pick(shade, Grain(x, y, seed), 0.8);

@@ -54,31 +54,32 @@ bool NearSet(const Bitmap& b, int x, int y) {
 
 // Half-size script, slanted and then doubled.
 Bitmap WellDoneScript() {
-    const Bitmap W = {"#.....#.....#", "#.....#.....#", "#.....#.....#", "#.....#.....#",
-                      ".#...#.#...#.", ".#...#.#...#.", ".#...#.#...#.", "..#.#...#.#..",
-                      "..#.#...#.#..", "..#.#...#.#..", "...#.....#..."};
-    const Bitmap e = {".###.", "#...#", "####.", "#....", "#...#", ".###."};
+    const Bitmap W = {"#.....#.....#", "#.....#.....#", "#.....#.....#", "#.....#.....#", "#.....#.....#",
+                      "#.....#.....#", "#.....#.....#", ".#...#.#...#.", ".#...#.#...#.", "..#.#...#.#..",
+                      "...#.....#..."};
+    const Bitmap e = {".##..", "#..#.", "#.#..", "##...", "#...#", ".###."};
     const Bitmap l = {".#.", "#.#", "#.#", "#.#", "##.", "#..", "#..", "#..", "#..", "#..", ".##"};
-    const Bitmap d = {".....#.", ".....#.", ".....#.", ".....#.", ".....#.", "..####.",
-                      ".#...#.", "#....#.", "#....#.", "#...##.", ".###.##"};
+    const Bitmap d = {".....#.", ".....#.", ".....#.", ".....#.", ".....#.", ".###.#.",
+                      "#...##.", "#....#.", "#....#.", "#...##.", ".###.##"};
     const Bitmap o = {".###.", "#...#", "#...#", "#...#", "#...#", ".###."};
     const Bitmap n = {"#.##..", "##..#.", "#...#.", "#...#.", "#...#.", "#...##"};
     const Bitmap bang = {"##", "##", "##", "##", "#.", "#.", "#.", "..", "..", "##"};
     Bitmap upright = Blank(63, 14);
-    Stamp(upright, W, 1, 1);
-    Stamp(upright, e, 14, 6);
-    Stamp(upright, l, 19, 1);
-    Stamp(upright, l, 22, 1);
-    Stamp(upright, d, 28, 1);
-    Stamp(upright, o, 35, 6);
-    Stamp(upright, n, 41, 6);
-    Stamp(upright, e, 48, 6);
-    Stamp(upright, bang, 55, 2);
+    const int top = 2, x = 1;
+    Stamp(upright, W, x, top);
+    Stamp(upright, e, x + 14, top + 5);
+    Stamp(upright, l, x + 20, top);
+    Stamp(upright, l, x + 24, top);
+    Stamp(upright, d, x + 30, top);
+    Stamp(upright, o, x + 38, top + 5);
+    Stamp(upright, n, x + 44, top + 5);
+    Stamp(upright, e, x + 51, top + 5);
+    Stamp(upright, bang, x + 57, top + 1);
     Bitmap slanted = Blank(63, 14);
     for (int y = 0; y < 14; ++y) {
-        const int shift = (12 - y) / 3;
-        for (int x = 0; x + shift < 63; ++x)
-            if (IsSet(upright, x, y)) slanted[static_cast<std::size_t>(y)][static_cast<std::size_t>(x + shift)] = '#';
+        const int shift = (top + 10 - y) / 4;
+        for (int i = 0; i + shift < 63; ++i)
+            if (IsSet(upright, i, y)) slanted[static_cast<std::size_t>(y)][static_cast<std::size_t>(i + shift)] = '#';
     }
     return Scale2x(slanted);
 }
@@ -95,7 +96,7 @@ void DrawWellDone(Canvas& atlas) {
             if (IsSet(script, x, y)) {
                 const bool top = !IsSet(script, x, y - 1) || !IsSet(script, x - 1, y - 1);
                 atlas.Set(at.x() + x, at.y() + y,
-                          top && !IsSet(script, x, y - 1) ? highlight : body.Pick((y - 2) / 22.0, Bayer(x, y), 0.8));
+                          top && !IsSet(script, x, y - 1) ? highlight : body.Pick((y - 4) / 21.0, Bayer(x, y), 0.8));
             } else if (NearSet(script, x, y)) {
                 atlas.Set(at.x() + x, at.y() + y, outline);
             }

@@ -1,10 +1,12 @@
 // The pictures that the game reads back as block codes: the title logo and
 // the six obstacle pictures, plus the framed scratch area.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "atlas.h"
+#include "noise.h"
 
 namespace atlasgen {
 
@@ -50,19 +52,70 @@ struct LogoLetter {
     std::vector<std::string> rows;
 };
 
+// A heap of pieces under the title, as a game in progress would leave it:
+// pieces dropped one after another where they leave the fewest holes.
+std::vector<std::string> PieceHeap(int width, int maxHeight, int pieces) {
+    struct Cell {
+        int x, y;  // y counts up from the piece's bottom
+    };
+    static const std::vector<std::vector<Cell>> shapes = {
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}, {{0, 0}, {1, 0}, {2, 0}, {0, 1}},
+        {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, {{0, 0}, {1, 0}, {2, 0}, {1, 1}}, {{0, 0}, {1, 0}, {1, 1}, {2, 1}},
+        {{1, 0}, {2, 0}, {0, 1}, {1, 1}}};
+    static const char codes[] = "123568";
+    std::vector<std::string> heap(static_cast<std::size_t>(maxHeight), std::string(static_cast<std::size_t>(width), '0'));
+    std::vector<int> height(static_cast<std::size_t>(width), 0);
+    for (int n = 0; n < pieces; ++n) {
+        std::vector<Cell> piece = shapes[Hash(static_cast<uint32_t>(n), 61) % shapes.size()];
+        int bestScore = 1 << 30;
+        std::vector<Cell> best;
+        int bestBase = 0, bestX = 0;
+        for (int turn = 0; turn < 4; ++turn) {
+            // Quarter turn, then back to the origin.
+            int minX = 99, minY = 99;
+            for (Cell& c : piece) c = {c.y, -c.x};
+            for (const Cell& c : piece) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+            for (Cell& c : piece) c = {c.x - minX, c.y - minY};
+            int w = 0;
+            for (const Cell& c : piece) w = std::max(w, c.x + 1);
+            for (int x = 0; x + w <= width; ++x) {
+                int base = 0;
+                for (const Cell& c : piece) base = std::max(base, height[static_cast<std::size_t>(x + c.x)] - c.y);
+                int holes = 0, top = 0;
+                for (const Cell& c : piece) {
+                    top = std::max(top, base + c.y + 1);
+                    const bool lowest = std::none_of(piece.begin(), piece.end(), [&](const Cell& o) { return o.x == c.x && o.y < c.y; });
+                    if (lowest) holes += base + c.y - height[static_cast<std::size_t>(x + c.x)];
+                }
+                if (top > maxHeight) continue;
+                const int score = top * 3 + holes * 8 + static_cast<int>(Hash(static_cast<uint32_t>(n), static_cast<uint32_t>(x), static_cast<uint32_t>(turn)) % 5);
+                if (score < bestScore) bestScore = score, best = piece, bestBase = base, bestX = x;
+            }
+        }
+        if (best.empty()) continue;
+        const char code = codes[n % 6];
+        for (const Cell& c : best) {
+            heap[static_cast<std::size_t>(maxHeight - 1 - (bestBase + c.y))][static_cast<std::size_t>(bestX + c.x)] = code;
+            height[static_cast<std::size_t>(bestX + c.x)] = std::max(height[static_cast<std::size_t>(bestX + c.x)], bestBase + c.y + 1);
+        }
+    }
+    return heap;
+}
+
 void DrawLogo(Canvas& atlas) {
+    // The title in the colours of the spectrum, as the blocks show them.
     const std::array<LogoLetter, 8> letters{{
-        {'2', {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##.###", "##..##", ".####.", "....##"}},
-        {'5', {"##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."}},
-        {'8', {".####.", "##..##", "##..##", "##..##", "######", "######", "##..##", "##..##", "##..##", "##..##"}},
-        {'6', {"#####.", "##..##", "##..##", "##..##", "#####.", "####..", "##.##.", "##..##", "##..##", "##..##"}},
-        {'3', {"#####.", "##..##", "##..##", "##..##", "#####.", "####..", "##.##.", "##..##", "##..##", "##..##"}},
-        {'1', {"##", "##", "##", "##", "##", "##", "##", "##", "##", "##"}},
-        {'2', {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."}},
-        {'5', {"##..##", "###.##", "###.##", "######", "######", "##.###", "##.###", "##..##", "##..##", "##..##"}},
+        {'3', {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##.###", "##..##", ".####.", "....##"}},
+        {'8', {"##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."}},
+        {'6', {".####.", "##..##", "##..##", "##..##", "######", "######", "##..##", "##..##", "##..##", "##..##", "##..##"}},
+        {'2', {"#####.", "##..##", "##..##", "##..##", "#####.", "####..", "##.##.", "##.##.", "##..##", "##..##", "##..##"}},
+        {'1', {"#####.", "##..##", "##..##", "##..##", "#####.", "####..", "##.##.", "##.##.", "##..##", "##..##", "##..##"}},
+        {'5', {"##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##"}},
+        {'3', {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."}},
+        {'8', {"##..##", "###.##", "###.##", "######", "######", "##.###", "##.###", "##..##", "##..##", "##..##", "##..##"}},
     }};
     int x = LogoRect.x() + 1;
-    const int y = LogoRect.y() + 6;
+    const int y = LogoRect.y() + 1;
     for (const LogoLetter& letter : letters) {
         std::vector<std::string> rows;
         for (const std::string& row : letter.rows) {
@@ -73,6 +126,9 @@ void DrawLogo(Canvas& atlas) {
         DrawCodes(atlas, QPoint(x, y), rows);
         x += static_cast<int>(letter.rows[0].size()) + 2;
     }
+    DrawCodes(atlas, QPoint(LogoRect.x() + 1, LogoRect.bottom() - 5), PieceHeap(58, 6, 72));
+    // And the next piece on its way down.
+    DrawCodes(atlas, QPoint(LogoRect.x() + 27, LogoRect.y() + 14), {"555", "050"});
 }
 
 void DrawScratchFrame(Canvas& atlas) {

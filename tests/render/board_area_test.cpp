@@ -1,0 +1,103 @@
+#include "render_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+// A 10 x 16 board at 1000 x 828 gives 50-pixel cells: tiles match the
+// synthetic atlas pixel for pixel.
+class BoardAreaTest : public RenderTest {
+protected:
+    void SetUp() override {
+        SetBoard(1, std::vector<std::string>(16, std::string(10, '1')));
+        ShowGame(1, 1000, 828);
+        ASSERT_EQ(layout().BlockSize, 50);
+    }
+    QPoint CellOrigin(int col, int screenRow) const {
+        return {layout().WellLeft[1] + col * 50, layout().WellTop + screenRow * 50};
+    }
+    // Whether the window shows picBack exactly over the rectangle.
+    bool ShowsBack(const QRect& r) const {
+        return renderer.windowImage().copy(r) == renderer.picBack().copy(r);
+    }
+    std::string Empty() const { return std::string(160, '\0'); }
+};
+
+TEST_F(BoardAreaTest, EraseRestoresExactlyTheRectangle) {
+    struct Case { int x1, y1, x2, y2; };
+    for (const Case c : {Case{2, 5, 3, 5}, Case{4, 0, 4, 15}, Case{0, 7, 9, 7}}) {
+        renderer.DrawBoardArea(Board(1).ScreenData, 10, 0, 0, 9, 15, 1, true);  // all blocks
+        renderer.Refresh();
+        renderer.DrawBoardArea(Empty(), 10, c.x1, c.y1, c.x2, c.y2, 1, true);
+        const QPoint o = CellOrigin(c.x1, c.y1);
+        const QRect area(o.x(), o.y(), (c.x2 - c.x1 + 1) * 50, (c.y2 - c.y1 + 1) * 50);
+        EXPECT_TRUE(ShowsBack(area));
+        EXPECT_EQ(renderer.dirtyRegion(), QRegion(area)) << "only the area is dirty";
+        // Just outside the area the blocks are still there.
+        const QRect around = area.adjusted(-1, -1, 1, 1).intersected(
+            {layout().WellLeft[1], layout().WellTop, layout().WellWidth, layout().WellHeight});
+        EXPECT_FALSE(ShowsBack(around));
+    }
+}
+
+TEST_F(BoardAreaTest, EmptyCellsWithoutEraseLeaveTheWindowAlone) {
+    renderer.DrawBoardArea(Board(1).ScreenData, 10, 0, 0, 9, 15, 1, true);
+    const QImage before = renderer.windowImage().copy();
+    renderer.DrawBoardArea(Empty(), 10, 0, 0, 9, 15, 1, false);
+    EXPECT_EQ(renderer.windowImage(), before);
+}
+
+TEST_F(BoardAreaTest, OrdinaryBlockKeepsTheBackgroundInItsCorners) {
+    renderer.DrawBoardArea(Empty(), 10, 0, 0, 9, 15, 1, true);
+    const QPoint o = CellOrigin(3, 4);
+    const QRgb cornerBefore = Pixel(o.x(), o.y());
+    renderer.DrawBoardArea(Board(1).ScreenData, 10, 3, 4, 3, 4, 1, false);
+    EXPECT_EQ(Pixel(o.x(), o.y()), cornerBefore);
+    EXPECT_EQ(Pixel(o.x() + 25, o.y() + 25), SyntheticBlockColour(0, 0, 25, 25) & 0xFFFFFFu);
+    EXPECT_EQ(Pixel(o.x() + 25, o.y() + 1), SyntheticBevel(25, 1) & 0xFFFFFFu);
+}
+
+TEST_F(BoardAreaTest, AlternativeBlendTurnsCornersBlackAndFixedBlocksStayOpaque) {
+    session.look.PlayerAltBlend[1] = true;
+    SetBoard(1, {"1ab", "c.."});
+    session.options.BoardCols = 10;  // the screen layout stays; cells come from the 3-column text
+    renderer.DrawBoardArea(Empty(), 10, 0, 0, 9, 15, 1, true);
+    const QPoint o = CellOrigin(0, 0);
+    const QRgb back = BackPixel(o.x() + 25, o.y() + 25);
+    renderer.DrawBoardArea(Board(1).ScreenData, 3, 0, 0, 2, 1, 1, false);
+    EXPECT_EQ(Pixel(o.x(), o.y()), 0u) << "black corner";
+    EXPECT_EQ(Pixel(o.x() + 25, o.y() + 25), SyntheticBlockColour(0, 0, 25, 25) & ~back & 0xFFFFFFu);
+    for (int i = 1; i <= 3; ++i) {
+        const QPoint f = i < 3 ? CellOrigin(i, 0) : CellOrigin(0, 1);
+        EXPECT_EQ(Pixel(f.x(), f.y()), SyntheticFixedBlock(i) & 0xFFFFFFu) << "fixed block " << i;
+        EXPECT_EQ(Pixel(f.x() + 49, f.y() + 49), SyntheticFixedBlock(i) & 0xFFFFFFu);
+    }
+}
+
+TEST_F(BoardAreaTest, AntiGravityMirrorsRowsAndTheEraseRectangle) {
+    session.options.UpsideDown = true;
+    renderer.DrawBoardArea(Board(1).ScreenData, 10, 0, 0, 9, 15, 1, true);
+    std::string board = Empty();
+    board[0] = 2;  // column 0, row 0
+    renderer.DrawBoardArea(board, 10, 0, 0, 1, 1, 1, true);
+    // Rows 0 and 1 are the two bottom rows on screen; the cleared cell
+    // (1, 0) shows the background, the block of code 2 is at the bottom.
+    EXPECT_TRUE(ShowsBack({CellOrigin(1, 14), QSize(50, 100)}));
+    EXPECT_EQ(Pixel(CellOrigin(0, 15).x() + 25, CellOrigin(0, 15).y() + 25),
+              SyntheticBlockColour(0, 1, 25, 25) & 0xFFFFFFu);
+    EXPECT_FALSE(ShowsBack({CellOrigin(0, 0), QSize(500, 50)})) << "the top row is untouched";
+}
+
+TEST_F(BoardAreaTest, TitleLogoIsNeverMirrored) {
+    session.GameState = 0;
+    session.options.UpsideDown = true;
+    session.TitleScreenData = std::string(60 * 23, '\0');
+    session.TitleScreenData[0] = 1;
+    renderer.CalculateLayout();
+    renderer.RedrawScreen();
+    const int bs = layout().BlockSize;
+    EXPECT_EQ(Pixel(layout().WellLeft[1] + bs / 2, layout().WellTop + bs / 2) >> 16, 40u)
+        << "logo row 0 at the top, in Powder colour 1";
+}
+
+}  // namespace
+}  // namespace quarrion::test

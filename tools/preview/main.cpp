@@ -1,0 +1,112 @@
+// quarrion-preview <output folder>: draws the title screen and one- and
+// two-player game screens (levels 7, 11 and 14: snow, grass and the
+// alternative blend) at 800 x 600 and 1920 x 1080, and writes them as PNGs.
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "levels/level_builder.h"
+#include "model/session.h"
+#include "platform/program_exit.h"
+#include "platform/prompts.h"
+#include "render/renderer.h"
+
+namespace quarrion {
+namespace {
+
+class PrintedPrompts final : public Prompts {
+public:
+    PromptAnswer MessageBox(const QString& text, const QString& title, PromptIcon, PromptButtons) override {
+        QTextStream(stderr) << title << ": " << text << "\n";
+        return PromptAnswer::Ok;
+    }
+    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// Drops `pieces` pieces at random columns, as a careless player would.
+void PlayCarelessly(Session& s, int p, int pieces) {
+    GameData& board = s.PlayerBoards[static_cast<std::size_t>(p)];
+    for (int n = 0; n < pieces && !board.GameOver; ++n) {
+        board.PieceX = static_cast<int16_t>(s.random().Next() * (s.options.BoardCols - board.PieceWidth + 1));
+        if (!board.PiecePositionValid()) continue;
+        for (int fall = 0; fall <= s.options.BoardRows + 4 && board.MovePiece(0, 1, false, p); ++fall) {}
+        board.FixPiece(p);
+        board.NextPiece();
+        board.GeneratePiece(p);
+    }
+    board.PieceY = 2;
+}
+
+struct Screen {
+    QString name;
+    int players;
+    int level1, level2;
+    int pieces1, pieces2;
+    bool over2 = false;
+    bool complete1 = false;
+};
+
+void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const QDir& out) {
+    s.GameState = 0;
+    s.players.PlayerCount = static_cast<int16_t>(screen.players);
+    if (screen.players > 0) {
+        s.GameState = 1;
+        const int levels[] = {0, screen.level1, screen.level2};
+        const int pieces[] = {0, screen.pieces1, screen.pieces2};
+        for (int p = 1; p <= screen.players; ++p) {
+            s.players.PlayerLevel[static_cast<std::size_t>(p)] = static_cast<int16_t>(levels[p]);
+            s.players.PlayerScore[static_cast<std::size_t>(p)] = 1234567 / p;
+            s.players.PlayerLines[static_cast<std::size_t>(p)] = 87 * p;
+            // As a new game does: a next piece first, then the level.
+            s.PlayerBoards[static_cast<std::size_t>(p)].GeneratePiece(p);
+            BuildLevel(s, r.picStore(), p);
+            PlayCarelessly(s, p, pieces[p]);
+        }
+        if (screen.players == 2) s.PlayerBoards[2].GameOver = screen.over2;
+        if (screen.complete1) s.PlayerBoards[1].GameOver = s.PlayerBoards[1].GameComplete = true;
+    }
+    r.Resize(w, h);
+    r.CalculateLayout();
+    r.RedrawScreen();
+    const QString file = out.filePath(QStringLiteral("%1_%2x%3.png").arg(screen.name).arg(w).arg(h));
+    if (!r.windowImage().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+    else std::printf("%s\n", qPrintable(file));
+}
+
+}  // namespace
+}  // namespace quarrion
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: quarrion-preview <output folder>\n");
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) return 1;
+
+    using namespace quarrion;
+    Session session(7);
+    PrintedPrompts prompts;
+    ImmediateExit programExit;
+    Renderer renderer(session, prompts, programExit);
+    session.TitleScreenData = ReadTitleScreenData(renderer.picStore());
+    session.StartupComplete = true;
+    session.players.PlayerName[1] = "Alice & Bob";
+    session.players.PlayerName[2] = "Player 2";
+
+    const Screen screens[] = {
+        {QStringLiteral("title"), 0, 0, 0, 0, 0},
+        {QStringLiteral("one_level7"), 1, 7, 0, 14, 0},
+        {QStringLiteral("one_level11"), 1, 11, 0, 14, 0},
+        {QStringLiteral("one_level14"), 1, 14, 0, 14, 0},
+        {QStringLiteral("two_level11_level14"), 2, 11, 14, 12, 40, true},
+        {QStringLiteral("two_complete_level7"), 2, 30, 7, 0, 10, false, true},
+    };
+    for (const Screen& screen : screens) {
+        for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) Render(renderer, session, screen, w, h, out);
+    }
+    return 0;
+}

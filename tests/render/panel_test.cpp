@@ -1,0 +1,169 @@
+#include <QLocale>
+
+#include "render/atlas_map.h"
+#include "render/raster.h"
+#include "render/text.h"
+#include "render_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+TEST(PanelText, LevelTexts) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Practising"}, {-1, "Demo"}, {1, "1"}, {30, "30"}, {31, "Secret 1"}, {32, "Secret 2"}};
+    for (auto [level, text] : cases) EXPECT_EQ(LevelText(level), QString::fromLatin1(text)) << level;
+}
+
+TEST(PanelText, NumbersAreGroupedWithTheLocaleSeparator) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(FormatNumber(0), "0");
+    EXPECT_EQ(FormatNumber(999), "999");
+    EXPECT_EQ(FormatNumber(1000), "1,000");
+    EXPECT_EQ(FormatNumber(1234567), "1,234,567");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(FormatNumber(1234567), "1.234.567");
+    QLocale::setDefault(saved);
+}
+
+class PanelTest : public RenderTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        for (int p = 1; p <= 2; ++p) Board(p).SetNextPieceNumber(1);
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    // Whether the window shows, over rect, picBack with exactly this text.
+    bool ShowsText(const QRect& rect, const QString& text, QRgb colour, bool bold, TextLayout how) const {
+        QImage expected = renderer.picBack().copy();
+        DrawText(expected, rect, text, colour, GameFont(bold), how);
+        return renderer.windowImage().copy(rect) == expected.copy(rect);
+    }
+    bool ShowsBack(const QRect& r) const { return renderer.windowImage().copy(r) == renderer.picBack().copy(r); }
+    QRect PanelRow(int p, int yOffset, int height = 22) const {
+        return {layout().PanelLeft[p], layout().PanelTop + 44 * session.players.PlayerCount + yOffset,
+                layout().PanelWidth, height};
+    }
+    QRect CompareText() const {
+        return {layout().CompareLeft + 2, layout().CompareTop, layout().CompareWidth / 2 - 4, 44};
+    }
+    int MarkerX(double ratio) const {
+        const int half = layout().CompareWidth / 2;
+        return layout().CompareLeft + half + 22 + static_cast<int>(std::nearbyint(ratio * (half - 44)));
+    }
+    bool MarkerAt(int mx) const {
+        const int top = layout().CompareTop;
+        return Pixel(mx - 5, top + 5) == 0xFFFF00u && Pixel(mx + 5, top + 16) == 0xFFFF00u &&
+               Pixel(mx - 6, top + 5) == BackPixel(mx - 6, top + 5) &&
+               Pixel(mx + 6, top + 16) == BackPixel(mx + 6, top + 16) &&
+               Pixel(mx, top + 4) == BackPixel(mx, top + 4) && Pixel(mx, top + 17) == BackPixel(mx, top + 17);
+    }
+};
+
+TEST_F(PanelTest, ShowsLevelScoreLinesAndNextPiece) {
+    const std::pair<int, const char*> levels[] = {{0, "Practising"}, {-1, "Demo"}, {12, "12"}, {31, "Secret 1"}};
+    ShowGame(2);
+    for (auto [level, text] : levels) {
+        session.players.PlayerLevel[2] = static_cast<int16_t>(level);
+        session.players.PlayerScore[2] = 1234567;
+        session.players.PlayerLines[2] = 0;
+        renderer.DrawStatusPanel(2, true);
+        EXPECT_TRUE(ShowsText(PanelRow(2, 0), QString::fromLatin1(text), 0xFFFFFF, true, TextLayout::SingleLine))
+            << text;
+        EXPECT_TRUE(ShowsText(PanelRow(2, 66), "1,234,567", 0xFFFFFF, true, TextLayout::SingleLine));
+        EXPECT_TRUE(ShowsText(PanelRow(2, 132), "0", 0xFFFFFF, true, TextLayout::SingleLine));
+        EXPECT_TRUE(ShowsText(PanelRow(2, 176), "Next Piece", 0xFFFF00, false, TextLayout::SingleLine));
+    }
+    // The name lives on picBack, in yellow italics over the window's tile.
+    QImage back = renderer.picBack().copy();
+    const QRect tile = atlas::Background(0);
+    TileBlt(back, 0, 0, back.width(), back.height(), renderer.picStore(), tile.x(), tile.y(), 50, 50);
+    const QRect name = PanelRow(2, -88);
+    DrawText(back, name, "Player 2", 0xFFFF00, GameFont(false, true), TextLayout::SingleLineEllipsis);
+    EXPECT_EQ(back.copy(name), renderer.picBack().copy(name));
+}
+
+TEST_F(PanelTest, EndTextsForOneAndTwoPlayers) {
+    struct Case { int players; bool over1, over2; const char* text1; const char* text2; };
+    const Case cases[] = {
+        {1, true, false, "Press F2 to\nstart again", nullptr},
+        {2, true, false, "Waiting for\nother player", nullptr},
+        {2, true, true, "Press F2 to\nstart again", "Press F2 to\nstart again"},
+    };
+    for (const Case& c : cases) {
+        Board(1).GameOver = c.over1;
+        Board(2).GameOver = c.over2;
+        ShowGame(c.players);
+        const char* texts[] = {nullptr, c.text1, c.text2};
+        for (int p = 1; p <= c.players; ++p) {
+            if (!texts[p]) continue;
+            SCOPED_TRACE(texts[p]);
+            EXPECT_TRUE(ShowsText(PanelRow(p, 198, 44), QString::fromLatin1(texts[p]), 0xFFFFFF, true,
+                                  TextLayout::WrapFromTop));
+            EXPECT_TRUE(ShowsBack(PanelRow(p, 176))) << "no \"Next Piece\" once over";
+        }
+    }
+}
+
+TEST_F(PanelTest, ComparisonSentenceAndMarker) {
+    struct Case { int left, right; const char* text; double ratio; };
+    const Case cases[] = {
+        {0, 0, "Both players are equal", 0.5},
+        {100, 300, "Player 2 is winning", 0.75},
+        {500, 0, "Player 1 is winning", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        session.players.PlayerScore[1] = c.left;
+        session.players.PlayerScore[2] = c.right;
+        ShowGame(2);
+        EXPECT_TRUE(ShowsText(CompareText(), QString::fromLatin1(c.text), 0xFFFFFF, false, TextLayout::WrapFromTop));
+        EXPECT_TRUE(MarkerAt(MarkerX(c.ratio)));
+        EXPECT_FLOAT_EQ(renderer.LastScoreRatio(), static_cast<float>(c.ratio));
+    }
+    EXPECT_EQ(MarkerX(0.75), layout().CompareLeft + layout().CompareWidth / 2 + 22 + 248);
+}
+
+TEST_F(PanelTest, UnchangedShareRedrawsOnlyWhenForced) {
+    session.players.PlayerScore[1] = 100;
+    session.players.PlayerScore[2] = 300;
+    ShowGame(2);
+    Board(1).GameOver = true;
+    const QImage before = renderer.windowImage().copy();
+    renderer.DrawScoreComparison(false);
+    EXPECT_EQ(renderer.windowImage(), before) << "same share, not forced";
+    renderer.DrawScoreComparison(true);
+    EXPECT_TRUE(ShowsText(CompareText(), "Player 2 has won", 0xFFFFFF, false, TextLayout::WrapFromTop));
+}
+
+TEST_F(PanelTest, GameOverPictureIsCentredOnTheWell) {
+    ShowGame(2);
+    renderer.DrawGameOver(2);
+    const int x = layout().WellLeft[2] + (layout().WellWidth - 52) / 2;
+    const int y = layout().WellTop + (layout().WellHeight - 28) / 2;
+    EXPECT_EQ(Pixel(x + 4, y + 4), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(x + 47, y + 23), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(x + 3, y + 3), BackPixel(x + 3, y + 3)) << "black picture pixels are transparent";
+    EXPECT_EQ(Pixel(x + 48, y + 24), BackPixel(x + 48, y + 24));
+}
+
+TEST_F(PanelTest, CompletionCoversTheWellAndOverhangsANarrowOne) {
+    ShowGame(1);
+    session.layout.WellWidth = 115;  // narrower than the 126-pixel picture, odd difference
+    renderer.DrawGameComplete(1);
+    const Layout& l = layout();
+    const int x = l.WellLeft[1] - 5;  // 5 pixels over on the left, 6 on the right
+    const int y = l.WellTop + (l.WellHeight - 68) / 2;
+    EXPECT_EQ(Pixel(x + 4, y + 4), 0x3C3CFFu);
+    EXPECT_EQ(Pixel(x + 121, y + 4), 0x3C3CFFu);
+    EXPECT_EQ(Pixel(x + 3, y + 10), BackPixel(x + 3, y + 10)) << "outside the well, the picture's black stays clear";
+    // The stripe tile fills the well from its top left.
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{10, 3}, std::pair{114, l.WellHeight - 1}}) {
+        const bool stripe = (dx % 20 + dy % 20) % 20 < 4;
+        EXPECT_EQ(Pixel(l.WellLeft[1] + dx, l.WellTop + dy), stripe ? 0x000066u : 0u) << dx << "," << dy;
+    }
+}
+
+}  // namespace
+}  // namespace quarrion::test

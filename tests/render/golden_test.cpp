@@ -1,0 +1,90 @@
+// The title screen and a two-player game screen at 1024 x 700, drawn with
+// the real atlas, against committed PNGs. When the look changes on purpose,
+// regenerate them with QUARRION_UPDATE_GOLDEN=1 and look at the new files.
+#include <QDir>
+#include <QLocale>
+
+#include "levels/level_builder.h"
+#include "render/atlas_map.h"
+#include "render_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+class GoldenTest : public RenderTest {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        atlas_ = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atlas_.isNull()) << "the atlas resource is missing";
+        renderer.picStore() = atlas_;
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+
+    void ExpectGolden(const QString& name) {
+        const QDir dir(qEnvironmentVariable("QUARRION_SOURCE_DIR") + QStringLiteral("/tests/render/golden"));
+        const QString path = dir.filePath(name + QStringLiteral(".png"));
+        const QImage actual = renderer.windowImage().convertToFormat(QImage::Format_RGB32);
+        if (qEnvironmentVariableIntValue("QUARRION_UPDATE_GOLDEN") == 1) {
+            ASSERT_TRUE(actual.save(path)) << path.toStdString();
+            return;
+        }
+        const QImage expected = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(expected.isNull()) << "missing " << path.toStdString();
+        ASSERT_EQ(actual.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x) differing += actual.pixel(x, y) != expected.pixel(x, y);
+        if (differing > 0) {
+            const QString saved = QDir::temp().filePath(name + QStringLiteral("-actual.png"));
+            actual.save(saved);
+            ADD_FAILURE() << differing << " pixels differ from " << path.toStdString() << "; this run drew "
+                          << saved.toStdString();
+        }
+    }
+
+    QImage atlas_;
+};
+
+TEST_F(GoldenTest, TitleScreen) {
+    session.TitleScreenData = ReadTitleScreenData(atlas_);
+    renderer.Resize(1024, 700);
+    renderer.CalculateLayout();
+    renderer.RedrawScreen();
+    ExpectGolden(QStringLiteral("title_1024x700"));
+}
+
+TEST_F(GoldenTest, TwoPlayerGame) {
+    const std::vector<std::string> rows1 = {
+        "............", "............", "............", "............", "............", "............",
+        "............", "............", "............", "............", "............", "............",
+        "............", "......33....", ".....33.....", "..1.....77..", "..1..a..7...", "..11.a.47...",
+        "2288.a444555", "2288aaa66655"};
+    const std::vector<std::string> rows2 = {
+        "............", "............", "............", "............", "............", "............",
+        "............", "............", "............", "............", "............", "............",
+        "............", "............", "c..........c", "c..5555....c", "c.bbbbbb...c", "c.222.1113.c",
+        "c6662.81333c", "cccccccccccc"};
+    SetBoard(1, rows1);
+    SetBoard(2, rows2);
+    Board(1).SetNextPieceNumber(2);
+    Board(1).NextPiece();
+    Board(1).PieceX = 4;
+    Board(1).PieceY = 3;
+    Board(1).SetNextPieceNumber(6);
+    Board(2).SetNextPieceNumber(3);
+    Board(2).GameOver = true;
+    session.look.PlayerBackground = {0, 9, 13};
+    session.look.PlayerBlockStyle = {0, 1, 5};
+    session.look.PlayerTopDecoration = {0, 1, 0};
+    session.look.PlayerAltBlend = {false, false, true};
+    session.players.PlayerLevel = {0, 7, 14};
+    session.players.PlayerScore = {0, 1234567, 300};
+    session.players.PlayerLines = {0, 1002, 3};
+    session.players.PlayerName = {"", "Alice & Bob", "Player 2"};
+    ShowGame(2, 1024, 700);
+    ExpectGolden(QStringLiteral("game2_1024x700"));
+}
+
+}  // namespace
+}  // namespace quarrion::test

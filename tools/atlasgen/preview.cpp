@@ -89,7 +89,7 @@ void WritePreviews(const QImage& atlas, const QString& folder) {
     // Every style at three block sizes: per style a strip of the eight
     // colours drawn over three backgrounds, as blocks stand in a well.
     for (int bs : {8, 19, 42}) {
-        const int cols = 8 + 2, rows = 6 * 3 + 1;
+        const int cols = 8 + 2, rows = 6 * 3 + 3;
         QImage sheet(cols * bs * 3 + 2 * bs, rows * bs, QImage::Format_RGB32);
         sheet.fill(Qt::black);
         QPainter painter(&sheet);
@@ -123,6 +123,17 @@ void WritePreviews(const QImage& atlas, const QString& folder) {
                             }
                     }
                 }
+            // The fixed blocks, opaque, beside ordinary blocks of the first style.
+            for (int i = 1; i <= 3; ++i) {
+                const QImage fixed = Stretch(atlas, FixedBlockRect(i), bs, bs);
+                painter.drawImage(QPoint(left + (2 * i - 1) * bs, 19 * bs), fixed);
+                const QImage block = ComposeBlock(atlas, 0, i * 2, bs);
+                for (int y = 0; y < bs; ++y)
+                    for (int x = 0; x < bs; ++x) {
+                        const QPoint at(left + 2 * i * bs + x, 19 * bs + y);
+                        if (block.pixel(x, y) != qRgb(0, 0, 0)) sheet.setPixel(at, block.pixel(x, y));
+                    }
+            }
         }
         painter.end();
         Save(bs < 19 ? Scaled(sheet, 3) : sheet, folder + QString("/blocks-%1.png").arg(bs));

@@ -12,7 +12,7 @@ struct SimResult {
 
 SimResult Sim(const QStringList& args, const QByteArray& input = {}) {
     QProcess p;
-    p.start(qEnvironmentVariable("QUARRION_BIN_DIR") + "/quarrion-sim", args);
+    p.start(QStringLiteral(QUARRION_TEST_BIN_DIR "/quarrion-sim"), args);
     p.waitForStarted();
     p.write(input);
     p.closeWriteChannel();

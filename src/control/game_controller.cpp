@@ -1,0 +1,347 @@
+#include "control/game_controller.h"
+
+#include <QImage>
+#include <cmath>
+#include <limits>
+
+#include "control/game_window.h"
+#include "levels/computer_player.h"
+#include "levels/level_builder.h"
+#include "model/session.h"
+#include "persist/high_scores.h"
+#include "persist/io_functions.h"
+#include "platform/clock.h"
+#include "platform/key_codes.h"
+#include "platform/prompts.h"
+#include "platform/sound_player.h"
+#include "render/game_screen.h"
+
+namespace quarrion {
+
+namespace {
+constexpr int32_t ScoreCap = 1000000000;
+}
+
+bool EndsWith(const QString& text, const QString& suffix) {
+    return text.size() >= suffix.size() && text.right(suffix.size()) == suffix;
+}
+
+void GameController::AddRunningTime() {
+    const double seconds = static_cast<double>(fx_.clock.NowMs() - s_.RunStartTime) / 1000.0 + s_.PlaySeconds;
+    s_.PlaySeconds = static_cast<int32_t>(
+        std::min(std::nearbyint(seconds), static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
+
+void GameController::SetGameState(int16_t newState) {
+    if (s_.GameState == 1) AddRunningTime();
+    s_.GameState = newState;
+    fx_.window.ShowPausedButton(newState == 2);
+    fx_.window.ShowNewGameButton(s_.GameState == 0);
+    fx_.window.SetAnimateTimer(s_.GameState == 1);
+    if (s_.GameState != 0) fx_.window.SetParachuteTimer(false);
+    if (s_.GameState == 1) s_.RunStartTime = fx_.clock.NowMs();
+}
+
+void GameController::NewGame(int level) {
+    CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        s_.players.PlayerScore[p] = 0;
+        s_.players.PlayerLines[p] = 0;
+        s_.players.PlayerLevel[p] = static_cast<int16_t>(level);
+        // A drop under way in the abandoned game must not carry over to the
+        // first piece of this one.
+        s_.players.DropMode[p] = 0;
+        s_.PlayerBoards[p].GeneratePiece(p);
+        BuildLevel(s_, fx_.picStore, p);
+        if (s_.players.PlayerLevel[p] < 0) ChooseComputerMove(s_, p);
+    }
+    SetGameState(1);
+    fx_.screen.CalculateLayout();
+    fx_.screen.RedrawScreen();
+}
+
+void GameController::StartLevel(int playerNum, int level) {
+    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(playerNum)];
+    s_.players.PlayerLevel[static_cast<std::size_t>(playerNum)] = static_cast<int16_t>(level);
+    BuildLevel(s_, fx_.picStore, playerNum);
+    b.NextPiece();
+    b.GeneratePiece(playerNum);
+    b.PreviewPiece(playerNum, true);
+    fx_.screen.RedrawScreen();
+}
+
+void GameController::PlaySoundFile(const QString& fileName) {
+    if (s_.options.SoundOn) fx_.sound.Play(fileName);
+}
+
+void GameController::Tick() {
+    if (!fx_.window.IsActiveWindow()) {
+        SetGameState(2);
+        return;
+    }
+    PieceFixedThisTick = false;
+    bool redraw = false;
+    TickCounter = static_cast<int16_t>(TickCounter < 11 - 4 * s_.options.GameSpeed ? TickCounter + 1 : 0);
+
+    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
+        int16_t& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+        if (b.BestRotation != 0 && b.PieceY >= 0) {
+            const int direction = b.BestRotation > 0 ? 1 : -1;
+            if (b.RotatePiece(direction, true, p)) {
+                b.BestRotation = static_cast<int16_t>(b.BestRotation - direction);
+            } else {
+                b.BestRotation = 0;
+            }
+            redraw = true;
+        } else {
+            if (s_.players.PlayerLevel[static_cast<std::size_t>(p)] < 0 && dropMode == 0 && b.PieceY >= 0) {
+                if (b.PieceX == b.BestPieceX) {
+                    dropMode = -1;
+                } else if (b.MovePiece(b.BestPieceX > b.PieceX ? 1 : -1, 0, true, p)) {
+                    redraw = true;
+                }
+            }
+            if ((dropMode != 0 || TickCounter == 0) && !b.GameOver) {
+                if (b.MovePiece(0, dropMode != 0 ? 3 : 1, true, p)) {
+                    if (dropMode > 0) --dropMode;
+                } else {
+                    dropMode = 0;
+                    PieceFixedThisTick = true;
+                    Land(p, b.FixPiece(p), redraw);
+                }
+                redraw = true;
+            }
+        }
+        if (s_.GameState == 3) break;
+    }
+    if (redraw) fx_.screen.Refresh();
+}
+
+void GameController::Land(int p, int rowsRemoved, bool& redraw) {
+    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
+    int32_t& score = s_.players.PlayerScore[static_cast<std::size_t>(p)];
+    int32_t& lines = s_.players.PlayerLines[static_cast<std::size_t>(p)];
+    const int level = s_.players.PlayerLevel[static_cast<std::size_t>(p)];
+    if (b.GameOver) {
+        if (level > 0) {
+            PlaySoundFile(QStringLiteral("Over.wav"));
+        } else {
+            score = 0;
+            lines = 0;
+            b.ClearData(p);
+            b.Draw(p);
+        }
+    } else {
+        int newLevel = 0;
+        const int n = rowsRemoved;
+        if (n > 0) {
+            score += n * (3 * n + 9);
+            lines += n;
+            if (level >= 1 && level <= 30) newLevel = lines / 15 + 1;
+        } else {
+            score += 2;
+        }
+        if (level > 0 && level < newLevel) {
+            if (newLevel <= 30) {
+                StartLevel(p, newLevel);
+            } else {
+                b.GameOver = true;
+                b.GameComplete = true;
+            }
+            score = static_cast<int32_t>(
+                std::nearbyint(static_cast<double>(score) + 20 + (1 - static_cast<double>(b.PercentBlocks())) * 30));
+            PlaySoundFile(QStringLiteral("Level.wav"));
+        } else {
+            if (n > 0) PlaySoundFile(QStringLiteral("Line.wav"));
+            b.NextPiece();
+            b.GeneratePiece(p);
+            b.PreviewPiece(p, true);
+            if (level < 0) ChooseComputerMove(s_, p);
+        }
+    }
+    if (b.GameOver) {
+        b.Draw(p);
+        const int other = 3 - p;
+        if (s_.players.PlayerCount == 1 || s_.PlayerBoards[static_cast<std::size_t>(other)].GameOver) {
+            if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
+            fx_.screen.Refresh();
+            CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+            SetGameState(3);
+        }
+    }
+    fx_.screen.DrawStatusPanel(p, true);
+    fx_.screen.DrawScoreComparison(s_.GameState == 3);
+    redraw = true;
+}
+
+void GameController::ParachuteTick() {
+    if (!fx_.screen.ParachuteStep()) {
+        fx_.window.SetParachuteTimer(false);
+        fx_.window.ShowNewGameButton(true);
+    }
+    fx_.screen.Refresh();
+}
+
+void GameController::KeyDown(int keyCode) {
+    const bool letter = keyCode >= 'A' && keyCode <= 'Z';
+    if (!letter) {
+        if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
+            const int mask = keyCode - 119;
+            if ((s_.GameState == 1 || s_.GameState == 2) && s_.players.PlayerLevel[1] >= 0) {
+                if (EndsWith(TypedKeys, QStringLiteral("MNQYBMR")) && s_.players.PlayerLevel[1] > 0) {
+                    TypedKeys.clear();  // before the input box, which may take a while
+                    LevelSkipCheat(mask);
+                } else {
+                    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+                        if ((mask & (1 << (p - 1))) == 0) continue;
+                        int32_t& score = s_.players.PlayerScore[static_cast<std::size_t>(p)];
+                        if (EndsWith(TypedKeys, QStringLiteral("WHULLNT"))) {
+                            if (score < ScoreCap) {
+                                score = static_cast<int32_t>(std::min<int64_t>(int64_t{score} * 2, ScoreCap));
+                                fx_.screen.DrawStatusPanel(p, true);
+                                fx_.screen.Refresh();
+                            }
+                        } else if (EndsWith(TypedKeys, QStringLiteral("UKJQP"))) {
+                            TransmuteBlocks(p, true);
+                        } else if (EndsWith(TypedKeys, QStringLiteral("CQMVXSM"))) {
+                            TransmuteBlocks(p, false);
+                        } else if (EndsWith(TypedKeys, QStringLiteral("VMFXPRDA"))) {
+                            DropWell(p);
+                        }
+                    }
+                }
+            }
+            TypedKeys.clear();
+            return;
+        }
+        if (keyCode == Vk::F12) {
+            if (EndsWith(TypedKeys, QStringLiteral("MSZLZN"))) {
+                TypedKeys.clear();
+                s_.options.NoClipping = !s_.options.NoClipping;
+                fx_.prompts.MessageBox(
+                    QStringLiteral("No Clipping is now ") + (s_.options.NoClipping ? "on" : "off") + ".", AppTitle,
+                    PromptIcon::None, PromptButtons::Ok);
+            } else if (s_.GameState == 0 && !fx_.window.ParachuteTimerRunning() &&
+                       EndsWith(TypedKeys, QStringLiteral("ZORBEL"))) {
+                fx_.window.SetParachuteTimer(true);
+                fx_.window.ShowNewGameButton(false);
+                const int x = s_.random().Next() < 0.5 ? 10 : fx_.screen.ClientWidth() - 36 - 10;
+                fx_.screen.StartParachute(x, -100);
+            }
+            TypedKeys.clear();
+            return;
+        }
+        if (keyCode != Vk::Space) TypedKeys.clear();
+    } else {
+        TypedKeys.append(QChar(keyCode));
+        if (TypedKeys.size() > 10) TypedKeys = TypedKeys.right(10);
+    }
+
+    if (keyCode == s_.players.BossKey) {
+        fx_.window.Minimise();
+        return;
+    }
+    if (s_.players.PlayerLevel[1] < 0) return;
+
+    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
+        if (b.GameOver) continue;
+        int16_t& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+        const auto& keys = s_.players.KeyBindings;
+        int control = -1;
+        for (int c = 0; c < ControlCount && control < 0; ++c) {
+            if (keys[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] == keyCode) control = c;
+        }
+        if (control < 0 || dropMode < 0) continue;
+        switch (control) {
+        case MoveLeft:
+        case MoveRight:
+            dropMode = 0;
+            b.MovePiece(control == MoveRight ? 1 : -1, 0, true, p);
+            fx_.screen.Refresh();
+            break;
+        case RotateLeft:
+        case RotateRight: {
+            dropMode = 0;
+            const bool clockwise = (control == RotateRight) != s_.options.UpsideDown;
+            b.RotatePiece(clockwise ? 1 : -1, true, p);
+            fx_.screen.Refresh();
+            break;
+        }
+        case QuickDrop:
+            if (!PieceFixedThisTick) dropMode = 3;
+            break;
+        case DropToFloor:
+            if (!PieceFixedThisTick) dropMode = -1;
+            break;
+        default: break;
+        }
+    }
+}
+
+void GameController::DropWell(int p) {
+    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
+    const int cols = s_.options.BoardCols, rows = s_.options.BoardRows;
+    b.ScreenData = RepeatString(std::string(1, '\0'), cols) +
+                   b.ScreenData.substr(0, static_cast<std::size_t>(cols * (rows - 1)));
+    if (b.PieceY < rows - b.PieceHeight) {
+        ++b.PieceY;
+    } else {
+        b.PieceY = static_cast<int16_t>(1 - b.PieceHeight);
+    }
+    b.Draw(p);
+    fx_.screen.Refresh();
+}
+
+void GameController::TransmuteBlocks(int playerNum, bool toFixed) {
+    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(playerNum)];
+    std::string cells = b.ScreenData;
+    for (char& c : cells) {
+        const auto code = static_cast<uint8_t>(c);
+        if (toFixed && code >= 1 && code <= 8) c = static_cast<char>(code / 3 + 253);
+        if (!toFixed && code > 252) c = static_cast<char>(code - 252);
+    }
+    b.ScreenData = cells;
+    b.Draw(playerNum);
+    fx_.screen.Refresh();
+}
+
+void GameController::LevelSkipCheat(int playerMask) {
+    QString prompt = QStringLiteral("Enter the number of the level that you want to skip to.");
+    if (s_.players.PlayerCount == 2) {
+        const QString who = playerMask == 3 ? QStringLiteral("Both players")
+                                            : QString::fromStdString(s_.players.PlayerName[static_cast<std::size_t>(playerMask)]);
+        prompt = who + ":\n" + prompt;
+    }
+    const std::optional<QString> answer = fx_.prompts.InputBox(prompt, QStringLiteral("Change Level Cheat"), QString());
+    if (!answer || answer->isEmpty()) return;
+    double value = 0;
+    const bool number = ParseNumber(*answer, value);
+    const double level = std::floor(value);
+    if (!number || level < 1 || level > 32) {
+        fx_.prompts.MessageBox(QStringLiteral("This is not a valid level number."), AppTitle, PromptIcon::Warning,
+                               PromptButtons::Ok);
+        return;
+    }
+    if (playerMask & 1) StartLevel(1, static_cast<int>(level));
+    if (playerMask & 2) StartLevel(2, static_cast<int>(level));
+}
+
+bool GameController::PauseEnabled() const { return s_.GameState == 1 || s_.GameState == 2; }
+
+void GameController::MenuPause() {
+    if (!PauseEnabled()) return;
+    SetGameState(s_.GameState == 1 ? 2 : 1);
+}
+
+void GameController::MenuNewGame(int index) {
+    if ((s_.GameState == 1 || s_.GameState == 2) && s_.players.PlayerLevel[1] > 0) {
+        const PromptAnswer a = fx_.prompts.MessageBox(QStringLiteral("Do you want to abandon the current game?"),
+                                                      AppTitle, PromptIcon::Question, PromptButtons::YesNo);
+        if (a != PromptAnswer::Yes) return;
+    }
+    NewGame(1 - index);
+}
+
+}  // namespace quarrion

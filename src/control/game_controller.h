@@ -1,0 +1,78 @@
+// Game control: the game states, new games and levels, the 40 ms tick, the
+// keyboard with its cheat words, and the commands the menus call. Every
+// effect goes through the services it is given, so a whole game runs
+// headless in a test.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QImage;
+
+namespace quarrion {
+
+class Clock;
+class GameScreen;
+class GameWindow;
+class HighScoreDialogs;
+class IOFunctions;
+class Prompts;
+class Session;
+class SoundPlayer;
+
+struct GameServices {
+    Session& session;
+    GameScreen& screen;
+    GameWindow& window;
+    Prompts& prompts;
+    SoundPlayer& sound;
+    Clock& clock;
+    IOFunctions& io;
+    HighScoreDialogs& highScoreDialogs;
+    QImage& picStore;  // the atlas; the level builder paints in its scratch area
+};
+
+class GameController {
+public:
+    explicit GameController(const GameServices& services) : fx_(services), s_(services.session) {}
+
+    void SetGameState(int16_t newState);
+    void NewGame(int level);
+    void StartLevel(int playerNum, int level);
+
+    // One tick of timAnimate.
+    void Tick();
+    // One tick of timParachute.
+    void ParachuteTick();
+    // A key pressed in the main window (or passed on by its buttons).
+    void KeyDown(int keyCode);
+
+    // Menu commands. index 0 "New Game", 1 "Practise".
+    void MenuNewGame(int index);
+    void MenuPause();
+    bool PauseEnabled() const;
+
+    void LevelSkipCheat(int playerMask);
+    void TransmuteBlocks(int playerNum, bool toFixed);
+    void PlaySoundFile(const QString& fileName);
+
+    // Adds the running time since RunStartTime to PlaySeconds.
+    void AddRunningTime();
+
+    // Window values of the tick and the keys.
+    int16_t TickCounter = 0;
+    bool PieceFixedThisTick = false;
+    QString TypedKeys;
+
+private:
+    void Land(int playerNum, int rowsRemoved, bool& redraw);
+    void DropWell(int playerNum);
+
+    GameServices fx_;
+    Session& s_;
+};
+
+// Whether text ends with suffix, exactly.
+bool EndsWith(const QString& text, const QString& suffix);
+
+}  // namespace quarrion

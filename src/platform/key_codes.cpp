@@ -1,0 +1,90 @@
+#include "platform/key_codes.h"
+
+#include <array>
+
+namespace quarrion {
+
+int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
+    if (keypad) {
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
+        switch (qtKey) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period:
+        case Qt::Key_Comma: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;  // with Num Lock off the pad sends the navigation keys below
+        }
+    }
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 65 + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 48 + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return Vk::F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return Vk::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return Vk::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Vk::Enter;
+    case Qt::Key_Shift: return Vk::Shift;
+    case Qt::Key_Control: return Vk::Control;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return Vk::Escape;
+    case Qt::Key_Space: return Vk::Space;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return Vk::Left;
+    case Qt::Key_Up: return Vk::Up;
+    case Qt::Key_Right: return Vk::Right;
+    case Qt::Key_Down: return Vk::Down;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Clear: return 12;  // keypad 5 with Num Lock off
+    default: return 0;
+    }
+}
+
+QString KeyName(int keyCode) {
+    switch (keyCode) {
+    case 0: return QStringLiteral("(None)");
+    case 8: return QStringLiteral("Backspace");
+    case 9: return QStringLiteral("Tab");
+    case 13: return QStringLiteral("Enter");
+    case 16: return QStringLiteral("Shift");
+    case 17: return QStringLiteral("Control");
+    case 32: return QStringLiteral("Spacebar");
+    case 33: return QStringLiteral("Page Up");
+    case 34: return QStringLiteral("Page Down");
+    case 35: return QStringLiteral("End");
+    case 36: return QStringLiteral("Home");
+    case 37: return QStringLiteral("Left Arrow");
+    case 38: return QStringLiteral("Up Arrow");
+    case 39: return QStringLiteral("Right Arrow");
+    case 40: return QStringLiteral("Down Arrow");
+    case 45: return QStringLiteral("Insert");
+    case 46: return QStringLiteral("Delete");
+    case 106: return QStringLiteral("Numpad *");
+    case 107: return QStringLiteral("Numpad +");
+    case 109: return QStringLiteral("Numpad -");
+    case 110: return QStringLiteral("Numpad .");
+    case 111: return QStringLiteral("Numpad /");
+    default: break;
+    }
+    if ((keyCode >= 48 && keyCode <= 57) || (keyCode >= 65 && keyCode <= 90)) return QString(QChar(keyCode));
+    if (keyCode >= 96 && keyCode <= 105) return QStringLiteral("Numpad ") + QChar('0' + keyCode - 96);
+    return {};
+}
+
+QString ControlName(int control) {
+    static const std::array<const char*, 6> names{"Move Left",  "Move Right", "Rotate Left",
+                                                  "Rotate Right", "Quick Drop", "Drop To Floor"};
+    if (control < 0 || control >= static_cast<int>(names.size())) return {};
+    return QString::fromLatin1(names[static_cast<std::size_t>(control)]);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,28 @@
+// The game's key codes: the desktop's virtual-key numbers (letters 65-90,
+// digits 48-57, arrows 37-40, F1-F12 112-123, number pad 96-111, ...).
+// They are what the key bindings and the settings store hold.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+namespace quarrion {
+
+namespace Vk {
+constexpr int None = 0, Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Escape = 27, Space = 32;
+constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int F1 = 112, F2 = 113, F3 = 114, F7 = 118, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+}  // namespace Vk
+
+// The code of a Qt key event (the keypad modifier tells the number pad
+// apart), or 0 for a key the game has no code for.
+int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The name a key is shown and bound by; empty for a key that cannot be bound.
+QString KeyName(int keyCode);
+
+// "Move Left", "Move Right", "Rotate Left", "Rotate Right", "Quick Drop",
+// "Drop To Floor"; empty for any other number.
+QString ControlName(int control);
+
+}  // namespace quarrion

@@ -1,0 +1,137 @@
+#include "control_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class Cheats : public ControlTest {
+protected:
+    void Start(int level, int players = 1) {
+        session.players.PlayerCount = static_cast<int16_t>(players);
+        game.NewGame(level);
+    }
+};
+
+TEST_F(Cheats, LevelSkipAsksAndStartsTheLevel) {
+    struct Case {
+        const char* answer;  // nullptr: cancelled
+        int key;
+        int level1, level2;
+        bool refused;
+    } cases[] = {
+        {"12.9", 120, 12, 1, false}, {"31", 122, 31, 31, false}, {"5", 121, 1, 5, false},
+        {"33", 120, 1, 1, true},     {"0", 120, 1, 1, true},     {"-2", 120, 1, 1, true},
+        {"ten", 120, 1, 1, true},    {"", 120, 1, 1, false},     {nullptr, 120, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        Start(1, 2);
+        prompts.shown.clear();
+        prompts.inputs = {c.answer ? std::optional<QString>(c.answer) : std::nullopt};
+        Type("MNQY BMR");
+        game.KeyDown(c.key);
+        EXPECT_EQ(session.players.PlayerLevel[1], c.level1) << (c.answer ? c.answer : "cancel");
+        EXPECT_EQ(session.players.PlayerLevel[2], c.level2) << (c.answer ? c.answer : "cancel");
+        ASSERT_GE(prompts.shown.size(), 1);
+        EXPECT_EQ(prompts.shown[0].title, "Change Level Cheat");
+        const char* who = c.key == 122 ? "Both players" : c.key == 121 ? "Player 2" : "Player 1";
+        EXPECT_EQ(prompts.shown[0].text,
+                  QString(who) + ":\nEnter the number of the level that you want to skip to.");
+        EXPECT_EQ(prompts.shown.size(), c.refused ? 2 : 1);
+        if (c.refused) {
+            EXPECT_EQ(prompts.shown[1].text, "This is not a valid level number.");
+        }
+    }
+}
+
+TEST_F(Cheats, WordsNeedTheirGameModes) {
+    Start(0);
+    prompts.inputs = {QStringLiteral("5")};
+    Type("MNQYBMR");
+    game.KeyDown(120);  // no level skip in practise
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    session.players.PlayerScore[1] = 600000000;
+    Type("WHULLNT");
+    game.KeyDown(120);
+    EXPECT_EQ(session.players.PlayerScore[1], 1000000000);
+    Type("WHULLNT");
+    game.KeyDown(120);
+    EXPECT_EQ(session.players.PlayerScore[1], 1000000000);
+    Start(-1);
+    session.players.PlayerScore[1] = 10;
+    Type("WHULLNT");
+    game.KeyDown(120);  // nothing in a demo
+    EXPECT_EQ(session.players.PlayerScore[1], 10);
+    EXPECT_TRUE(game.TypedKeys.isEmpty());
+}
+
+TEST_F(Cheats, TransmuteAndDropTheWell) {
+    Start(1, 2);
+    Rows rows(20, "............");
+    rows[18] = "12345678....";
+    rows[19] = "abc.......7.";
+    SetBoard(rows, 1);
+    SetBoard(rows, 2);
+    Type("UKJQP");
+    game.KeyDown(120);  // player 1 only
+    Rows fixedRows = rows;
+    fixedRows[18] = "aabbbccc....";
+    fixedRows[19] = "abc.......c.";
+    EXPECT_EQ(BoardToRows(Board(1).ScreenData, 12), fixedRows);
+    EXPECT_EQ(BoardToRows(Board(2).ScreenData, 12), rows);
+    Type("CQMVXSM");
+    game.KeyDown(120);
+    Rows back = rows;
+    back[18] = "11222333....";
+    back[19] = "123.......3.";
+    EXPECT_EQ(BoardToRows(Board(1).ScreenData, 12), back);
+
+    Place(2, 4, 3, 2);
+    Type("VMFXPRDA");
+    game.KeyDown(121);
+    Rows dropped(20, "............");
+    dropped[19] = rows[18];
+    EXPECT_EQ(BoardToRows(Board(2).ScreenData, 12), dropped);
+    EXPECT_EQ(Board(2).PieceY, 4);
+    Place(2, 4, 18, 2);  // touching the floor: back to the top
+    Type("VMFXPRDA");
+    game.KeyDown(121);
+    EXPECT_EQ(Board(2).PieceY, -1);
+    EXPECT_EQ(session.players.PlayerScore[2], 0);
+}
+
+TEST_F(Cheats, NoClippingTogglesAnywhereAndReports) {
+    Type("MSZLZN");
+    game.KeyDown(123);
+    EXPECT_TRUE(session.options.NoClipping);
+    Type("MSZLZN");
+    game.KeyDown(123);
+    EXPECT_FALSE(session.options.NoClipping);
+    ASSERT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(prompts.shown[0].text, "No Clipping is now on.");
+    EXPECT_EQ(prompts.shown[1].text, "No Clipping is now off.");
+    EXPECT_EQ(prompts.shown[1].title, "Quarrion");
+}
+
+TEST_F(Cheats, ParachuteStartsOnlyOnTheTitleScreen) {
+    random.Set({0.7});
+    Type("ZORBEL");
+    game.KeyDown(123);
+    EXPECT_TRUE(window.parachute);
+    EXPECT_FALSE(window.newGameButton);
+    EXPECT_EQ(screen.parachute, std::make_pair(800 - 46, -100));
+    game.ParachuteTick();
+    game.ParachuteTick();
+    EXPECT_TRUE(window.parachute);
+    game.ParachuteTick();  // it has left the window
+    EXPECT_FALSE(window.parachute);
+    EXPECT_TRUE(window.newGameButton);
+
+    Start(1);
+    Type("ZORBEL");
+    game.KeyDown(123);
+    EXPECT_FALSE(window.parachute);
+}
+
+}  // namespace
+}  // namespace quarrion::test

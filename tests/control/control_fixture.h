@@ -1,0 +1,133 @@
+// A whole game, headless: the real controller over fakes of the screen,
+// the window, the sound, the clock, the prompts and the high score dialogs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "control/game_controller.h"
+#include "control/game_window.h"
+#include "control/key_bindings.h"
+#include "fake_prompts.h"
+#include "memory_store.h"
+#include "model/board_text.h"
+#include "model/session.h"
+#include "persist/high_scores.h"
+#include "persist/io_functions.h"
+#include "platform/clock.h"
+#include "platform/sound_player.h"
+#include "recording_painter.h"
+#include "render/game_screen.h"
+#include "scripted_random.h"
+
+namespace quarrion::test {
+
+class RecordingScreen final : public GameScreen {
+public:
+    void CalculateLayout() override { calls.push_back("layout"); }
+    void RedrawScreen() override { calls.push_back("redraw"); }
+    void DrawStatusPanel(int p, bool erase) override {
+        calls.push_back("panel " + std::to_string(p) + (erase ? " erase" : ""));
+    }
+    void DrawScoreComparison(bool force) override { calls.push_back(force ? "compare force" : "compare"); }
+    void Refresh() override { ++refreshes; }
+    void StartParachute(int x, int y) override { parachute = {x, y}; }
+    bool ParachuteStep() override { return --parachuteSteps > 0; }
+    int ClientWidth() const override { return 800; }
+    int ClientHeight() const override { return 600; }
+
+    std::vector<std::string> calls;
+    int refreshes = 0;
+    std::pair<int, int> parachute{0, 0};
+    int parachuteSteps = 3;
+};
+
+class FakeWindow final : public GameWindow {
+public:
+    bool IsActiveWindow() const override { return active; }
+    void SetAnimateTimer(bool on) override { animate = on; }
+    void SetParachuteTimer(bool on) override { parachute = on; }
+    bool ParachuteTimerRunning() const override { return parachute; }
+    void ShowNewGameButton(bool shown) override { newGameButton = shown; }
+    void ShowPausedButton(bool shown) override { pausedButton = shown; }
+    void Minimise() override { ++minimised; }
+
+    bool active = true, animate = false, parachute = false, newGameButton = true, pausedButton = false;
+    int minimised = 0;
+};
+
+class FakeSound final : public SoundPlayer {
+public:
+    void Play(const QString& fileName) override { played.append(fileName); }
+    QStringList played;
+};
+
+class FakeClock final : public Clock {
+public:
+    int64_t NowMs() override { return now; }
+    int64_t now = 1'000'000;
+};
+
+class ScriptedHighScoreDialogs final : public HighScoreDialogs {
+public:
+    HighScoreEntryText AskNewHighScore(const Session& s, IOFunctions&) override {
+        asked.push_back(s.highScores.HighScorePlayer);
+        return {QStringLiteral("Ann"), QString()};
+    }
+    void ShowHighScores(Session&, IOFunctions&) override { ++shown; }
+    std::vector<int> asked;
+    int shown = 0;
+};
+
+QImage LoadAtlas();
+
+class ControlTest : public ::testing::Test {
+protected:
+    ControlTest() : atlas(LoadAtlas()), io(store), game(GameServices{session, screen, window, prompts, sound, clock, io, dialogs, atlas}) {
+        session.setPainter(&painter);
+        session.setRandom(&random);
+        SetDefaultKeys(session);
+        session.options.Intelligence = 0;
+    }
+
+    GameData& Board(int p = 1) { return session.PlayerBoards[static_cast<std::size_t>(p)]; }
+
+    // Replaces player p's board by rows of text (of the session's size).
+    void SetBoard(const std::vector<std::string>& rows, int p = 1) {
+        ASSERT_EQ(static_cast<int>(rows.size()), session.options.BoardRows);
+        Board(p).ScreenData = BoardFromRows(rows);
+    }
+
+    // Makes piece k current at (x, y).
+    void Place(int piece, int x, int y, int p = 1) {
+        Board(p).SetNextPieceNumber(piece);
+        Board(p).NextPiece();
+        Board(p).PieceX = static_cast<int16_t>(x);
+        Board(p).PieceY = static_cast<int16_t>(y);
+    }
+
+    void Type(const char* letters) {
+        for (const char* c = letters; *c; ++c) game.KeyDown(*c == ' ' ? 32 : *c);
+    }
+
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) game.Tick();
+    }
+
+    Session session;
+    RecordingPainter painter;
+    ScriptedRandom random{{0.0}};
+    RecordingScreen screen;
+    FakeWindow window;
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeClock clock;
+    MemoryStore store;
+    ScriptedHighScoreDialogs dialogs;
+    QImage atlas;
+    IOFunctions io;
+    GameController game;
+};
+
+}  // namespace quarrion::test

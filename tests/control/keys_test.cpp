@@ -1,0 +1,114 @@
+#include "control_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class Keys : public ControlTest {
+protected:
+    void SetUp() override {
+        session.players.PlayerCount = 2;
+        game.NewGame(1);
+        SetBoard(Rows(20, "............"), 1);
+        SetBoard(Rows(20, "............"), 2);
+        Place(5, 4, 5, 1);
+        Place(5, 4, 5, 2);
+    }
+};
+
+TEST_F(Keys, DefaultBindingsMoveEachPlayersPiece) {
+    struct Case {
+        int key, player;
+        int dx;
+        int width;  // after the key: 2 when turned
+        int drop;
+    } cases[] = {
+        {37, 1, -1, 3, 0}, {39, 1, 1, 3, 0}, {38, 1, 0, 2, 0}, {40, 1, 0, 3, 3},
+        {'Z', 2, -1, 3, 0}, {'C', 2, 1, 3, 0}, {'S', 2, 0, 2, 0}, {'X', 2, 0, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        game.KeyDown(c.key);
+        const int other = 3 - c.player;
+        EXPECT_EQ(Board(c.player).PieceX - 4, c.dx + (c.width == 2 ? 0 : 0)) << c.key;
+        EXPECT_EQ(Board(c.player).PieceWidth, c.width) << c.key;
+        EXPECT_EQ(session.players.DropMode[c.player], c.drop) << c.key;
+        EXPECT_EQ(Board(other).PieceX, 4) << c.key;
+        EXPECT_EQ(Board(other).PieceWidth, 3) << c.key;
+    }
+}
+
+TEST_F(Keys, RotateRightTurnsClockwiseAsThePlayerSeesIt) {
+    session.players.KeyBindings[RotateRight][1] = 'R';
+    for (bool upsideDown : {false, true}) {
+        SetUp();
+        session.options.UpsideDown = upsideDown;
+        game.KeyDown('R');
+        // ### / .#. turned clockwise points left: .# / ## / .#
+        const Rows clockwise{".5", "55", ".5"};
+        const Rows counter{"5.", "55", "5."};
+        EXPECT_EQ(BoardToRows(Board().PieceData, 2), upsideDown ? counter : clockwise);
+    }
+}
+
+TEST_F(Keys, FirstMatchingControlWinsAndDropToFloorLocksTheKeys) {
+    session.players.KeyBindings[RotateLeft][1] = 37;  // the same key as Move Left
+    game.KeyDown(37);
+    EXPECT_EQ(Board().PieceX, 3);
+    EXPECT_EQ(Board().PieceWidth, 3);
+    session.players.DropMode[1] = -1;
+    game.KeyDown(39);
+    EXPECT_EQ(Board().PieceX, 3);
+}
+
+TEST_F(Keys, DropsAreIgnoredRightAfterAFix) {
+    game.PieceFixedThisTick = true;
+    game.KeyDown(40);
+    EXPECT_EQ(session.players.DropMode[1], 0);
+    game.KeyDown(37);  // moving still works
+    EXPECT_EQ(Board().PieceX, 3);
+}
+
+TEST_F(Keys, KeysActWhilePausedButNotInADemo) {
+    game.SetGameState(2);
+    game.KeyDown(39);
+    EXPECT_EQ(Board().PieceX, 5);
+    game.NewGame(-1);
+    const int x = Board().PieceX;
+    game.KeyDown(39);
+    EXPECT_EQ(Board().PieceX, x);
+}
+
+TEST_F(Keys, FinishedPlayerIgnoresKeys) {
+    Board(1).GameOver = true;
+    game.KeyDown(37);
+    EXPECT_EQ(Board(1).PieceX, 4);
+}
+
+TEST_F(Keys, BossKeyMinimisesAfterBufferingTheLetter) {
+    session.players.BossKey = 'B';
+    game.KeyDown('B');
+    EXPECT_EQ(window.minimised, 1);
+    EXPECT_EQ(game.TypedKeys, "B");
+}
+
+TEST_F(Keys, TypedLettersBuffer) {
+    struct Case {
+        std::vector<int> keys;
+        const char* buffer;
+    } cases[] = {
+        {{'A', 'B', 32, 'C'}, "ABC"},
+        {{'A', 'B', 37, 'C'}, "C"},
+        {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'}, "CDEFGHIJKL"},
+        {{'A', 120}, ""},
+    };
+    for (const Case& c : cases) {
+        game.TypedKeys.clear();
+        for (int k : c.keys) game.KeyDown(k);
+        EXPECT_EQ(game.TypedKeys, c.buffer);
+    }
+}
+
+}  // namespace
+}  // namespace quarrion::test

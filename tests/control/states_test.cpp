@@ -1,0 +1,124 @@
+#include "control_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+class States : public ControlTest {};
+
+TEST_F(States, EachStateShowsItsButtonsAndTimers) {
+    struct Case {
+        int state;
+        bool newGame, paused, animate;
+    } cases[] = {{1, false, false, true}, {2, false, true, false}, {3, false, false, false}, {0, true, false, false}};
+    for (const Case& c : cases) {
+        window.parachute = true;
+        game.SetGameState(static_cast<int16_t>(c.state));
+        EXPECT_EQ(window.newGameButton, c.newGame) << c.state;
+        EXPECT_EQ(window.pausedButton, c.paused) << c.state;
+        EXPECT_EQ(window.animate, c.animate) << c.state;
+        EXPECT_EQ(window.parachute, c.state == 0) << c.state;
+    }
+}
+
+TEST_F(States, OnlyRunningTimeCounts) {
+    session.PlaySeconds = 100;
+    game.SetGameState(1);
+    clock.now += 180'000;
+    game.SetGameState(2);
+    EXPECT_EQ(session.PlaySeconds, 280);
+    clock.now += 120'000;
+    game.SetGameState(1);
+    EXPECT_EQ(session.PlaySeconds, 280);
+    clock.now += 2'500;  // halves go to the even second
+    game.SetGameState(3);
+    EXPECT_EQ(session.PlaySeconds, 282);
+}
+
+TEST_F(States, NewGameStartsEveryPlayerInOneMode) {
+    session.players.PlayerCount = 2;
+    struct Case {
+        int level;
+        int background;  // the practise look for practise and demo
+    } cases[] = {{0, 5}, {-1, 5}, {1, -1}};
+    session.options.PractiseBackground = 5;
+    for (const Case& c : cases) {
+        screen.calls.clear();
+        session.players.PlayerScore[2] = 99;
+        game.NewGame(c.level);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(session.players.PlayerLevel[p], c.level);
+            EXPECT_EQ(session.players.PlayerScore[p], 0);
+            if (c.background >= 0) {
+                EXPECT_EQ(session.look.PlayerBackground[p], c.background);
+            }
+            EXPECT_FALSE(Board(p).ScreenData.empty());
+        }
+        EXPECT_EQ(session.GameState, 1);
+        EXPECT_EQ(screen.calls, (std::vector<std::string>{"layout", "redraw"}));
+    }
+}
+
+TEST_F(States, DemoHasATargetBeforeTheFirstTick) {
+    Board().BestPieceX = -5;
+    game.NewGame(-1);
+    EXPECT_GE(Board().BestPieceX, 0);
+    EXPECT_LE(Board().BestPieceX, session.options.BoardCols - 1);
+}
+
+TEST_F(States, AbandonedLevelGamesOfferHighScores) {
+    struct Case {
+        int state;
+        int level;
+        bool offered;
+    } cases[] = {{1, 3, true}, {2, 3, true}, {3, 3, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        dialogs.asked.clear();
+        session.GameState = static_cast<int16_t>(c.state);
+        session.players.PlayerLevel[1] = static_cast<int16_t>(c.level);
+        session.players.PlayerScore[1] = 500;
+        session.players.PlayerLines[1] = 20;
+        game.NewGame(1);
+        EXPECT_EQ(dialogs.asked.size(), c.offered ? 1u : 0u) << c.state << " " << c.level;
+    }
+}
+
+TEST_F(States, StartLevelDropsThePreviewedPiece) {
+    session.options.Intelligence = 0;
+    game.NewGame(1);
+    random.Set({0.0, 0.99});  // the level's ClearData generates piece 1, then piece 7 is next
+    Board().SetNextPieceNumber(2);  // the piece the preview showed
+    game.StartLevel(1, 5);
+    EXPECT_EQ(session.players.PlayerLevel[1], 5);
+    EXPECT_EQ(Board().PieceData, BoardFromRows({"1111"}));  // not the square
+    EXPECT_EQ(Board().NextPieceData(), BoardFromRows({".77", "77."}));
+    EXPECT_EQ(screen.calls.back(), "redraw");
+    ASSERT_FALSE(painter.calls.empty());
+    EXPECT_EQ(painter.calls.back().what, "preview");
+}
+
+TEST_F(States, MenuCommandsAskBeforeAbandoningALevelGame) {
+    game.NewGame(1);
+    session.players.PlayerScore[1] = 40;
+    prompts.answers = {PromptAnswer::No};
+    game.MenuNewGame(1);
+    EXPECT_EQ(session.players.PlayerLevel[1], 1);
+    EXPECT_EQ(session.players.PlayerScore[1], 40);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "Do you want to abandon the current game?");
+    game.MenuNewGame(1);  // answered yes: practise
+    EXPECT_EQ(session.players.PlayerLevel[1], 0);
+    game.MenuNewGame(0);  // practise is replaced without a question
+    EXPECT_EQ(prompts.shown.size(), 2);
+    EXPECT_EQ(session.players.PlayerLevel[1], 1);
+
+    game.MenuPause();
+    EXPECT_EQ(session.GameState, 2);
+    game.MenuPause();
+    EXPECT_EQ(session.GameState, 1);
+    session.GameState = 3;
+    game.MenuPause();  // nothing to pause
+    EXPECT_EQ(session.GameState, 3);
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -1,0 +1,202 @@
+#include "control_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class TickTest : public ControlTest {
+protected:
+    void SetUp() override {
+        game.NewGame(1);
+        sound.played.clear();
+        SetBoard(Rows(20, "............"));
+    }
+    // Ticks until the piece has moved down from where it is; returns how many.
+    int TicksToFall() {
+        const int y = Board().PieceY;
+        for (int n = 1; n <= 100; ++n) {
+            game.Tick();
+            if (Board().PieceY != y) return n;
+        }
+        return -1;
+    }
+    // Rows 16..19 full but for column 11, for a standing bar to complete.
+    Rows FourNearlyFull() {
+        Rows rows(20, "............");
+        for (int r = 16; r < 20; ++r) rows[static_cast<std::size_t>(r)] = "11111111111.";
+        return rows;
+    }
+    void StandBarAt(int x, int y) {
+        Place(1, 4, -6);
+        ASSERT_TRUE(Board().RotatePiece(1, false, 1));
+        Board().PieceX = static_cast<int16_t>(x);
+        Board().PieceY = static_cast<int16_t>(y);
+    }
+};
+
+TEST_F(TickTest, FallTimingFollowsTheSpeed) {
+    const int ticksPerRow[] = {12, 8, 4, 1};
+    for (int speed : {0, 1, 2, 3}) {
+        session.options.GameSpeed = static_cast<int16_t>(speed);
+        Place(2, 5, 2);
+        TicksToFall();  // line up with the counter
+        EXPECT_EQ(TicksToFall(), ticksPerRow[speed]) << "speed " << speed;
+        EXPECT_EQ(TicksToFall(), ticksPerRow[speed]) << "speed " << speed;
+    }
+}
+
+TEST_F(TickTest, QuickDropMovesThreeRowsForThreeTicks) {
+    session.options.GameSpeed = 0;
+    Place(2, 5, 0);
+    TicksToFall();
+    game.KeyDown(40);
+    EXPECT_EQ(session.players.DropMode[1], 3);
+    Ticks(3);
+    EXPECT_EQ(Board().PieceY, 1 + 9);
+    EXPECT_EQ(session.players.DropMode[1], 0);
+    Ticks(1);
+    EXPECT_EQ(Board().PieceY, 10);  // back to the slow fall
+}
+
+TEST_F(TickTest, DropToFloorLandsAndFixesOnTheNextTick) {
+    session.players.KeyBindings[DropToFloor][1] = 32;
+    Place(2, 5, 8);  // ten rows above its landing place (rows 18-19)
+    game.KeyDown(32);
+    Ticks(3);
+    EXPECT_EQ(Board().PieceY, 17);
+    Ticks(1);
+    EXPECT_EQ(Board().PieceY, 18);
+    EXPECT_EQ(Board().ScreenData, std::string(240, '\0'));  // landed, not yet fixed
+    Ticks(1);
+    EXPECT_EQ(session.players.PlayerScore[1], 2);
+    EXPECT_EQ(session.players.DropMode[1], 0);
+    EXPECT_EQ(CellCode(Board().ScreenData, 5 + 19 * 12), 2);
+}
+
+TEST_F(TickTest, FourRowsOnLevelOneStartLevelTwo) {
+    session.players.PlayerLines[1] = 12;
+    SetBoard(FourNearlyFull());
+    StandBarAt(11, 16);
+    session.options.GameSpeed = 3;
+    Ticks(1);
+    EXPECT_EQ(session.players.PlayerLines[1], 16);
+    EXPECT_EQ(session.players.PlayerLevel[1], 2);
+    // 84 for the rows, then the bonus for how empty level 2 starts.
+    const double bonus = 20 + (1 - static_cast<double>(Board().PercentBlocks())) * 30;
+    EXPECT_EQ(session.players.PlayerScore[1], 84 + static_cast<int>(std::nearbyint(bonus)));
+    EXPECT_EQ(sound.played, QStringList{"Level.wav"});
+}
+
+TEST_F(TickTest, OneRowPlaysTheLineSoundAndBringsTheNextPiece) {
+    Rows rows(20, "............");
+    rows[19] = "1111.1111111";
+    SetBoard(rows);
+    StandBarAt(4, 16);
+    session.options.GameSpeed = 3;
+    Board().SetNextPieceNumber(6);
+    Ticks(1);
+    EXPECT_EQ(session.players.PlayerScore[1], 12);
+    EXPECT_EQ(sound.played, QStringList{"Line.wav"});
+    EXPECT_EQ(Board().PieceData, BoardFromRows({"66.", ".66"}));
+    EXPECT_EQ(screen.calls.back(), "compare");
+}
+
+TEST_F(TickTest, LastLevelCompletesTheGame) {
+    session.players.PlayerLevel[1] = 30;
+    session.players.PlayerLines[1] = 449;
+    Rows rows(20, "............");
+    rows[19] = "11111111111.";
+    SetBoard(rows);
+    StandBarAt(11, 16);
+    session.options.GameSpeed = 3;
+    Ticks(1);
+    EXPECT_TRUE(Board().GameComplete);
+    EXPECT_TRUE(Board().GameOver);
+    EXPECT_EQ(session.GameState, 3);
+    EXPECT_EQ(sound.played, QStringList{"Level.wav"});
+    EXPECT_FALSE(window.animate);
+    ASSERT_EQ(dialogs.asked.size(), 1u);  // a level game offers its high score
+}
+
+TEST_F(TickTest, AFullWellEndsALevelGameButRefillsPractise) {
+    Rows full(20, "1.1.1.1.1.1.");
+    full[0] = "............";
+    for (int level : {0, 4}) {
+        SetUp();
+        session.players.PlayerLevel[1] = static_cast<int16_t>(level);
+        SetBoard(full);
+        session.players.PlayerScore[1] = 70;
+        Place(2, 2, -1);
+        session.options.GameSpeed = 3;
+        Ticks(2);
+        if (level == 0) {
+            EXPECT_EQ(session.GameState, 1);
+            EXPECT_FALSE(Board().GameOver);
+            EXPECT_EQ(session.players.PlayerScore[1], 0);
+            EXPECT_EQ(Board().ScreenData, std::string(240, '\0'));
+            EXPECT_TRUE(sound.played.isEmpty());
+        } else {
+            EXPECT_EQ(session.GameState, 3);
+            EXPECT_TRUE(Board().GameOver);
+            EXPECT_EQ(sound.played, QStringList{"Over.wav"});
+        }
+    }
+}
+
+TEST_F(TickTest, TwoPlayersEndTogether) {
+    session.players.PlayerCount = 2;
+    game.NewGame(1);
+    Rows full(20, "1.1.1.1.1.1.");
+    full[0] = "............";
+    SetBoard(full, 1);
+    SetBoard(Rows(20, "............"), 2);
+    Place(2, 2, -1, 1);
+    Place(2, 2, 0, 2);
+    session.options.GameSpeed = 3;
+    Ticks(2);
+    EXPECT_TRUE(Board(1).GameOver);
+    EXPECT_EQ(session.GameState, 1);  // player 2 plays on
+    const int y = Board(2).PieceY;
+    Ticks(1);
+    EXPECT_GT(Board(2).PieceY, y);
+    SetBoard(full, 2);
+    Place(2, 2, -1, 2);
+    Ticks(2);
+    EXPECT_EQ(session.GameState, 3);
+    EXPECT_NE(std::find(screen.calls.begin(), screen.calls.end(), "panel 1 erase"), screen.calls.end());
+    EXPECT_EQ(screen.calls.back(), "compare force");
+}
+
+TEST_F(TickTest, InactiveWindowPausesBeforeAnythingMoves) {
+    Place(2, 5, 3);
+    window.active = false;
+    session.options.GameSpeed = 3;
+    Ticks(1);
+    EXPECT_EQ(session.GameState, 2);
+    EXPECT_FALSE(window.animate);
+    EXPECT_EQ(Board().PieceY, 3);
+}
+
+TEST_F(TickTest, DemoTurnsSlidesAndDrops) {
+    game.NewGame(-1);
+    session.options.GameSpeed = 0;
+    GameData& b = Board();
+    b.BestRotation = 1;
+    b.BestPieceX = 0;
+    Place(3, 5, 0);
+    b.BestRotation = 1;
+    b.BestPieceX = 0;
+    Ticks(1);
+    EXPECT_EQ(b.BestRotation, 0);
+    EXPECT_EQ(b.PieceWidth, 2);
+    const int x = b.PieceX;
+    Ticks(1);
+    EXPECT_EQ(b.PieceX, x - 1);
+    for (int i = 0; i < 10 && session.players.DropMode[1] == 0; ++i) Ticks(1);
+    EXPECT_EQ(b.PieceX, 0);
+    EXPECT_EQ(session.players.DropMode[1], -1);
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -1,6 +1,7 @@
 #include "render/raster.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -12,23 +13,36 @@ constexpr QRgb Opaque = 0xFF000000u;
 
 // The colour part of a pixel combined bitwise; the alpha byte stays opaque
 // so that RGB32 surfaces remain valid whatever the operation.
-template <RasterOp Op>
-inline QRgb Combine(QRgb d, QRgb s) {
-    if constexpr (Op == RasterOp::Copy) return s | Opaque;
-    if constexpr (Op == RasterOp::And) return (d & s) | Opaque;
-    if constexpr (Op == RasterOp::Xor) return (d ^ s) | Opaque;
-    if constexpr (Op == RasterOp::Erase) return (s & ~d) | Opaque;
-    if constexpr (Op == RasterOp::AndNot) return (d & ~s) | Opaque;
+template <RasterOp Op, typename T>
+inline T Combine(T d, T s, T opaque) {
+    if constexpr (Op == RasterOp::Copy) return s | opaque;
+    if constexpr (Op == RasterOp::And) return (d & s) | opaque;
+    if constexpr (Op == RasterOp::Xor) return (d ^ s) | opaque;
+    if constexpr (Op == RasterOp::Erase) return (s & ~d) | opaque;
+    if constexpr (Op == RasterOp::AndNot) return (d & ~s) | opaque;
 }
 
+// Four pixels at a time through the compiler's portable vector type; the
+// rest one by one.
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
 template <RasterOp Op>
-void CombineRow(QRgb* d, const QRgb* s, int n) {
-    for (int i = 0; i < n; ++i) d[i] = Combine<Op>(d[i], s[i]);
+void CombineRow(QRgb* __restrict d, const QRgb* __restrict s, int n) {
+    const Pixels4 opaque4 = {Opaque, Opaque, Opaque, Opaque};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Pixels4 dv, sv;
+        std::memcpy(&dv, d + i, sizeof dv);
+        std::memcpy(&sv, s + i, sizeof sv);
+        dv = Combine<Op>(dv, sv, opaque4);
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < n; ++i) d[i] = Combine<Op>(d[i], s[i], Opaque);
 }
 
 void CombineRow(RasterOp op, QRgb* d, const QRgb* s, int n) {
     switch (op) {
-    case RasterOp::Copy: std::copy(s, s + n, d); break;
+    case RasterOp::Copy: std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(QRgb)); break;
     case RasterOp::And: CombineRow<RasterOp::And>(d, s, n); break;
     case RasterOp::Xor: CombineRow<RasterOp::Xor>(d, s, n); break;
     case RasterOp::Erase: CombineRow<RasterOp::Erase>(d, s, n); break;
@@ -71,8 +85,45 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& srcIn, int sx
         BitBlt(dst, x, y, w, h, part, 0, 0, op);
         return;
     }
-    dst.bits();  // detach before reading, in case src shares dst's pixels
-    for (int r = 0; r < h; ++r) CombineRow(op, Row(dst, y + r) + x, Row(src, sy + r) + sx, w);
+    // bits() detaches dst first, in case src shares its pixels; rows are
+    // then stepped by hand, as scanLine() would check for sharing each time.
+    uchar* d = dst.bits() + static_cast<qsizetype>(y) * dst.bytesPerLine() + x * 4;
+    const uchar* s = src.constBits() + static_cast<qsizetype>(sy) * src.bytesPerLine() + sx * 4;
+    for (int r = 0; r < h; ++r, d += dst.bytesPerLine(), s += src.bytesPerLine()) {
+        CombineRow(op, reinterpret_cast<QRgb*>(d), reinterpret_cast<const QRgb*>(s), w);
+    }
+}
+
+void MaskedBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& src,
+               int sx, int sy) {
+    if (!Usable(dst) || !Usable(mask) || !Usable(src) || w <= 0 || h <= 0) return;
+    // Clip all three rectangles together, one edge at a time.
+    const int left = std::max({0, -x, -mx, -sx});
+    const int top = std::max({0, -y, -my, -sy});
+    const int right = std::min({w, dst.width() - x, mask.width() - mx, src.width() - sx});
+    const int bottom = std::min({h, dst.height() - y, mask.height() - my, src.height() - sy});
+    if (left >= right || top >= bottom) return;
+    const int n = right - left;
+    const qsizetype dpl = dst.bytesPerLine(), mpl = mask.bytesPerLine(), spl = src.bytesPerLine();
+    uchar* d = dst.bits() + (y + top) * dpl + (x + left) * 4;
+    const uchar* m = mask.constBits() + (my + top) * mpl + (mx + left) * 4;
+    const uchar* s = src.constBits() + (sy + top) * spl + (sx + left) * 4;
+    const Pixels4 opaque4 = {Opaque, Opaque, Opaque, Opaque};
+    for (int r = top; r < bottom; ++r, d += dpl, m += mpl, s += spl) {
+        auto* __restrict dp = reinterpret_cast<QRgb*>(d);
+        const auto* mp = reinterpret_cast<const QRgb*>(m);
+        const auto* sp = reinterpret_cast<const QRgb*>(s);
+        int i = 0;
+        for (; i + 4 <= n; i += 4) {
+            Pixels4 dv, mv, sv;
+            std::memcpy(&dv, dp + i, sizeof dv);
+            std::memcpy(&mv, mp + i, sizeof mv);
+            std::memcpy(&sv, sp + i, sizeof sv);
+            dv = ((dv & mv) ^ sv) | opaque4;
+            std::memcpy(dp + i, &dv, sizeof dv);
+        }
+        for (; i < n; ++i) dp[i] = ((dp[i] & mp[i]) ^ sp[i]) | Opaque;
+    }
 }
 
 void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& srcIn, int sx, int sy, int sw, int sh,

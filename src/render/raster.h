@@ -19,6 +19,12 @@ enum class RasterOp {
 // dst itself; overlapping self-copies read the source before writing.
 void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, RasterOp op);
 
+// The two copies that draw a masked picture, in one pass: dst := (dst and
+// mask) xor src, over the w x h rectangle at (x, y); the mask is read at
+// (mx, my) and the picture at (sx, sy). Neither source may be dst.
+void MaskedBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& src,
+               int sx, int sy);
+
 // Maps the source rectangle onto the destination rectangle by nearest-pixel
 // selection (whole rows and columns are dropped or repeated, colours never
 // mixed). src must not be dst.

@@ -66,8 +66,8 @@ void Renderer::RestoreFromBack(const QRect& r) {
 }
 
 void Renderer::DrawMasked(int x, int y, const QRect& mask, const QRect& picture) {
-    BitBlt(window_, x, y, mask.width(), mask.height(), store_, mask.x(), mask.y(), RasterOp::And);
-    BitBlt(window_, x, y, picture.width(), picture.height(), store_, picture.x(), picture.y(), RasterOp::Xor);
+    MaskedBlt(window_, x, y, picture.width(), picture.height(), store_, mask.x(), mask.y(), store_, picture.x(),
+              picture.y());
     MarkDirty({x, y, picture.width(), picture.height()});
 }
 
@@ -99,8 +99,7 @@ void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int
                 BitBlt(window_, x, y, bs, bs, blocks_, (code - 252) * bs, 0, RasterOp::Copy);
             } else if (!altBlend) {
                 // The corners keep what was there; the block area shows the tile.
-                BitBlt(window_, x, y, bs, bs, blocks_, 0, 0, RasterOp::And);
-                BitBlt(window_, x, y, bs, bs, blocks_, (code - 1) * bs, playerNum * bs, RasterOp::Xor);
+                MaskedBlt(window_, x, y, bs, bs, blocks_, 0, 0, blocks_, (code - 1) * bs, playerNum * bs);
             } else {
                 BitBlt(window_, x, y, bs, bs, blocks_, (code - 1) * bs, playerNum * bs, RasterOp::Erase);
             }

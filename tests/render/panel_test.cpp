@@ -84,6 +84,25 @@ TEST_F(PanelTest, ShowsLevelScoreLinesAndNextPiece) {
     EXPECT_EQ(back.copy(name), renderer.picBack().copy(name));
 }
 
+TEST_F(PanelTest, PreviewShowsTheShapeInOutlinesMirroredUnderAntiGravity) {
+    ShowGame(1);
+    // A 2 x 2 box holding one square, top left.
+    const std::string piece = std::string(1, '\x05') + std::string(3, '\0');
+    const int left = layout().PanelLeft[1] + (layout().PanelWidth - 44) / 2;
+    const int base = layout().PanelTop + 253;
+    for (bool upsideDown : {false, true}) {
+        SCOPED_TRACE(upsideDown);
+        session.options.UpsideDown = upsideDown;
+        renderer.PreviewPiece(piece, 2, 2, 1, true);
+        const int top = upsideDown ? base + 22 : base;
+        for (auto [dx, dy] : {std::pair{0, 0}, std::pair{22, 0}, std::pair{0, 22}, std::pair{22, 22}, std::pair{11, 0}})
+            EXPECT_EQ(Pixel(left + dx, top + dy), 0xFFFFFFu) << dx << "," << dy;
+        EXPECT_EQ(Pixel(left + 11, top + 11), BackPixel(left + 11, top + 11)) << "outline only";
+        const int emptyEdge = upsideDown ? base : base + 44;
+        EXPECT_EQ(Pixel(left + 11, emptyEdge), BackPixel(left + 11, emptyEdge)) << "the other row stays empty";
+    }
+}
+
 TEST_F(PanelTest, EndTextsForOneAndTwoPlayers) {
     struct Case { int players; bool over1, over2; const char* text1; const char* text2; };
     const Case cases[] = {

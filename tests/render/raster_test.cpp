@@ -6,6 +6,17 @@
 namespace quarrion {
 namespace {
 
+// Pixels from a fixed pseudo-random sequence.
+QImage Noise(int w, int h, uint32_t seed) {
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xFF000000u | (seed >> 8));
+        }
+    return image;
+}
+
 QImage Solid(int w, int h, QRgb colour) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(colour);
@@ -47,6 +58,18 @@ TEST(BitBlt, ClipsToBothSurfacesAndCopiesOntoItselfSafely) {
     BitBlt(src, 1, 0, 2, 1, src, 0, 0, RasterOp::Copy);  // overlapping shift right
     EXPECT_EQ(At(src, 1, 0), 0x010000u);
     EXPECT_EQ(At(src, 2, 0), 0x020000u);
+}
+
+TEST(MaskedBlt, EqualsAndThenExclusiveOrIncludingAtTheEdges) {
+    const QImage mask = Noise(9, 7, 1), picture = Noise(9, 7, 2);
+    struct Case { int x, y, w, h, mx, my, sx, sy; };
+    for (const Case c : {Case{2, 1, 5, 4, 1, 2, 3, 0}, Case{-3, 4, 9, 7, 0, 0, 0, 0}, Case{8, -2, 6, 6, 1, 1, 3, 1}}) {
+        QImage fused = Noise(12, 10, 3), twoSteps = fused.copy();
+        MaskedBlt(fused, c.x, c.y, c.w, c.h, mask, c.mx, c.my, picture, c.sx, c.sy);
+        BitBlt(twoSteps, c.x, c.y, c.w, c.h, mask, c.mx, c.my, RasterOp::And);
+        BitBlt(twoSteps, c.x, c.y, c.w, c.h, picture, c.sx, c.sy, RasterOp::Xor);
+        EXPECT_EQ(fused, twoSteps) << c.x << "," << c.y;
+    }
 }
 
 TEST(StretchBlt, PicksWholePixelsWithoutMixing) {

@@ -1,0 +1,98 @@
+// Speed of the renderer: the full redraw, one board area, and one piece move
+// with its redraw.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <memory>
+
+#include "levels/level_builder.h"
+#include "model/session.h"
+#include "platform/program_exit.h"
+#include "platform/prompts.h"
+#include "render/renderer.h"
+
+namespace {
+
+using namespace quarrion;
+
+// Text needs a GUI application; one lives for the whole benchmark run.
+void EnsureGuiApp() {
+    static std::unique_ptr<QGuiApplication> app;
+    if (QGuiApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quarrion-bench";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+class SilentPrompts final : public Prompts {
+public:
+    PromptAnswer MessageBox(const QString&, const QString&, PromptIcon, PromptButtons) override {
+        return PromptAnswer::Ok;
+    }
+    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// A running game whose boards hold a mixed stack in their lower half.
+struct Scene {
+    explicit Scene(int players, int w, int h) {
+        EnsureGuiApp();
+        session.GameState = 1;
+        session.players.PlayerCount = static_cast<int16_t>(players);
+        const int levels[] = {0, 11, 14};
+        for (int p = 1; p <= players; ++p) {
+            session.players.PlayerLevel[static_cast<std::size_t>(p)] = static_cast<int16_t>(levels[p]);
+            GameData& b = session.PlayerBoards[static_cast<std::size_t>(p)];
+            b.GeneratePiece(p);
+            BuildLevel(session, renderer.picStore(), p);
+            for (std::size_t i = b.ScreenData.size() / 2; i < b.ScreenData.size(); ++i) {
+                if (b.ScreenData[i] == 0 && i % 7 != 0) b.ScreenData[i] = static_cast<char>(1 + i % 8);
+            }
+        }
+        renderer.Resize(w, h);
+        renderer.CalculateLayout();
+        renderer.RedrawScreen();
+    }
+    Session session{3};
+    SilentPrompts prompts;
+    ImmediateExit programExit;
+    Renderer renderer{session, prompts, programExit};
+};
+
+void BM_RedrawScreenTwoPlayers1920x1080(benchmark::State& state) {
+    Scene scene(2, 1920, 1080);
+    for (auto _ : state) {
+        scene.renderer.RedrawScreen();
+        benchmark::DoNotOptimize(scene.renderer.windowImage().constBits());
+    }
+}
+BENCHMARK(BM_RedrawScreenTwoPlayers1920x1080)->Unit(benchmark::kMillisecond);
+
+// One player on a 12 x 20 board at 1024 x 828 gives 40-pixel cells.
+void BM_DrawBoardArea4x4At40(benchmark::State& state) {
+    Scene scene(1, 1024, 828);
+    if (scene.session.layout.BlockSize != 40) state.SkipWithError("cell size is not 40");
+    const std::string cells(240, '\x03');
+    for (auto _ : state) {
+        scene.renderer.DrawBoardArea(cells, 12, 4, 8, 7, 11, 1, true);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawBoardArea4x4At40)->Unit(benchmark::kMicrosecond);
+
+void BM_MovePieceWithRedraw(benchmark::State& state) {
+    Scene scene(1, 1024, 828);
+    GameData& b = scene.session.PlayerBoards[1];
+    b.SetNextPieceNumber(6);
+    b.NextPiece();
+    b.PieceY = 2;
+    int direction = 1;
+    for (auto _ : state) {
+        if (!b.MovePiece(direction, 0, true, 1)) direction = -direction;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MovePieceWithRedraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -6,7 +6,13 @@
 namespace quarrion {
 
 namespace {
-QString Path(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
+// QSettings keeps keys outside any group in the file's [General] section,
+// so that section is the top level.
+const QString GeneralSection = QStringLiteral("General");
+
+QString Path(const QString& section, const QString& key) {
+    return section == GeneralSection ? key : section + QLatin1Char('/') + key;
+}
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(const QString& fileName)
@@ -37,7 +43,11 @@ bool IniSettingsStore::DeleteKey(const QString& section, const QString& key) {
 }
 
 bool IniSettingsStore::DeleteSection(const QString& section) {
-    settings_->remove(section);
+    if (section == GeneralSection) {
+        for (const QString& key : settings_->childKeys()) settings_->remove(key);
+    } else {
+        settings_->remove(section);
+    }
     return Commit();
 }
 

@@ -126,14 +126,22 @@ TEST(IniSettingsStore, RoundTripsThroughTheFile) {
         io.WriteSetting("High Scores", "Quote 1", QString::fromUtf8("¡Olé! @home"), true);
         io.WriteSetting("Players", "Name 2", "gone");
         io.DeleteSettings("Players", "Name 2");
+        io.WriteSetting("General", "Play Seconds", "61");
     }
     ASSERT_TRUE(QFile::exists(file));  // written at once, not at exit
+    QFile text(file);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(text.readAll().contains("[General]\nPlay%20Seconds=61"));
     IniSettingsStore store(file);
     IOFunctions io(store);
     EXPECT_EQ(io.ReadLongSetting("Main Form", "Width", 0, 0, 100000), 9000);
     EXPECT_EQ(io.ReadStringSetting("Players", "Name 1", "", 24), QString::fromUtf8("Zoë, the \"best\"; = #1"));
     EXPECT_EQ(io.ReadStringSetting("High Scores", "Quote 1", "", 80, true, true, true), QString::fromUtf8("¡Olé! @home"));
     EXPECT_EQ(io.ReadStringSetting("Players", "Name 2", "Player 2", 24), "Player 2");
+    EXPECT_EQ(io.ReadLongSetting("General", "Play Seconds", 0, 0, 100), 61);
+    io.DeleteSettings("General");
+    EXPECT_EQ(io.ReadLongSetting("General", "Play Seconds", 0, 0, 100), 0);
+    EXPECT_EQ(io.ReadLongSetting("Main Form", "Width", 0, 0, 100000), 9000);
 }
 
 TEST(IniSettingsStore, DamagedFileGivesDefaults) {

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "control/startup.h"
+#include "model/session.h"
+#include "persist/io_functions.h"
+#include "platform/ini_settings_store.h"
+
+namespace quarrion::test {
+namespace {
+
+class Startup : public ::testing::Test {
+protected:
+    // Loads a session from an INI file holding text.
+    void Load(const char* text, bool soundAvailable = true) {
+        const QString file = dir.filePath(QStringLiteral("Quarrion.ini"));
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+        f.close();
+        IniSettingsStore store(file);
+        IOFunctions io(store);
+        LoadSettings(session, io, soundAvailable);
+    }
+    QTemporaryDir dir;
+    Session session;
+};
+
+TEST_F(Startup, EmptyStoreGivesTheDefaults) {
+    Load("");
+    const Options& o = session.options;
+    EXPECT_EQ(o.BoardCols, 12);
+    EXPECT_EQ(o.BoardRows, 20);
+    EXPECT_TRUE(o.SoundOn);
+    EXPECT_FALSE(o.UpsideDown);
+    EXPECT_EQ(o.GameSpeed, 1);
+    EXPECT_EQ(o.Intelligence, 1);
+    EXPECT_FALSE(o.ExtendedBlockSet);
+    EXPECT_EQ(o.PractiseBackground, 0);
+    EXPECT_EQ(o.PractiseBlockStyle, 2);
+    EXPECT_EQ(session.players.PlayerCount, 1);
+    EXPECT_EQ(session.players.PlayerName[1], "Player 1");
+    EXPECT_EQ(session.players.PlayerName[2], "Player 2");
+    EXPECT_EQ(session.players.LeftPlayer, 1);
+    EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], 37);
+    EXPECT_EQ(session.players.KeyBindings[QuickDrop][2], 'X');
+    EXPECT_EQ(session.highScores.HighScoreCount, 0);
+    EXPECT_EQ(session.PlaySeconds, 0);
+}
+
+TEST_F(Startup, StoredValuesAreReadAndClamped) {
+    Load("[Players]\nCount=2\nName%201=  Ann  \nName%202=Bob\nReversed=yes\n"
+         "[Controls]\nMove%20Left%201=65\nDrop%20To%20Floor%202=32\nRotate%20Right%201=200\nBoss%20Key=66\n"
+         "Quick%20Drop%201=fast\n"
+         "[Settings]\nColumns=35\nRows=7\nSound=off\nUpside%20Down=1\nSpeed=3\nIntelligence=-9\n"
+         "Extended%20Block%20Set=true\nPractise%20Background=13\nPractise%20Block%20Style=12.5\n"
+         "[General]\nPlay%20Seconds=3600\n");
+    const Players& p = session.players;
+    EXPECT_EQ(p.PlayerCount, 2);
+    EXPECT_EQ(p.PlayerName[1], "Ann");
+    EXPECT_EQ(p.PlayerName[2], "Bob");
+    EXPECT_EQ(p.LeftPlayer, 2);
+    EXPECT_EQ(p.RightPlayer, 1);
+    EXPECT_EQ(p.KeyBindings[MoveLeft][1], 'A');
+    EXPECT_EQ(p.KeyBindings[DropToFloor][2], 32);
+    EXPECT_EQ(p.KeyBindings[RotateRight][1], 111);  // 200 is clamped to 111, "Numpad /"
+    EXPECT_EQ(p.KeyBindings[QuickDrop][1], 40);  // not a number: the built-in key stays
+    EXPECT_EQ(p.BossKey, 'B');
+    const Options& o = session.options;
+    EXPECT_EQ(o.BoardCols, 20);
+    EXPECT_EQ(o.BoardRows, 16);
+    EXPECT_FALSE(o.SoundOn);
+    EXPECT_TRUE(o.UpsideDown);
+    EXPECT_EQ(o.GameSpeed, 3);
+    EXPECT_EQ(o.Intelligence, -2);
+    EXPECT_TRUE(o.ExtendedBlockSet);
+    EXPECT_EQ(o.PractiseBackground, 13);
+    EXPECT_EQ(o.PractiseBlockStyle, 5);
+    EXPECT_EQ(session.PlaySeconds, 3600);
+}
+
+TEST_F(Startup, ClashingOrUnnamedBindingsFallBack) {
+    struct Case {
+        const char* controls;
+        int moveLeft1;  // what player 1's Move Left ends as
+        int boss;
+    } cases[] = {
+        {"Move%20Left%201=90\n", 37, 0},               // Z is player 2's Move Left: all defaults
+        {"Boss%20Key=38\n", 37, 0},                    // the boss key on Up Arrow clashes
+        {"Move%20Left%201=65\nBoss%20Key=66\n", 65, 66},
+        {"Move%20Left%201=108\n", 37, 0},              // 108 has no name: ignored
+        {"Move%20Left%201=0\nRotate%20Right%201=0\n", 0, 0},  // no key never clashes
+    };
+    for (const Case& c : cases) {
+        Load((std::string("[Controls]\n") + c.controls).c_str());
+        EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], c.moveLeft1) << c.controls;
+        EXPECT_EQ(session.players.BossKey, c.boss) << c.controls;
+    }
+}
+
+TEST_F(Startup, EqualNamesAreToldApart) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* fixed;
+    } cases[] = {{"PLAYER 2", "player 2", "Player 2b"}, {"Ann", "aNN", "Player 2"}, {"Ann", "Bob", "Bob"}};
+    for (const Case& c : cases) {
+        Load((std::string("[Players]\nName%201=") + c.first + "\nName%202=" + c.second + "\n").c_str());
+        EXPECT_EQ(session.players.PlayerName[2], c.fixed);
+    }
+}
+
+TEST_F(Startup, MissingSoundFilesKeepSoundOff) {
+    Load("[Settings]\nSound=True\n", false);
+    EXPECT_FALSE(session.options.SoundOn);
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -32,6 +32,8 @@ void GameController::AddRunningTime() {
         std::min(std::nearbyint(seconds), static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
+void GameController::OfferHighScores() { CheckHighScores(s_, fx_.io, fx_.highScoreDialogs); }
+
 void GameController::SetGameState(int16_t newState) {
     if (s_.GameState == 1) AddRunningTime();
     s_.GameState = newState;
@@ -238,7 +240,7 @@ void GameController::KeyDown(int keyCode) {
         if (TypedKeys.size() > 10) TypedKeys = TypedKeys.right(10);
     }
 
-    if (keyCode == s_.players.BossKey) {
+    if (keyCode != 0 && keyCode == s_.players.BossKey) {
         fx_.window.Minimise();
         return;
     }

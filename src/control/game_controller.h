@@ -56,6 +56,8 @@ public:
     void TransmuteBlocks(int playerNum, bool toFixed);
     void PlaySoundFile(const QString& fileName);
 
+    // Offers the high score table to a level game that is running or paused.
+    void OfferHighScores();
     // Adds the running time since RunStartTime to PlaySeconds.
     void AddRunningTime();
 

@@ -1,0 +1,40 @@
+#include "shell/game_surface.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/key_codes.h"
+#include "render/renderer.h"
+#include "shell/main_form.h"
+
+namespace quarrion {
+
+GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), form_(form), renderer_(renderer) {
+    setObjectName(QStringLiteral("picGame"));
+    setFocusPolicy(Qt::StrongFocus);
+    // The whole surface is painted from the image: no background fill first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+}
+
+void GameSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QImage& image = renderer_.windowImage();
+    for (const QRect& r : event->region()) {
+        painter.fillRect(r, Qt::black);  // beyond the image while a resize is under way
+        painter.drawImage(r.topLeft(), image, r);
+    }
+    lastPainted_ = event->region();
+}
+
+void GameSurface::keyPressEvent(QKeyEvent* event) {
+    form_.GameKey(VirtualKeyFromQt(event->key(), event->modifiers()));
+}
+
+void GameSurface::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    form_.SurfaceResized();
+}
+
+}  // namespace quarrion

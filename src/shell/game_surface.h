@@ -1,0 +1,30 @@
+// The central widget: shows the renderer's persistent image, repainting
+// only what changed, and hands its keys to the main window.
+#pragma once
+
+#include <QWidget>
+
+namespace quarrion {
+
+class MainForm;
+class Renderer;
+
+class GameSurface final : public QWidget {
+public:
+    GameSurface(MainForm& form, Renderer& renderer);
+
+    // The region repainted by the last paint event, for tests.
+    const QRegion& lastPainted() const { return lastPainted_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    MainForm& form_;
+    Renderer& renderer_;
+    QRegion lastPainted_;
+};
+
+}  // namespace quarrion

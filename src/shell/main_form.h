@@ -1,0 +1,102 @@
+// The main window: the game surface with its two buttons and two timers,
+// the startup sequence and the close handling. The rules live in
+// GameController; the drawing in Renderer.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+#include "control/game_window.h"
+
+class QPushButton;
+
+namespace quarrion {
+
+class GameController;
+class GameSurface;
+class HighScoreDialogs;
+class IOFunctions;
+class ProgramExit;
+class Prompts;
+class Renderer;
+class Session;
+class SettingsStore;
+class SoundPlayer;
+class Clock;
+
+// What the window is built from. A test passes fakes for the store, the
+// prompts and the sound; the program passes the real ones.
+struct MainFormServices {
+    SettingsStore& store;
+    Prompts* prompts = nullptr;        // null: message boxes over the window
+    SoundPlayer* sound = nullptr;      // null: QSoundEffect
+    Clock* clock = nullptr;            // null: the system clock
+    HighScoreDialogs* highScoreDialogs = nullptr;  // null: the real dialogs
+    bool soundFilesPresent = true;
+    uint64_t seed = 0;                 // 0: seeded from the clock
+};
+
+class MainForm final : public QMainWindow, public GameWindow {
+public:
+    explicit MainForm(const MainFormServices& services, QWidget* parent = nullptr);
+    ~MainForm() override;
+
+    // GameWindow
+    bool IsActiveWindow() const override;
+    void SetAnimateTimer(bool running) override;
+    void SetParachuteTimer(bool running) override;
+    bool ParachuteTimerRunning() const override;
+    void ShowNewGameButton(bool shown) override;
+    void ShowPausedButton(bool shown) override;
+    void Minimise() override;
+
+    // Placement of the window in the store, in twips (15 per pixel).
+    void SaveWindowPlacement();
+    // A key pressed anywhere in the window, as its game key code.
+    void GameKey(int keyCode);
+
+    Session& session() { return *session_; }
+    GameController& controller() { return *controller_; }
+    Renderer& renderer() { return *renderer_; }
+    GameSurface& surface() { return *surface_; }
+    QPushButton& newGameButton() { return *cmdNewGame_; }
+    QPushButton& pausedButton() { return *cmdPaused_; }
+    QTimer& animateTimer() { return timAnimate_; }
+    // The resize handling of the game surface.
+    void SurfaceResized();
+    // Set when the desktop session ends: the window then closes without asking.
+    void setClosingWithoutQuestion(bool on) { closeWithoutQuestion_ = on; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Startup(const MainFormServices& services);
+    void RestorePlacement();
+
+    std::unique_ptr<Session> session_;
+    std::unique_ptr<IOFunctions> io_;
+    std::unique_ptr<Prompts> ownPrompts_;
+    Prompts* prompts_ = nullptr;
+    std::unique_ptr<SoundPlayer> ownSound_;
+    std::unique_ptr<Clock> ownClock_;
+    std::unique_ptr<HighScoreDialogs> ownHighScoreDialogs_;
+    std::unique_ptr<ProgramExit> programExit_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<GameController> controller_;
+    GameSurface* surface_ = nullptr;
+    QPushButton* cmdNewGame_ = nullptr;
+    QPushButton* cmdPaused_ = nullptr;
+    QTimer timAnimate_;
+    QTimer timParachute_;
+    Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
+    bool activated_ = false;
+    bool closeWithoutQuestion_ = false;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,22 @@
+// Message boxes and the input box as Qt dialogs over the main window.
+#pragma once
+
+#include "platform/prompts.h"
+
+class QWidget;
+
+namespace quarrion {
+
+class WidgetPrompts final : public Prompts {
+public:
+    explicit WidgetPrompts(QWidget* owner) : owner_(owner) {}
+    PromptAnswer MessageBox(const QString& text, const QString& title, PromptIcon icon,
+                            PromptButtons buttons) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+
+private:
+    QWidget* owner_;
+};
+
+}  // namespace quarrion

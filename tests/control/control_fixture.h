@@ -10,6 +10,7 @@
 #include "control/game_window.h"
 #include "control/key_bindings.h"
 #include "fake_prompts.h"
+#include "fake_services.h"
 #include "memory_store.h"
 #include "model/board_text.h"
 #include "model/session.h"
@@ -55,29 +56,6 @@ public:
 
     bool active = true, animate = false, parachute = false, newGameButton = true, pausedButton = false;
     int minimised = 0;
-};
-
-class FakeSound final : public SoundPlayer {
-public:
-    void Play(const QString& fileName) override { played.append(fileName); }
-    QStringList played;
-};
-
-class FakeClock final : public Clock {
-public:
-    int64_t NowMs() override { return now; }
-    int64_t now = 1'000'000;
-};
-
-class ScriptedHighScoreDialogs final : public HighScoreDialogs {
-public:
-    HighScoreEntryText AskNewHighScore(const Session& s, IOFunctions&) override {
-        asked.push_back(s.highScores.HighScorePlayer);
-        return {QStringLiteral("Ann"), QString()};
-    }
-    void ShowHighScores(Session&, IOFunctions&) override { ++shown; }
-    std::vector<int> asked;
-    int shown = 0;
 };
 
 QImage LoadAtlas();

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "control/game_controller.h"
+#include "fake_prompts.h"
+#include "fake_services.h"
+#include "memory_store.h"
+#include "model/session.h"
+#include "qt_app.h"
+#include "render/renderer.h"
+#include "shell/game_surface.h"
+#include "shell/main_form.h"
+
+namespace quarrion::test {
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    MainFormTest() {
+        EnsureApp();
+        store.values[{"Main Form", "Max"}] = "False";
+        store.values[{"Main Form", "Width"}] = QString::number(700 * 15);
+        store.values[{"Main Form", "Height"}] = QString::number(500 * 15);
+        MainFormServices services{store};
+        services.prompts = &prompts;
+        services.sound = &sound;
+        services.clock = &clock;
+        services.highScoreDialogs = &dialogs;
+        services.seed = 7;
+        form = std::make_unique<MainForm>(services);
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    ~MainFormTest() override {
+        form->setClosingWithoutQuestion(true);
+        form->close();
+    }
+    void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    MemoryStore store;
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeClock clock;
+    ScriptedHighScoreDialogs dialogs;
+    std::unique_ptr<MainForm> form;
+};
+
+TEST_F(MainFormTest, OpensOnTheTitleScreenAtTheStoredSize) {
+    EXPECT_EQ(form->windowTitle(), "Quarrion");
+    EXPECT_EQ(form->size(), QSize(700, 500));
+    EXPECT_EQ(form->session().GameState, 0);
+    EXPECT_TRUE(form->newGameButton().isVisible());
+    EXPECT_FALSE(form->pausedButton().isVisible());
+    EXPECT_EQ(form->newGameButton().geometry(), QRect((700 - 153) / 2, 500 - 66, 153, 33));
+    EXPECT_EQ(form->session().TitleScreenData.size(), 60u * 23u);
+    EXPECT_EQ(form->renderer().windowImage().size(), QSize(700, 500));
+}
+
+TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
+    Key(Qt::Key_Return);
+    Session& s = form->session();
+    ASSERT_EQ(s.GameState, 1);
+    EXPECT_EQ(s.players.PlayerLevel[1], 1);
+    EXPECT_TRUE(form->animateTimer().isActive());
+    EXPECT_FALSE(form->newGameButton().isVisible());
+    QTest::qWait(60);  // the new game's full repaint
+    s.PlayerBoards[1].PieceY = 5;  // on the board, where moving it draws
+    const int x = s.PlayerBoards[1].PieceX;
+    Key(Qt::Key_Left);
+    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 1);
+    // Only the changed cells are repainted, not the whole window.
+    QTest::qWait(30);
+    const QRect painted = form->surface().lastPainted().boundingRect();
+    EXPECT_LT(painted.width() * painted.height(), 700 * 500 / 4);
+}
+
+TEST_F(MainFormTest, PauseShortcutAndThePausedButton) {
+    Key(Qt::Key_Return);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(form->session().GameState, 2);
+    EXPECT_TRUE(form->pausedButton().isVisible());
+    EXPECT_FALSE(form->animateTimer().isActive());
+    form->pausedButton().setFocus();
+    Key(Qt::Key_Left);  // passed on to the game: moves the piece while paused
+    Key(Qt::Key_Space);  // stays with the button: resumes
+    EXPECT_EQ(form->session().GameState, 1);
+}
+
+TEST_F(MainFormTest, TickPausesWhenAnotherWindowIsActive) {
+    Key(Qt::Key_Return);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->controller().Tick();
+    EXPECT_EQ(form->session().GameState, 2);
+}
+
+TEST_F(MainFormTest, ClientAreaNeverGoesBelowTheMinimum) {
+    form->resize(300, 200);
+    QTest::qWait(20);
+    EXPECT_GE(form->surface().width(), 600);
+    EXPECT_GE(form->surface().height(), 410);
+}
+
+TEST_F(MainFormTest, ClosingAsksThenStoresPlayTimeAndPlacement) {
+    Key(Qt::Key_Return);
+    clock.now += 61'000;
+    prompts.answers = {PromptAnswer::No};
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to quit Quarrion?");
+    EXPECT_TRUE(form->close());  // answered yes
+    EXPECT_EQ(store.values.value({"General", "Play Seconds"}), "61");
+    EXPECT_EQ(store.values.value({"Main Form", "Max"}), "False");
+    EXPECT_EQ(store.values.value({"Main Form", "Width"}), QString::number(700 * 15));
+    EXPECT_EQ(dialogs.asked.size(), 1u);  // a level game in progress is offered the table
+}
+
+}  // namespace
+}  // namespace quarrion::test

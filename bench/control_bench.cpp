@@ -1,0 +1,79 @@
+// One tick of a two-player game with its redraws, as the window runs it.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <memory>
+
+#include "control/game_controller.h"
+#include "control/game_window.h"
+#include "control/key_bindings.h"
+#include "persist/high_scores.h"
+#include "persist/io_functions.h"
+#include "platform/clock.h"
+#include "platform/program_exit.h"
+#include "platform/prompts.h"
+#include "platform/settings_store.h"
+#include "platform/sound_player.h"
+#include "render/renderer.h"
+
+namespace {
+
+using namespace quarrion;
+
+struct Quiet final : Prompts, SoundPlayer, GameWindow, HighScoreDialogs, SettingsStore {
+    PromptAnswer MessageBox(const QString&, const QString&, PromptIcon, PromptButtons) override { return PromptAnswer::Ok; }
+    std::optional<QString> InputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    void Play(const QString&) override {}
+    bool IsActiveWindow() const override { return true; }
+    void SetAnimateTimer(bool) override {}
+    void SetParachuteTimer(bool) override {}
+    bool ParachuteTimerRunning() const override { return false; }
+    void ShowNewGameButton(bool) override {}
+    void ShowPausedButton(bool) override {}
+    void Minimise() override {}
+    HighScoreEntryText AskNewHighScore(const Session&, IOFunctions&) override { return {}; }
+    void ShowHighScores(Session&, IOFunctions&) override {}
+    std::optional<QString> Get(const QString&, const QString&) override { return std::nullopt; }
+    bool Save(const QString&, const QString&, const QString&) override { return true; }
+    bool DeleteKey(const QString&, const QString&) override { return true; }
+    bool DeleteSection(const QString&) override { return true; }
+};
+
+QGuiApplication& App() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quarrion-bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// A two-player demo at very fast speed: the computer turns, slides, drops
+// and fixes a piece on every few ticks of each board, and the wells refill.
+void BM_TwoPlayerTick(benchmark::State& state) {
+    App();
+    Session session(11);
+    Quiet quiet;
+    ImmediateExit exit;
+    SystemClock clock;
+    IOFunctions io(quiet);
+    Renderer renderer(session, quiet, exit);
+    GameController game(GameServices{session, renderer, quiet, quiet, quiet, clock, io, quiet, renderer.picStore()});
+    int64_t dirtyPixels = 0;
+    renderer.setRefreshListener([&](const QRegion& r) {
+        for (const QRect& rect : r) dirtyPixels += int64_t{rect.width()} * rect.height();
+    });
+    SetDefaultKeys(session);
+    session.players.PlayerCount = 2;
+    session.options.GameSpeed = 3;
+    renderer.Resize(1920, 1080);
+    game.NewGame(-1);
+    dirtyPixels = 0;
+    for (auto _ : state) game.Tick();
+    state.counters["dirty_px_per_tick"] =
+        benchmark::Counter(static_cast<double>(dirtyPixels) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TwoPlayerTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

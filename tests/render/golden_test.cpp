@@ -22,7 +22,7 @@ protected:
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
     void ExpectGolden(const QString& name) {
-        const QDir dir(qEnvironmentVariable("QUARRION_SOURCE_DIR") + QStringLiteral("/tests/render/golden"));
+        const QDir dir(QStringLiteral(QUARRION_TEST_SOURCE_DIR "/tests/render/golden"));
         const QString path = dir.filePath(name + QStringLiteral(".png"));
         const QImage actual = renderer.windowImage().convertToFormat(QImage::Format_RGB32);
         if (qEnvironmentVariableIntValue("QUARRION_UPDATE_GOLDEN") == 1) {

@@ -40,6 +40,26 @@ void CombineRow(QRgb* __restrict d, const QRgb* __restrict s, int n) {
     for (; i < n; ++i) d[i] = Combine<Op>(d[i], s[i], Opaque);
 }
 
+// (d and m) xor s along a row, eight pixels at a time; built for AVX2 as
+// well where the compiler can pick the variant at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void MaskedRow(QRgb* __restrict d, const QRgb* __restrict m, const QRgb* __restrict s, int n) {
+    using Pixels8 = uint32_t __attribute__((vector_size(32)));
+    const Pixels8 opaque8 = {Opaque, Opaque, Opaque, Opaque, Opaque, Opaque, Opaque, Opaque};
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Pixels8 dv, mv, sv;
+        std::memcpy(&dv, d + i, sizeof dv);
+        std::memcpy(&mv, m + i, sizeof mv);
+        std::memcpy(&sv, s + i, sizeof sv);
+        dv = ((dv & mv) ^ sv) | opaque8;
+        std::memcpy(d + i, &dv, sizeof dv);
+    }
+    for (; i < n; ++i) d[i] = ((d[i] & m[i]) ^ s[i]) | Opaque;
+}
+
 void CombineRow(RasterOp op, QRgb* d, const QRgb* s, int n) {
     switch (op) {
     case RasterOp::Copy: std::memcpy(d, s, static_cast<std::size_t>(n) * sizeof(QRgb)); break;
@@ -108,21 +128,8 @@ void MaskedBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int 
     uchar* d = dst.bits() + (y + top) * dpl + (x + left) * 4;
     const uchar* m = mask.constBits() + (my + top) * mpl + (mx + left) * 4;
     const uchar* s = src.constBits() + (sy + top) * spl + (sx + left) * 4;
-    const Pixels4 opaque4 = {Opaque, Opaque, Opaque, Opaque};
     for (int r = top; r < bottom; ++r, d += dpl, m += mpl, s += spl) {
-        auto* __restrict dp = reinterpret_cast<QRgb*>(d);
-        const auto* mp = reinterpret_cast<const QRgb*>(m);
-        const auto* sp = reinterpret_cast<const QRgb*>(s);
-        int i = 0;
-        for (; i + 4 <= n; i += 4) {
-            Pixels4 dv, mv, sv;
-            std::memcpy(&dv, dp + i, sizeof dv);
-            std::memcpy(&mv, mp + i, sizeof mv);
-            std::memcpy(&sv, sp + i, sizeof sv);
-            dv = ((dv & mv) ^ sv) | opaque4;
-            std::memcpy(dp + i, &dv, sizeof dv);
-        }
-        for (; i < n; ++i) dp[i] = ((dp[i] & mp[i]) ^ sp[i]) | Opaque;
+        MaskedRow(reinterpret_cast<QRgb*>(d), reinterpret_cast<const QRgb*>(m), reinterpret_cast<const QRgb*>(s), n);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "render/atlas_map.h"
 #include "render/block_tiles.h"

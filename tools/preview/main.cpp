@@ -1,6 +1,7 @@
 // quarrion-preview <output folder>: draws the title screen and one- and
 // two-player game screens (levels 7, 11 and 14: snow, grass and the
-// alternative blend) at 800 x 600 and 1920 x 1080, and writes them as PNGs.
+// alternative blend; then a completed game and the anti-gravity option) at
+// 800 x 600 and 1920 x 1080, and writes them as PNGs.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -45,10 +46,12 @@ struct Screen {
     int pieces1, pieces2;
     bool over2 = false;
     bool complete1 = false;
+    bool upsideDown = false;
 };
 
 void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const QDir& out) {
     s.GameState = 0;
+    s.options.UpsideDown = screen.upsideDown;
     s.players.PlayerCount = static_cast<int16_t>(screen.players);
     if (screen.players > 0) {
         s.GameState = 1;
@@ -104,6 +107,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("one_level14"), 1, 14, 0, 14, 0},
         {QStringLiteral("two_level11_level14"), 2, 11, 14, 12, 40, true},
         {QStringLiteral("two_complete_level7"), 2, 30, 7, 0, 10, false, true},
+        {QStringLiteral("one_secret1_upside_down"), 1, 31, 0, 10, 0, false, false, true},
     };
     for (const Screen& screen : screens) {
         for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) Render(renderer, session, screen, w, h, out);

@@ -1,0 +1,90 @@
+#include <random>
+
+#include "control_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+class Soak : public ControlTest {
+protected:
+    // The board invariants that no key, cheat or tick may break.
+    // A piece that no-clipping let into blocks stays there when the cheat is
+    // switched off, until it lands; checkPlace is false after that.
+    void CheckInvariants(const char* when, bool checkPlace = true) {
+        const Options& o = session.options;
+        for (int p = 1; p <= session.players.PlayerCount; ++p) {
+            const GameData& b = Board(p);
+            ASSERT_EQ(b.ScreenData.size(), static_cast<std::size_t>(o.BoardCols * o.BoardRows)) << when;
+            for (char c : b.ScreenData) {
+                const auto code = static_cast<uint8_t>(c);
+                ASSERT_TRUE(code <= 8 || code >= 253) << when << ": code " << int(code);
+            }
+            ASSERT_EQ(b.PieceData.size(), static_cast<std::size_t>(b.PieceWidth * b.PieceHeight)) << when;
+            if (b.GameComplete) {
+                ASSERT_TRUE(b.GameOver) << when;
+            }
+            if (checkPlace && !b.GameOver) {
+                ASSERT_TRUE(b.PiecePositionValid()) << when;
+            }
+            ASSERT_GE(session.players.PlayerScore[p], 0) << when;
+        }
+    }
+};
+
+TEST_F(Soak, KeyAndCheatStormsKeepTheBoardsWhole) {
+    std::mt19937 rng(2024);
+    SeededRandom pieces(99);
+    session.setRandom(&pieces);
+    const std::vector<int> keys{37, 38, 39, 40, 'Z', 'C', 'S', 'X', 32, 120, 121, 122, 123, 'R', 'D'};
+    const char* words[] = {"MNQYBMR", "WHULLNT", "UKJQP", "CQMVXSM", "VMFXPRDA", "MSZLZN"};
+    session.players.KeyBindings[RotateRight][1] = 'R';
+    session.players.KeyBindings[DropToFloor][1] = 'D';
+    for (int round = 0; round < 40; ++round) {
+        session.options.BoardCols = static_cast<int16_t>(10 + rng() % 11);
+        session.options.BoardRows = static_cast<int16_t>(16 + rng() % 15);
+        session.options.GameSpeed = static_cast<int16_t>(rng() % 4);
+        session.options.Intelligence = static_cast<int16_t>(static_cast<int>(rng() % 5) - 2);
+        session.options.ExtendedBlockSet = rng() % 2;
+        session.options.UpsideDown = rng() % 2;
+        session.options.NoClipping = false;
+        session.players.PlayerCount = static_cast<int16_t>(1 + rng() % 2);
+        const int modes[] = {1, 1, 0, -1};
+        game.NewGame(modes[rng() % 4]);
+        bool clipped = false;
+        for (int step = 0; step < 400 && session.GameState != 3; ++step) {
+            const int what = static_cast<int>(rng() % 10);
+            if (what < 5) {
+                game.Tick();
+            } else if (what < 9) {
+                game.KeyDown(keys[rng() % keys.size()]);
+            } else {
+                prompts.inputs = {QString::number(static_cast<int>(rng() % 34))};
+                Type(words[rng() % 6]);
+                game.KeyDown(120 + static_cast<int>(rng() % 4));
+            }
+            if (session.GameState == 2) game.SetGameState(1);
+            clipped = clipped || session.options.NoClipping;
+            CheckInvariants("storm", !clipped);
+        }
+    }
+}
+
+TEST_F(Soak, LongTwoPlayerDemo) {
+    SeededRandom pieces(5);
+    session.setRandom(&pieces);
+    session.players.PlayerCount = 2;
+    session.options.GameSpeed = 3;
+    session.options.Intelligence = 2;
+    game.NewGame(-1);
+    int fixed = 0;
+    for (int tick = 0; tick < 20000; ++tick) {
+        game.Tick();
+        fixed += game.PieceFixedThisTick ? 1 : 0;
+        if (tick % 100 == 0) CheckInvariants("demo");
+    }
+    EXPECT_EQ(session.GameState, 1);  // a demo never ends
+    EXPECT_GT(fixed, 1000);
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -9,8 +9,13 @@ constexpr int Width = 650;
 constexpr int Height = 300;
 constexpr int Tile = 50;
 
+constexpr int BackgroundCount = 14;
+constexpr int StyleCount = 6;
+constexpr int ColourCount = 8;
+
 constexpr QRect BevelOverlay{0, 0, 50, 50};
 constexpr QRect BlockMask{0, 50, 50, 50};
+constexpr QRect WhiteBlock{0, 100, 50, 50};  // never read by the game
 // Fixed block i = 1..3 (cell codes 252 + i).
 constexpr QRect FixedBlock(int i) { return {0, 100 + i * 50, 50, 50}; }
 // Background tile c = 0..13; tile 0 also fills the window.
@@ -30,5 +35,18 @@ constexpr QRect TopDecorationMask{500, 79, 50, 21};
 constexpr QRect Parachutist{578, 0, 36, 100};
 constexpr QRect ParachutistMask{614, 0, 36, 100};
 constexpr QRect LevelScratch{556, 58, 20, 30};
+constexpr int LevelScratchFrame = 2;  // white frame around the scratch area
+
+// The obstacle pictures 'A' to 'F' that level layouts copy.
+constexpr QRect Obstacle(char name) {
+    switch (name) {
+    case 'A': return {467, 56, 6, 6};
+    case 'B': return {467, 62, 6, 6};
+    case 'C': return {467, 68, 4, 6};
+    case 'D': return {460, 74, 10, 5};
+    case 'E': return {460, 66, 7, 7};
+    default: return {460, 56, 7, 10};
+    }
+}
 
 }  // namespace quarrion::atlas

@@ -9,7 +9,7 @@ Canvas BuildAtlas(Palette& palette) {
                    Rgb(51, 51, 51), Rgb(0, 0, 102)})
         palette.Index(c);
     const Inks inks = MakeInks(palette);
-    Canvas atlas(AtlasWidth, AtlasHeight, palette);
+    Canvas atlas(atlas::Width, atlas::Height, palette);
     DrawShapes(atlas, inks);
     DrawLevelPictures(atlas);
     DrawEndPictures(atlas);

@@ -16,7 +16,7 @@ namespace {
 using Shader = std::function<uint8_t(int x, int y)>;
 
 void Fill(Canvas& atlas, int index, const Shader& shader) {
-    const QPoint at = BackgroundRect(index).topLeft();
+    const QPoint at = atlas::Background(index).topLeft();
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) atlas.Set(at.x() + x, at.y() + y, shader(x, y));
 }

@@ -15,7 +15,7 @@ namespace {
 using Shader = std::function<uint8_t(int x, int y)>;
 
 void Fill(Canvas& atlas, int style, int colour, const Shader& shader) {
-    const QPoint at = BlockRect(style, colour).topLeft();
+    const QPoint at = atlas::BlockColour(style, colour).topLeft();
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x) atlas.Set(at.x() + x, at.y() + y, shader(x, y));
 }

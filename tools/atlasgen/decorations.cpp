@@ -88,9 +88,9 @@ void DrawDecorationMask(Canvas& atlas, QPoint at) {
 }  // namespace
 
 void DrawDecorations(Canvas& atlas) {
-    DrawSnow(atlas, DecorationRect(1).topLeft());
-    DrawGrass(atlas, DecorationRect(2).topLeft());
-    DrawDecorationMask(atlas, DecorationMaskRect.topLeft());
+    DrawSnow(atlas, atlas::TopDecoration(1).topLeft());
+    DrawGrass(atlas, atlas::TopDecoration(2).topLeft());
+    DrawDecorationMask(atlas, atlas::TopDecorationMask.topLeft());
 }
 
 namespace {
@@ -167,7 +167,7 @@ void DrawParachutist(Canvas& atlas, const Inks& inks) {
     FillRect(f, 14, 93, 3, 3, boot);
     FillRect(f, 19, 93, 3, 3, boot);
 
-    const QPoint at = ParachutistRect.topLeft(), maskAt = ParachutistMaskRect.topLeft();
+    const QPoint at = atlas::Parachutist.topLeft(), maskAt = atlas::ParachutistMask.topLeft();
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 36; ++x) {
             bool outline = false;

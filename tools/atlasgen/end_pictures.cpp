@@ -90,9 +90,9 @@ void DrawWellDone(Canvas& atlas) {
     const Ramp body(p, {Rgb(150, 190, 255), Rgb(60, 110, 240), Rgb(20, 40, 170)}, 5);
     const uint8_t highlight = p.Index(Rgb(215, 230, 255));
     const uint8_t outline = p.Index(Rgb(8, 14, 60));
-    const QPoint at = CompletionRect.topLeft();
-    for (int y = 0; y < CompletionRect.height(); ++y)
-        for (int x = 0; x < CompletionRect.width(); ++x) {
+    const QPoint at = atlas::CompletionPicture.topLeft();
+    for (int y = 0; y < atlas::CompletionPicture.height(); ++y)
+        for (int x = 0; x < atlas::CompletionPicture.width(); ++x) {
             if (IsSet(script, x, y)) {
                 const bool top = !IsSet(script, x, y - 1) || !IsSet(script, x - 1, y - 1);
                 atlas.Set(at.x() + x, at.y() + y,
@@ -118,7 +118,7 @@ void DrawGameOver(Canvas& atlas) {
                       ".##..##.", ".##..##.", "..####..", "..####..", "...##..."};
     const Bitmap R = {"#######.", "##....##", "##....##", "##....##", "##....##", "#######.",
                       "######..", "##..##..", "##...##.", "##....##", "##....##"};
-    Bitmap letters = Blank(GameOverRect.width(), GameOverRect.height());
+    Bitmap letters = Blank(atlas::GameOverPicture.width(), atlas::GameOverPicture.height());
     int x = 5;
     for (const Bitmap* g : {&G, &A, &M, &E}) Stamp(letters, *g, x, 2), x += 11;
     x = 5;
@@ -127,9 +127,9 @@ void DrawGameOver(Canvas& atlas) {
     Palette& p = atlas.Colours();
     const uint8_t white = p.Index(Rgb(255, 255, 255)), shade = p.Index(Rgb(204, 204, 204));
     const uint8_t shadow = p.Index(Rgb(102, 102, 102)), outline = p.Index(Rgb(28, 28, 28));
-    const QPoint at = GameOverRect.topLeft();
-    for (int y = 0; y < GameOverRect.height(); ++y)
-        for (int x2 = 0; x2 < GameOverRect.width(); ++x2) {
+    const QPoint at = atlas::GameOverPicture.topLeft();
+    for (int y = 0; y < atlas::GameOverPicture.height(); ++y)
+        for (int x2 = 0; x2 < atlas::GameOverPicture.width(); ++x2) {
             uint8_t c;
             if (IsSet(letters, x2, y)) {
                 c = IsSet(letters, x2, y + 1) && IsSet(letters, x2 + 1, y) ? white : shade;
@@ -146,7 +146,7 @@ void DrawGameOver(Canvas& atlas) {
 
 void DrawCompletionTile(Canvas& atlas) {
     const uint8_t stripe = atlas.Colours().Index(Rgb(0, 0, 102));
-    const QPoint at = CompletionTileRect.topLeft();
+    const QPoint at = atlas::CompletionTile.topLeft();
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             if ((x + y) % 20 < 7) atlas.Set(at.x() + x, at.y() + y, stripe);
@@ -156,9 +156,9 @@ void DrawCompletionTile(Canvas& atlas) {
 
 void DrawEndPictures(Canvas& atlas) {
     DrawWellDone(atlas);
-    DrawMaskOf(atlas, CompletionRect, CompletionMaskRect.topLeft());
+    DrawMaskOf(atlas, atlas::CompletionPicture, atlas::CompletionMask.topLeft());
     DrawGameOver(atlas);
-    DrawMaskOf(atlas, GameOverRect, GameOverMaskRect.topLeft());
+    DrawMaskOf(atlas, atlas::GameOverPicture, atlas::GameOverMask.topLeft());
     DrawCompletionTile(atlas);
 }
 

@@ -33,15 +33,15 @@ void DrawCodes(Canvas& atlas, QPoint at, const std::vector<std::string>& rows) {
 }
 
 void DrawObstaclePictures(Canvas& atlas) {
-    DrawCodes(atlas, ObstacleRect('A').topLeft(), {"201102", "021120", "113311", "113311", "021120", "201102"});
-    DrawCodes(atlas, ObstacleRect('B').topLeft(), {"506605", "056650", "66aa66", "66aa66", "056650", "506605"});
-    DrawCodes(atlas, ObstacleRect('C').topLeft(), {"0330", "0333", "0330", "0800", "1111", "1001"});
-    DrawCodes(atlas, ObstacleRect('D').topLeft(),
+    DrawCodes(atlas, atlas::Obstacle('A').topLeft(), {"201102", "021120", "113311", "113311", "021120", "201102"});
+    DrawCodes(atlas, atlas::Obstacle('B').topLeft(), {"506605", "056650", "66aa66", "66aa66", "056650", "506605"});
+    DrawCodes(atlas, atlas::Obstacle('C').topLeft(), {"0330", "0333", "0330", "0800", "1111", "1001"});
+    DrawCodes(atlas, atlas::Obstacle('D').topLeft(),
               {"0100220033", "1010202030", "1110222030", "1010202030", "1010220033"});
-    DrawCodes(atlas, ObstacleRect('E').topLeft(),
+    DrawCodes(atlas, atlas::Obstacle('E').topLeft(),
               {"0666660", "6116116", "6116116", "6665666", "6266626", "6622266", "0666660"});
     // "GO" over "UP".
-    DrawCodes(atlas, ObstacleRect('F').topLeft(),
+    DrawCodes(atlas, atlas::Obstacle('F').topLeft(),
               {"1110111", "1000101", "1010101", "1110111", "0000000",
                "2020333", "2020303", "2020333", "2020300", "2220300"});
 }
@@ -114,8 +114,8 @@ void DrawLogo(Canvas& atlas) {
         {'3', {".####.", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", "##..##", ".####."}},
         {'8', {"##..##", "###.##", "###.##", "######", "######", "##.###", "##.###", "##..##", "##..##", "##..##", "##..##"}},
     }};
-    int x = LogoRect.x() + 1;
-    const int y = LogoRect.y() + 1;
+    int x = atlas::TitleLogo.x() + 1;
+    const int y = atlas::TitleLogo.y() + 1;
     for (const LogoLetter& letter : letters) {
         std::vector<std::string> rows;
         for (const std::string& row : letter.rows) {
@@ -126,16 +126,16 @@ void DrawLogo(Canvas& atlas) {
         DrawCodes(atlas, QPoint(x, y), rows);
         x += static_cast<int>(letter.rows[0].size()) + 2;
     }
-    DrawCodes(atlas, QPoint(LogoRect.x() + 1, LogoRect.bottom() - 5), PieceHeap(58, 6, 72));
+    DrawCodes(atlas, QPoint(atlas::TitleLogo.x() + 1, atlas::TitleLogo.bottom() - 5), PieceHeap(58, 6, 72));
     // And the next piece on its way down.
-    DrawCodes(atlas, QPoint(LogoRect.x() + 27, LogoRect.y() + 14), {"555", "050"});
+    DrawCodes(atlas, QPoint(atlas::TitleLogo.x() + 27, atlas::TitleLogo.y() + 14), {"555", "050"});
 }
 
 void DrawScratchFrame(Canvas& atlas) {
-    const QRect outer = ScratchRect.adjusted(-ScratchFrame, -ScratchFrame, ScratchFrame, ScratchFrame);
+    const QRect outer = atlas::LevelScratch.adjusted(-atlas::LevelScratchFrame, -atlas::LevelScratchFrame, atlas::LevelScratchFrame, atlas::LevelScratchFrame);
     for (int y = outer.top(); y <= outer.bottom(); ++y)
         for (int x = outer.left(); x <= outer.right(); ++x)
-            atlas.SetRgb(x, y, ScratchRect.contains(x, y) ? Rgb(0, 0, 0) : Rgb(255, 255, 255));
+            atlas.SetRgb(x, y, atlas::LevelScratch.contains(x, y) ? Rgb(0, 0, 0) : Rgb(255, 255, 255));
 }
 
 }  // namespace

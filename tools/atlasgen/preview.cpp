@@ -48,9 +48,9 @@ QImage Scaled(const QImage& image, int factor) { return image.scaled(image.size(
 }  // namespace
 
 QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs) {
-    QImage tile = Stretch(atlas, BlockRect(style, colour), bs, bs);
-    const QImage mask = Stretch(atlas, MaskRect, bs, bs);
-    const QImage bevel = Stretch(atlas, BevelRect, bs, bs);
+    QImage tile = Stretch(atlas, atlas::BlockColour(style, colour), bs, bs);
+    const QImage mask = Stretch(atlas, atlas::BlockMask, bs, bs);
+    const QImage bevel = Stretch(atlas, atlas::BevelOverlay, bs, bs);
     QImage filled = mask;
     FloodBlack(filled, bs / 2, bs / 2);
     for (int y = 0; y < bs; ++y)
@@ -67,7 +67,7 @@ QImage MakeIcon(const QImage& atlas, int size) {
     const int composed = std::min(bs, 50);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
-    QImage filled = Stretch(atlas, MaskRect, composed, composed);
+    QImage filled = Stretch(atlas, atlas::BlockMask, composed, composed);
     FloodBlack(filled, composed / 2, composed / 2);
     // Powder blocks in blue, red, yellow and green.
     static constexpr int colours[4] = {0, 2, 5, 1};
@@ -94,18 +94,18 @@ void WritePreviews(const QImage& atlas, const QString& folder) {
         sheet.fill(Qt::black);
         QPainter painter(&sheet);
         for (int panel = 0; panel < 3; ++panel) {
-            const int background = (panel * 5 + 1) % BackgroundCount;
-            const QImage tileBg = atlas.copy(BackgroundRect(background)).convertToFormat(QImage::Format_RGB32);
+            const int background = (panel * 5 + 1) % atlas::BackgroundCount;
+            const QImage tileBg = atlas.copy(atlas::Background(background)).convertToFormat(QImage::Format_RGB32);
             const int left = panel * (cols * bs + bs);
             for (int y = 0; y < rows * bs; y += 50)
                 for (int x = 0; x < cols * bs; x += 50)
                     painter.drawImage(QPoint(left + x, y), tileBg, QRect(0, 0, std::min(50, cols * bs - x), std::min(50, rows * bs - y)));
-            for (int style = 0; style < StyleCount; ++style)
-                for (int k = 0; k < ColourCount; ++k) {
+            for (int style = 0; style < atlas::StyleCount; ++style)
+                for (int k = 0; k < atlas::ColourCount; ++k) {
                     const QImage block = ComposeBlock(atlas, style, k, bs);
                     const QPoint at(left + (k + 1) * bs, (style * 3 + 1) * bs);
                     const QImage filled = [&] {
-                        QImage m = Stretch(atlas, MaskRect, bs, bs);
+                        QImage m = Stretch(atlas, atlas::BlockMask, bs, bs);
                         FloodBlack(m, bs / 2, bs / 2);
                         return m;
                     }();
@@ -125,7 +125,7 @@ void WritePreviews(const QImage& atlas, const QString& folder) {
                 }
             // The fixed blocks, opaque, beside ordinary blocks of the first style.
             for (int i = 1; i <= 3; ++i) {
-                const QImage fixed = Stretch(atlas, FixedBlockRect(i), bs, bs);
+                const QImage fixed = Stretch(atlas, atlas::FixedBlock(i), bs, bs);
                 painter.drawImage(QPoint(left + (2 * i - 1) * bs, 19 * bs), fixed);
                 const QImage block = ComposeBlock(atlas, 0, i * 2, bs);
                 for (int y = 0; y < bs; ++y)
@@ -141,8 +141,8 @@ void WritePreviews(const QImage& atlas, const QString& folder) {
     // The backgrounds tiled 3 x 3 (to show seams) at 2x.
     QImage backs(14 * 160, 160, QImage::Format_RGB32);
     backs.fill(Qt::black);
-    for (int c = 0; c < BackgroundCount; ++c) {
-        const QImage t = atlas.copy(BackgroundRect(c)).convertToFormat(QImage::Format_RGB32);
+    for (int c = 0; c < atlas::BackgroundCount; ++c) {
+        const QImage t = atlas.copy(atlas::Background(c)).convertToFormat(QImage::Format_RGB32);
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 for (int y = 0; y < 50; ++y)

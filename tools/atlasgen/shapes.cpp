@@ -80,12 +80,12 @@ void DrawFixedBlock(Canvas& atlas, QPoint at, const Ramp& ramp, uint32_t seed) {
 }  // namespace
 
 void DrawShapes(Canvas& atlas, const Inks& inks) {
-    DrawBevel(atlas, BevelRect.topLeft());
-    DrawMask(atlas, MaskRect.topLeft());
-    DrawWhiteBlock(atlas, WhiteBlockRect.topLeft());
-    DrawFixedBlock(atlas, FixedBlockRect(1).topLeft(), inks.hue[6], 11);
-    DrawFixedBlock(atlas, FixedBlockRect(2).topLeft(), inks.hue[5], 12);
-    DrawFixedBlock(atlas, FixedBlockRect(3).topLeft(), inks.hue[0], 13);
+    DrawBevel(atlas, atlas::BevelOverlay.topLeft());
+    DrawMask(atlas, atlas::BlockMask.topLeft());
+    DrawWhiteBlock(atlas, atlas::WhiteBlock.topLeft());
+    DrawFixedBlock(atlas, atlas::FixedBlock(1).topLeft(), inks.hue[6], 11);
+    DrawFixedBlock(atlas, atlas::FixedBlock(2).topLeft(), inks.hue[5], 12);
+    DrawFixedBlock(atlas, atlas::FixedBlock(3).topLeft(), inks.hue[0], 13);
 }
 
 }  // namespace atlasgen

@@ -1,10 +1,10 @@
 // One tick of a two-player game with its redraws, as the window runs it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <memory>
 
+#include "bench_app.h"
 #include "control/game_controller.h"
 #include "control/game_window.h"
 #include "control/key_bindings.h"
@@ -40,19 +40,10 @@ struct Quiet final : Prompts, SoundPlayer, GameWindow, HighScoreDialogs, Setting
     bool DeleteSection(const QString&) override { return true; }
 };
 
-QGuiApplication& App() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quarrion-bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // A two-player demo at very fast speed: the computer turns, slides, drops
 // and fixes a piece on every few ticks of each board, and the wells refill.
 void BM_TwoPlayerTick(benchmark::State& state) {
-    App();
+    bench::EnsureGuiApp();
     Session session(11);
     Quiet quiet;
     ImmediateExit exit;

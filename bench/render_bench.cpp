@@ -2,9 +2,9 @@
 // with its redraw.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
+#include "bench_app.h"
 #include "levels/level_builder.h"
 #include "model/session.h"
 #include "platform/program_exit.h"
@@ -14,17 +14,6 @@
 namespace {
 
 using namespace quarrion;
-
-// Text needs a GUI application; one lives for the whole benchmark run.
-void EnsureGuiApp() {
-    static std::unique_ptr<QGuiApplication> app;
-    if (QGuiApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quarrion-bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QGuiApplication>(argc, argv);
-}
 
 class SilentPrompts final : public Prompts {
 public:
@@ -37,7 +26,7 @@ public:
 // A running game whose boards hold a mixed stack in their lower half.
 struct Scene {
     explicit Scene(int players, int w, int h) {
-        EnsureGuiApp();
+        bench::EnsureGuiApp();
         session.GameState = 1;
         session.players.PlayerCount = static_cast<int16_t>(players);
         const int levels[] = {0, 11, 14};

@@ -30,7 +30,9 @@ TEST_P(Validator, AcceptsTheFile) {
     ASSERT_TRUE(process.waitForFinished(60000));
     const QByteArray said = process.readAllStandardOutput() + process.readAllStandardError();
     EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
-    if (QString(check.tool) != "appstreamcli") EXPECT_TRUE(said.trimmed().isEmpty()) << said.toStdString();
+    if (QString(check.tool) != "appstreamcli") {
+        EXPECT_TRUE(said.trimmed().isEmpty()) << said.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,6 +15,9 @@ struct Check {
     QStringList arguments;
 };
 
+// Names the check by its tool in test listings.
+void PrintTo(const Check& check, std::ostream* os) { *os << check.tool; }
+
 class Validator : public ::testing::TestWithParam<Check> {};
 
 // A validator's verdict: its exit status and what it said.

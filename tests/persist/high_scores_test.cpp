@@ -19,6 +19,9 @@ struct BeatsCase {
     bool beats;
 };
 
+// Each case is listed by what it is about, not by its bytes.
+void PrintTo(const BeatsCase& c, std::ostream* os) { *os << c.what; }
+
 class BeatsHighScoreTest : public testing::TestWithParam<BeatsCase> {};
 
 TEST_P(BeatsHighScoreTest, RanksByScoreThenLevelThenLines) {
@@ -48,6 +51,8 @@ struct LeadCase {
     int16_t leader;
 };
 
+void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.what; }
+
 class LeadingPlayerTest : public testing::TestWithParam<LeadCase> {};
 
 TEST_P(LeadingPlayerTest, PicksTheHigherResult) {
@@ -76,6 +81,8 @@ struct CheckCase {
     std::vector<int> asked;
     std::vector<std::string> after;  // names, best first
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 class CheckHighScoresTest : public testing::TestWithParam<CheckCase> {};
 

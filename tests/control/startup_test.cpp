@@ -13,9 +13,11 @@ namespace {
 
 class Startup : public ::testing::Test {
 protected:
-    // Loads a session from an INI file holding text.
+    // Loads a session from a new INI file holding text. (QSettings caches a
+    // file it has read; a rewrite of the same size within the same second
+    // would go unnoticed, so every load gets a file of its own.)
     void Load(const char* text, bool soundAvailable = true) {
-        const QString file = dir.filePath(QStringLiteral("Quarrion.ini"));
+        const QString file = dir.filePath(QStringLiteral("Quarrion%1.ini").arg(++loads));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(text);
@@ -25,6 +27,7 @@ protected:
         LoadSettings(session, io, soundAvailable);
     }
     QTemporaryDir dir;
+    int loads = 0;
     Session session;
 };
 

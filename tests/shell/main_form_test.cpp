@@ -67,13 +67,16 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     EXPECT_EQ(s.players.PlayerLevel[1], 1);
     EXPECT_TRUE(form->animateTimer().isActive());
     EXPECT_FALSE(form->newGameButton().isVisible());
-    QTest::qWait(60);  // the new game's full repaint
+    form->animateTimer().stop();  // no falls while the repaints are watched
+    // Let the new game's full repaint happen first.
+    const QRegion whole(0, 0, 700, 500);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->surface().lastPainted() == whole; }, 2000));
     s.PlayerBoards[1].PieceY = 5;  // on the board, where moving it draws
     const int x = s.PlayerBoards[1].PieceX;
     Key(Qt::Key_Left);
     EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 1);
     // Only the changed cells are repainted, not the whole window.
-    QTest::qWait(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->surface().lastPainted() != whole; }, 2000));
     const QRect painted = form->surface().lastPainted().boundingRect();
     EXPECT_LT(painted.width() * painted.height(), 700 * 500 / 4);
 }

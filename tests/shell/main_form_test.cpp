@@ -17,6 +17,16 @@
 namespace quarrion::test {
 namespace {
 
+// Counts the paint events a widget receives.
+struct PaintCounter final : QObject {
+    explicit PaintCounter(QWidget& w) { w.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 class MainFormTest : public ::testing::Test {
 protected:
     MainFormTest() {
@@ -68,15 +78,15 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     EXPECT_TRUE(form->animateTimer().isActive());
     EXPECT_FALSE(form->newGameButton().isVisible());
     form->animateTimer().stop();  // no falls while the repaints are watched
-    // Let the new game's full repaint happen first.
-    const QRegion whole(0, 0, 700, 500);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->surface().lastPainted() == whole; }, 2000));
+    PaintCounter paints(form->surface());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 2000));  // the new game's full repaint
+    EXPECT_EQ(form->surface().lastPainted(), QRegion(0, 0, 700, 500));
     s.PlayerBoards[1].PieceY = 5;  // on the board, where moving it draws
     const int x = s.PlayerBoards[1].PieceX;
     Key(Qt::Key_Left);
     EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 1);
     // Only the changed cells are repainted, not the whole window.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->surface().lastPainted() != whole; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 1; }, 2000));
     const QRect painted = form->surface().lastPainted().boundingRect();
     EXPECT_LT(painted.width() * painted.height(), 700 * 500 / 4);
 }

@@ -89,37 +89,33 @@ double GradientNoise(double u, double v, int period, uint32_t seed) {
     return Mix(Mix(a, b, fx), Mix(c, d, fx), fy) * 1.4;
 }
 
-double Fbm(double s, double t, int period, int octaves, uint32_t seed) {
+namespace {
+// Octaves of one noise, each at twice the frequency and half the weight of
+// the one before, normalised by the total weight.
+template <typename Noise>
+double Octaves(Noise noise, double s, double t, int period, int octaves, uint32_t seed) {
     double sum = 0, weight = 0, amp = 1;
     for (int o = 0; o < octaves; ++o) {
-        sum += amp * ValueNoise(s * period, t * period, period, seed + static_cast<uint32_t>(o) * 1013);
+        sum += amp * noise(s * period, t * period, period, seed + static_cast<uint32_t>(o) * 1013);
         weight += amp;
         amp *= 0.5;
         period *= 2;
     }
     return sum / weight;
+}
+}  // namespace
+
+double Fbm(double s, double t, int period, int octaves, uint32_t seed) {
+    return Octaves(ValueNoise, s, t, period, octaves, seed);
 }
 
 double GradientFbm(double s, double t, int period, int octaves, uint32_t seed) {
-    double sum = 0, weight = 0, amp = 1;
-    for (int o = 0; o < octaves; ++o) {
-        sum += amp * GradientNoise(s * period, t * period, period, seed + static_cast<uint32_t>(o) * 1013);
-        weight += amp;
-        amp *= 0.5;
-        period *= 2;
-    }
-    return sum / weight;
+    return Octaves(GradientNoise, s, t, period, octaves, seed);
 }
 
 double Turbulence(double s, double t, int period, int octaves, uint32_t seed) {
-    double sum = 0, weight = 0, amp = 1;
-    for (int o = 0; o < octaves; ++o) {
-        sum += amp * std::fabs(GradientNoise(s * period, t * period, period, seed + static_cast<uint32_t>(o) * 1013));
-        weight += amp;
-        amp *= 0.5;
-        period *= 2;
-    }
-    return Clamp01(sum / weight);
+    const auto folded = [](double u, double v, int p, uint32_t k) { return std::fabs(GradientNoise(u, v, p, k)); };
+    return Clamp01(Octaves(folded, s, t, period, octaves, seed));
 }
 
 Voronoi CellNoise(double s, double t, int period, uint32_t seed, double jitter) {

@@ -50,7 +50,7 @@ void BM_TwoPlayerTick(benchmark::State& state) {
     SystemClock clock;
     IOFunctions io(quiet);
     Renderer renderer(session, quiet, exit);
-    GameController game(GameServices{session, renderer, quiet, quiet, quiet, clock, io, quiet, renderer.picStore()});
+    GameController game(GameServices{session, renderer, quiet, quiet, quiet, clock, io, quiet, renderer.obstaclePictures()});
     int64_t dirtyPixels = 0;
     renderer.setRefreshListener([&](const QRegion& r) {
         for (const QRect& rect : r) dirtyPixels += int64_t{rect.width()} * rect.height();

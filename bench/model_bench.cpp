@@ -26,7 +26,7 @@ void RaggedBoard(Session& s) {
 void BM_ChooseComputerMove(benchmark::State& state) {
     Session s;
     RaggedBoard(s);
-    s.players.PlayerLevel[1] = -1;
+    s.players.PlayerLevel[1] = -1;  // the demo
     GameData& b = s.PlayerBoards[1];
     b.SetNextPieceNumber(static_cast<int>(state.range(0)));
     b.NextPiece();
@@ -40,11 +40,11 @@ BENCHMARK(BM_ChooseComputerMove)->Arg(1)->Arg(3)->Arg(2);
 void BM_GeneratePiece(benchmark::State& state) {
     Session s;
     RaggedBoard(s);
-    s.options.Intelligence = static_cast<int16_t>(state.range(0));
+    s.options.Intelligence = static_cast<int>(state.range(0));
     s.options.ExtendedBlockSet = true;
     GameData& b = s.PlayerBoards[1];
     for (auto _ : state) {
-        b.GeneratePiece(1);
+        b.GeneratePiece();
         benchmark::DoNotOptimize(b.NextPieceData());
     }
 }

@@ -27,14 +27,14 @@ public:
 struct Scene {
     explicit Scene(int players, int w, int h) {
         bench::EnsureGuiApp();
-        session.GameState = 1;
-        session.players.PlayerCount = static_cast<int16_t>(players);
+        session.GameState = GameState::Running;
+        session.players.PlayerCount = players;
         const int levels[] = {0, 11, 14};
         for (int p = 1; p <= players; ++p) {
-            session.players.PlayerLevel[static_cast<std::size_t>(p)] = static_cast<int16_t>(levels[p]);
+            session.players.PlayerLevel[static_cast<std::size_t>(p)] = levels[p];
             GameData& b = session.PlayerBoards[static_cast<std::size_t>(p)];
-            b.GeneratePiece(p);
-            BuildLevel(session, renderer.picStore(), p);
+            b.GeneratePiece();
+            BuildLevel(session, renderer.obstaclePictures(), p);
             for (std::size_t i = b.ScreenData.size() / 2; i < b.ScreenData.size(); ++i) {
                 if (b.ScreenData[i] == 0 && i % 7 != 0) b.ScreenData[i] = static_cast<char>(1 + i % 8);
             }
@@ -61,7 +61,7 @@ BENCHMARK(BM_RedrawScreenTwoPlayers1920x1080)->Unit(benchmark::kMillisecond);
 // One player on a 12 x 20 board at 1024 x 828 gives 40-pixel cells.
 void BM_DrawBoardArea4x4At40(benchmark::State& state) {
     Scene scene(1, 1024, 828);
-    if (scene.session.layout.BlockSize != 40) state.SkipWithError("cell size is not 40");
+    if (scene.renderer.layout().BlockSize != 40) state.SkipWithError("cell size is not 40");
     const std::string cells(240, '\x03');
     for (auto _ : state) {
         scene.renderer.DrawBoardArea(cells, 12, 4, 8, 7, 11, 1, true);

@@ -1,6 +1,5 @@
 #include "control/game_controller.h"
 
-#include <QImage>
 #include <cmath>
 #include <limits>
 
@@ -34,14 +33,14 @@ void GameController::AddRunningTime() {
 
 void GameController::OfferHighScores() { CheckHighScores(s_, fx_.io, fx_.highScoreDialogs); }
 
-void GameController::SetGameState(int16_t newState) {
-    if (s_.GameState == 1) AddRunningTime();
+void GameController::SetGameState(GameState newState) {
+    if (s_.GameState == GameState::Running) AddRunningTime();
     s_.GameState = newState;
-    fx_.window.ShowPausedButton(newState == 2);
-    fx_.window.ShowNewGameButton(s_.GameState == 0);
-    fx_.window.SetAnimateTimer(s_.GameState == 1);
-    if (s_.GameState != 0) fx_.window.SetParachuteTimer(false);
-    if (s_.GameState == 1) s_.RunStartTime = fx_.clock.NowMs();
+    fx_.window.ShowPausedButton(newState == GameState::Paused);
+    fx_.window.ShowNewGameButton(newState == GameState::Title);
+    fx_.window.SetAnimateTimer(newState == GameState::Running);
+    if (newState != GameState::Title) fx_.window.SetParachuteTimer(false);
+    if (newState == GameState::Running) s_.RunStartTime = fx_.clock.NowMs();
 }
 
 void GameController::NewGame(int level) {
@@ -49,25 +48,25 @@ void GameController::NewGame(int level) {
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
         s_.players.PlayerScore[p] = 0;
         s_.players.PlayerLines[p] = 0;
-        s_.players.PlayerLevel[p] = static_cast<int16_t>(level);
+        s_.players.PlayerLevel[p] = level;
         // A drop under way in the abandoned game must not carry over to the
         // first piece of this one.
         s_.players.DropMode[p] = 0;
-        s_.PlayerBoards[p].GeneratePiece(p);
-        BuildLevel(s_, fx_.picStore, p);
-        if (s_.players.PlayerLevel[p] < 0) ChooseComputerMove(s_, p);
+        s_.PlayerBoards[p].GeneratePiece();
+        BuildLevel(s_, fx_.obstacles, p);
+        if (IsDemo(level)) ChooseComputerMove(s_, p);
     }
-    SetGameState(1);
+    SetGameState(GameState::Running);
     fx_.screen.CalculateLayout();
     fx_.screen.RedrawScreen();
 }
 
 void GameController::StartLevel(int playerNum, int level) {
     GameData& b = s_.PlayerBoards[static_cast<std::size_t>(playerNum)];
-    s_.players.PlayerLevel[static_cast<std::size_t>(playerNum)] = static_cast<int16_t>(level);
-    BuildLevel(s_, fx_.picStore, playerNum);
+    s_.players.PlayerLevel[static_cast<std::size_t>(playerNum)] = level;
+    BuildLevel(s_, fx_.obstacles, playerNum);
     b.NextPiece();
-    b.GeneratePiece(playerNum);
+    b.GeneratePiece();
     b.PreviewPiece(playerNum, true);
     fx_.screen.RedrawScreen();
 }
@@ -78,26 +77,26 @@ void GameController::PlaySoundFile(const QString& fileName) {
 
 void GameController::Tick() {
     if (!fx_.window.IsActiveWindow()) {
-        SetGameState(2);
+        SetGameState(GameState::Paused);
         return;
     }
     PieceFixedThisTick = false;
     bool redraw = false;
-    TickCounter = static_cast<int16_t>(TickCounter < 11 - 4 * s_.options.GameSpeed ? TickCounter + 1 : 0);
+    TickCounter = TickCounter < 11 - 4 * s_.options.GameSpeed ? TickCounter + 1 : 0;
 
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
         GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
-        int16_t& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+        int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
         if (b.BestRotation != 0 && b.PieceY >= 0) {
             const int direction = b.BestRotation > 0 ? 1 : -1;
             if (b.RotatePiece(direction, true, p)) {
-                b.BestRotation = static_cast<int16_t>(b.BestRotation - direction);
+                b.BestRotation -= direction;
             } else {
                 b.BestRotation = 0;
             }
             redraw = true;
         } else {
-            if (s_.players.PlayerLevel[static_cast<std::size_t>(p)] < 0 && dropMode == 0 && b.PieceY >= 0) {
+            if (IsDemo(s_.players.PlayerLevel[static_cast<std::size_t>(p)]) && dropMode == 0 && b.PieceY >= 0) {
                 if (b.PieceX == b.BestPieceX) {
                     dropMode = -1;
                 } else if (b.MovePiece(b.BestPieceX > b.PieceX ? 1 : -1, 0, true, p)) {
@@ -115,7 +114,7 @@ void GameController::Tick() {
                 redraw = true;
             }
         }
-        if (s_.GameState == 3) break;
+        if (s_.GameState == GameState::Ended) break;
     }
     if (redraw) fx_.screen.Refresh();
 }
@@ -126,12 +125,12 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
     int32_t& lines = s_.players.PlayerLines[static_cast<std::size_t>(p)];
     const int level = s_.players.PlayerLevel[static_cast<std::size_t>(p)];
     if (b.GameOver) {
-        if (level > 0) {
+        if (IsLevelGame(level)) {
             PlaySoundFile(QStringLiteral("Over.wav"));
         } else {
             score = 0;
             lines = 0;
-            b.ClearData(p);
+            b.ClearData();
             b.Draw(p);
         }
     } else {
@@ -144,7 +143,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
         } else {
             score += 2;
         }
-        if (level > 0 && level < newLevel) {
+        if (IsLevelGame(level) && level < newLevel) {
             if (newLevel <= 30) {
                 StartLevel(p, newLevel);
             } else {
@@ -157,23 +156,23 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
         } else {
             if (n > 0) PlaySoundFile(QStringLiteral("Line.wav"));
             b.NextPiece();
-            b.GeneratePiece(p);
+            b.GeneratePiece();
             b.PreviewPiece(p, true);
-            if (level < 0) ChooseComputerMove(s_, p);
+            if (IsDemo(level)) ChooseComputerMove(s_, p);
         }
     }
     if (b.GameOver) {
         b.Draw(p);
-        const int other = 3 - p;
+        const int other = OtherPlayer(p);
         if (s_.players.PlayerCount == 1 || s_.PlayerBoards[static_cast<std::size_t>(other)].GameOver) {
             if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
             fx_.screen.Refresh();
             CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
-            SetGameState(3);
+            SetGameState(GameState::Ended);
         }
     }
     fx_.screen.DrawStatusPanel(p, true);
-    fx_.screen.DrawScoreComparison(s_.GameState == 3);
+    fx_.screen.DrawScoreComparison(s_.GameState == GameState::Ended);
     redraw = true;
 }
 
@@ -190,8 +189,9 @@ void GameController::KeyDown(int keyCode) {
     if (!letter) {
         if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
             const int mask = keyCode - 119;
-            if ((s_.GameState == 1 || s_.GameState == 2) && s_.players.PlayerLevel[1] >= 0) {
-                if (EndsWith(TypedKeys, QStringLiteral("MNQYBMR")) && s_.players.PlayerLevel[1] > 0) {
+            const int mode = s_.players.PlayerLevel[1];
+            if (GameInProgress(s_.GameState) && !IsDemo(mode)) {
+                if (EndsWith(TypedKeys, QStringLiteral("MNQYBMR")) && IsLevelGame(mode)) {
                     TypedKeys.clear();  // before the input box, which may take a while
                     LevelSkipCheat(mask);
                 } else {
@@ -224,7 +224,7 @@ void GameController::KeyDown(int keyCode) {
                 fx_.prompts.MessageBox(
                     QStringLiteral("No Clipping is now ") + (s_.options.NoClipping ? "on" : "off") + ".", AppTitle,
                     PromptIcon::None, PromptButtons::Ok);
-            } else if (s_.GameState == 0 && !fx_.window.ParachuteTimerRunning() &&
+            } else if (s_.GameState == GameState::Title && !fx_.window.ParachuteTimerRunning() &&
                        EndsWith(TypedKeys, QStringLiteral("ZORBEL"))) {
                 fx_.window.SetParachuteTimer(true);
                 fx_.window.ShowNewGameButton(false);
@@ -244,12 +244,12 @@ void GameController::KeyDown(int keyCode) {
         fx_.window.Minimise();
         return;
     }
-    if (s_.players.PlayerLevel[1] < 0) return;
+    if (IsDemo(s_.players.PlayerLevel[1])) return;
 
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
         GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
         if (b.GameOver) continue;
-        int16_t& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+        int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
         const auto& keys = s_.players.KeyBindings;
         int control = -1;
         for (int c = 0; c < ControlCount && control < 0; ++c) {
@@ -290,7 +290,7 @@ void GameController::DropWell(int p) {
     if (b.PieceY < rows - b.PieceHeight) {
         ++b.PieceY;
     } else {
-        b.PieceY = static_cast<int16_t>(1 - b.PieceHeight);
+        b.PieceY = 1 - b.PieceHeight;
     }
     b.Draw(p);
     fx_.screen.Refresh();
@@ -330,15 +330,15 @@ void GameController::LevelSkipCheat(int playerMask) {
     if (playerMask & 2) StartLevel(2, static_cast<int>(level));
 }
 
-bool GameController::PauseEnabled() const { return s_.GameState == 1 || s_.GameState == 2; }
+bool GameController::PauseEnabled() const { return GameInProgress(s_.GameState); }
 
 void GameController::MenuPause() {
     if (!PauseEnabled()) return;
-    SetGameState(s_.GameState == 1 ? 2 : 1);
+    SetGameState(s_.GameState == GameState::Running ? GameState::Paused : GameState::Running);
 }
 
 void GameController::MenuNewGame(int index) {
-    if ((s_.GameState == 1 || s_.GameState == 2) && s_.players.PlayerLevel[1] > 0) {
+    if (GameInProgress(s_.GameState) && IsLevelGame(s_.players.PlayerLevel[1])) {
         const PromptAnswer a = fx_.prompts.MessageBox(QStringLiteral("Do you want to abandon the current game?"),
                                                       AppTitle, PromptIcon::Question, PromptButtons::YesNo);
         if (a != PromptAnswer::Yes) return;

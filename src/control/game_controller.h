@@ -5,9 +5,9 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 
-class QImage;
+#include "model/cell_grid.h"
+#include "model/session.h"
 
 namespace quarrion {
 
@@ -17,7 +17,6 @@ class GameWindow;
 class HighScoreDialogs;
 class IOFunctions;
 class Prompts;
-class Session;
 class SoundPlayer;
 
 struct GameServices {
@@ -29,20 +28,20 @@ struct GameServices {
     Clock& clock;
     IOFunctions& io;
     HighScoreDialogs& highScoreDialogs;
-    QImage& picStore;  // the atlas; the level builder paints in its scratch area
+    const ObstaclePictures& obstacles;  // what the level layouts copy
 };
 
 class GameController {
 public:
     explicit GameController(const GameServices& services) : fx_(services), s_(services.session) {}
 
-    void SetGameState(int16_t newState);
+    void SetGameState(GameState newState);
     void NewGame(int level);
     void StartLevel(int playerNum, int level);
 
-    // One tick of timAnimate.
+    // One step of the game, every 40 ms while it runs.
     void Tick();
-    // One tick of timParachute.
+    // One step of the title screen's parachutist, every 100 ms.
     void ParachuteTick();
     // A key pressed in the main window (or passed on by its buttons).
     void KeyDown(int keyCode);
@@ -62,7 +61,7 @@ public:
     void AddRunningTime();
 
     // Window values of the tick and the keys.
-    int16_t TickCounter = 0;
+    int TickCounter = 0;
     bool PieceFixedThisTick = false;
     QString TypedKeys;
 

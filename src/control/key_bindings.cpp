@@ -10,8 +10,8 @@ void SetDefaultKeys(Session& session) {
     const int player1[ControlCount] = {Vk::Left, Vk::Right, Vk::Up, 0, Vk::Down, 0};
     const int player2[ControlCount] = {'Z', 'C', 'S', 0, 'X', 0};
     for (int c = 0; c < ControlCount; ++c) {
-        k[static_cast<std::size_t>(c)][1] = static_cast<int16_t>(player1[c]);
-        k[static_cast<std::size_t>(c)][2] = static_cast<int16_t>(player2[c]);
+        k[static_cast<std::size_t>(c)][1] = player1[c];
+        k[static_cast<std::size_t>(c)][2] = player2[c];
     }
     session.players.BossKey = 0;
 }

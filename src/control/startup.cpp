@@ -4,7 +4,9 @@
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
+#include "persist/settings_keys.h"
 #include "platform/key_codes.h"
+#include "render/atlas_map.h"
 
 namespace quarrion {
 
@@ -12,9 +14,9 @@ namespace {
 
 // A stored key code counts only when it names a key; otherwise the
 // built-in binding stays.
-void ReadKey(IOFunctions& io, const QString& key, int16_t& binding) {
-    const int code = io.ReadLongSetting(QStringLiteral("Controls"), key, -1, 0, 111);
-    if (!KeyName(code).isEmpty()) binding = static_cast<int16_t>(code);
+void ReadKey(IOFunctions& io, const QString& key, int& binding) {
+    const int code = io.ReadLongSetting(settings::Controls, key, -1, 0, MaxKeyCode);
+    if (!KeyName(code).isEmpty()) binding = code;
 }
 
 }  // namespace
@@ -25,45 +27,41 @@ void SetPlayerSides(Session& session, bool reversed) {
 }
 
 void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
-    Players& pl = session.players;
+    quarrion::Players& pl = session.players;
     Options& o = session.options;
-    const QString players = QStringLiteral("Players"), settings = QStringLiteral("Settings");
 
-    pl.PlayerCount = static_cast<int16_t>(io.ReadLongSetting(players, QStringLiteral("Count"), 1, 1, 2));
+    pl.PlayerCount = io.ReadLongSetting(settings::Players, settings::Count, 1, 1, 2);
     SetDefaultKeys(session);
     for (int p = 1; p <= 2; ++p) {
-        const QString number = QString::number(p);
         pl.PlayerName[static_cast<std::size_t>(p)] =
-            io.ReadStringSetting(players, QStringLiteral("Name ") + number, QStringLiteral("Player ") + number, 24)
+            io.ReadStringSetting(settings::Players, settings::PlayerName(p), QStringLiteral("Player ") + QString::number(p),
+                                 MaxPlayerNameLength)
                 .toStdString();
         for (int k = 0; k < ControlCount; ++k) {
-            ReadKey(io, ControlName(k) + QLatin1Char(' ') + number,
-                    pl.KeyBindings[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]);
+            ReadKey(io, settings::ControlKey(k, p), pl.KeyBindings[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]);
         }
     }
-    ReadKey(io, QStringLiteral("Boss Key"), pl.BossKey);
+    ReadKey(io, settings::BossKey, pl.BossKey);
 
     const QString first = QString::fromStdString(pl.PlayerName[1]);
     if (first.compare(QString::fromStdString(pl.PlayerName[2]), Qt::CaseInsensitive) == 0) {
         pl.PlayerName[2] = first.toLower() == QStringLiteral("player 2") ? "Player 2b" : "Player 2";
     }
     if (DuplicateKeyBindings(session)) SetDefaultKeys(session);
-    SetPlayerSides(session, io.ReadBooleanSetting(players, QStringLiteral("Reversed"), false));
+    SetPlayerSides(session, io.ReadBooleanSetting(settings::Players, settings::Reversed, false));
 
-    o.SoundOn = soundAvailable && io.ReadBooleanSetting(settings, QStringLiteral("Sound"), true);
-    o.BoardCols = static_cast<int16_t>(io.ReadLongSetting(settings, QStringLiteral("Columns"), 12, 10, 20));
-    o.BoardRows = static_cast<int16_t>(io.ReadLongSetting(settings, QStringLiteral("Rows"), 20, 16, 30));
-    o.UpsideDown = io.ReadBooleanSetting(settings, QStringLiteral("Upside Down"), false);
-    o.GameSpeed = static_cast<int16_t>(io.ReadLongSetting(settings, QStringLiteral("Speed"), 1, 0, 3));
-    o.Intelligence = static_cast<int16_t>(io.ReadLongSetting(settings, QStringLiteral("Intelligence"), 1, -2, 2));
-    o.ExtendedBlockSet = io.ReadBooleanSetting(settings, QStringLiteral("Extended Block Set"), false);
-    o.PractiseBackground =
-        static_cast<int16_t>(io.ReadLongSetting(settings, QStringLiteral("Practise Background"), 0, 0, 13));
-    o.PractiseBlockStyle =
-        static_cast<int16_t>(io.ReadLongSetting(settings, QStringLiteral("Practise Block Style"), 2, 0, 5));
+    o.SoundOn = soundAvailable && io.ReadBooleanSetting(settings::Settings, settings::Sound, true);
+    o.BoardCols = io.ReadLongSetting(settings::Settings, settings::Columns, 12, MinBoardCols, MaxBoardCols);
+    o.BoardRows = io.ReadLongSetting(settings::Settings, settings::Rows, 20, MinBoardRows, MaxBoardRows);
+    o.UpsideDown = io.ReadBooleanSetting(settings::Settings, settings::UpsideDown, false);
+    o.GameSpeed = io.ReadLongSetting(settings::Settings, settings::Speed, 1, 0, 3);
+    o.Intelligence = io.ReadLongSetting(settings::Settings, settings::Intelligence, 1, -2, 2);
+    o.ExtendedBlockSet = io.ReadBooleanSetting(settings::Settings, settings::ExtendedBlockSet, false);
+    o.PractiseBackground = io.ReadLongSetting(settings::Settings, settings::PractiseBackground, 0, 0, atlas::BackgroundCount - 1);
+    o.PractiseBlockStyle = io.ReadLongSetting(settings::Settings, settings::PractiseBlockStyle, 2, 0, atlas::StyleCount - 1);
 
     LoadHighScores(session, io);
-    session.PlaySeconds = io.ReadLongSetting(QStringLiteral("General"), QStringLiteral("Play Seconds"), 0, 0, 2000000000);
+    session.PlaySeconds = io.ReadLongSetting(settings::General, settings::PlaySeconds, 0, 0, 2000000000);
 }
 
 }  // namespace quarrion

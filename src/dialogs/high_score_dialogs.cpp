@@ -24,12 +24,6 @@ QFont HighScoreDialogFont() {
     return font;
 }
 
-QString FormatHighScoreNumber(int32_t value, const QLocale& locale) {
-    QLocale grouped = locale;
-    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return grouped.toString(value);
-}
-
 void CentreOnOwner(QWidget& dialog) {
     const QWidget* owner = dialog.parentWidget();
     if (!owner) return;

@@ -2,9 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QLocale>
-#include <QString>
-#include <cstdint>
 
 #include "persist/high_scores.h"
 #include "platform/prompts.h"
@@ -28,8 +25,6 @@ private:
 
 // Arial 8.25 points (or its metric twin).
 QFont HighScoreDialogFont();
-// Digits grouped in threes with the locale's separator: 1,234,567.
-QString FormatHighScoreNumber(int32_t value, const QLocale& locale = QLocale());
 // Centres a dialog on its owner's window; without an owner it stays put.
 void CentreOnOwner(QWidget& dialog);
 

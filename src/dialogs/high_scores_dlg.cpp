@@ -11,6 +11,7 @@
 
 #include "dialogs/high_score_dialogs.h"
 #include "persist/high_scores.h"
+#include "platform/text_helpers.h"
 
 namespace quarrion {
 
@@ -97,7 +98,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     grid->setAlignment(linRule, Qt::AlignTop);
 
     // Numbers line up on the right in columns as wide as the largest value.
-    const int numberWidth = plainMetrics.horizontalAdvance(FormatHighScoreNumber(std::numeric_limits<int32_t>::max()));
+    const int numberWidth = plainMetrics.horizontalAdvance(FormatNumber(std::numeric_limits<int32_t>::max()));
     grid->setColumnMinimumWidth(1, numberWidth);
     grid->setColumnMinimumWidth(2, numberWidth);
     grid->setColumnMinimumWidth(3, std::max(boldMetrics.horizontalAdvance(QStringLiteral("Level")),
@@ -140,7 +141,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     cmdClear_ = new QPushButton(QStringLiteral("Clear High Scores"), this);
     cmdClear_->setObjectName(QStringLiteral("cmdClear"));
     cmdClear_->setAutoDefault(false);
-    connect(cmdClear_, &QPushButton::clicked, this, &HighScoresDlg::cmdClear_Click);
+    connect(cmdClear_, &QPushButton::clicked, this, &HighScoresDlg::onClearClicked);
     auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
@@ -169,14 +170,14 @@ void HighScoresDlg::ShowTable() {
     const HighScoreTable& t = session_.highScores;
     for (int i = 0; i < MaxHighScores; ++i) {
         const Row& row = rows_[i];
-        const bool used = i < t.HighScoreCount;
-        const int entry = i + 1;
+        const bool used = i < t.HighScoreCount();
         if (used) {
-            const QString quote = QString::fromStdString(t.HighScoreQuote[entry]);
-            row.name->setText(QString::fromStdString(t.HighScoreName[entry]));
-            row.score->setText(FormatHighScoreNumber(t.HighScoreScore[entry]));
-            row.lines->setText(FormatHighScoreNumber(t.HighScoreLines[entry]));
-            row.level->setText(QString::number(t.HighScoreLevel[entry]));
+            const HighScoreEntry& e = t.Entry(i + 1);
+            const QString quote = QString::fromStdString(e.quote);
+            row.name->setText(QString::fromStdString(e.name));
+            row.score->setText(FormatNumber(e.score));
+            row.lines->setText(FormatNumber(e.lines));
+            row.level->setText(QString::number(e.level));
             row.quote->setText(quote.isEmpty() ? QString() : QLatin1Char('"') + quote + QLatin1Char('"'));
             row.quote->setVisible(!quote.isEmpty());
         } else {
@@ -184,11 +185,11 @@ void HighScoresDlg::ShowTable() {
         }
         for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setVisible(used);
     }
-    lblEmpty_->setVisible(t.HighScoreCount == 0);
-    cmdClear_->setEnabled(t.HighScoreCount > 0);
+    lblEmpty_->setVisible(t.HighScoreCount() == 0);
+    cmdClear_->setEnabled(t.HighScoreCount() > 0);
 }
 
-void HighScoresDlg::cmdClear_Click() {
+void HighScoresDlg::onClearClicked() {
     const PromptAnswer answer =
         prompts_.MessageBox(QStringLiteral("Are you sure that you want to clear the entire high score table?"),
                             AppTitle, PromptIcon::Question, PromptButtons::YesNo);

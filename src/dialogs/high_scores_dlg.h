@@ -31,7 +31,7 @@ private:
     };
 
     void ShowTable();
-    void cmdClear_Click();
+    void onClearClicked();
 
     Session& session_;
     IOFunctions& io_;

@@ -9,6 +9,8 @@
 
 #include "dialogs/high_score_dialogs.h"
 #include "persist/high_scores.h"
+#include "persist/settings_keys.h"
+#include "platform/text_helpers.h"
 
 namespace quarrion {
 
@@ -18,13 +20,6 @@ const QString Caption = QStringLiteral("New High Score");
 // Typing this word into either box turns the dialog light blue.
 const QString SecretWord = QStringLiteral("nocdeksdh");
 const QColor SecretColour(0x80, 0x80, 0xFF);
-
-QString TrimSpaces(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
 
 QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -66,7 +61,7 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, &NewHighScoreDlg::cmdOK_Click);
+    connect(cmdOK_, &QPushButton::clicked, this, &NewHighScoreDlg::onOkClicked);
 
     auto* fields = new QGridLayout;
     fields->addWidget(RightAlignedLabel(QStringLiteral("Name:"), "lblName", this), 0, 0);
@@ -92,7 +87,7 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     const int player = t.HighScorePlayer == 2 ? 2 : 1;
     if (session.players.PlayerCount < 2) {
         setWindowTitle(Caption);
-        txtName_->setText(io.ReadStringSetting(QStringLiteral("Defaults"), QStringLiteral("High Score Name"),
+        txtName_->setText(io.ReadStringSetting(settings::Defaults, settings::DefaultHighScoreName,
                                                QString::fromStdString(session.players.PlayerName[1]),
                                                MaxHighScoreNameLength));
     } else {
@@ -105,12 +100,12 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
 QString NewHighScoreDlg::name() const { return txtName_->text(); }
 QString NewHighScoreDlg::quote() const { return txtQuote_->text(); }
 
-void NewHighScoreDlg::reject() { cmdOK_Click(); }
+void NewHighScoreDlg::reject() { onOkClicked(); }
 
 bool NewHighScoreDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == txtName_) TextBox_LostFocus(txtName_);
-        if (watched == txtQuote_) TextBox_LostFocus(txtQuote_);
+        if (watched == txtName_) onTextBoxFocusLost(txtName_);
+        if (watched == txtQuote_) onTextBoxFocusLost(txtQuote_);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -120,7 +115,7 @@ void NewHighScoreDlg::showEvent(QShowEvent* event) {
     CentreOnOwner(*this);
 }
 
-void NewHighScoreDlg::TextBox_LostFocus(QLineEdit* box) {
+void NewHighScoreDlg::onTextBoxFocusLost(QLineEdit* box) {
     const QString trimmed = TrimSpaces(box->text());
     if (trimmed != box->text()) box->setText(trimmed);
     if (trimmed.toLower() == SecretWord) {
@@ -131,7 +126,7 @@ void NewHighScoreDlg::TextBox_LostFocus(QLineEdit* box) {
     }
 }
 
-void NewHighScoreDlg::cmdOK_Click() {
+void NewHighScoreDlg::onOkClicked() {
     // Enter presses OK without leaving the box, so a name of spaces alone
     // can still be here; it counts as no name.
     if (TrimSpaces(txtName_->text()).isEmpty()) txtName_->setText(QStringLiteral("(Anonymous)"));

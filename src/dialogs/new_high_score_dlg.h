@@ -29,8 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void cmdOK_Click();
-    void TextBox_LostFocus(QLineEdit* box);
+    void onOkClicked();
+    void onTextBoxFocusLost(QLineEdit* box);
 
     QLineEdit* txtName_ = nullptr;
     QLineEdit* txtQuote_ = nullptr;

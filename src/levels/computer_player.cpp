@@ -15,7 +15,8 @@ template <typename Visit>
 void Search(Session& session, int playerNum, Visit&& visit) {
     const int cols = session.options.BoardCols, rows = session.options.BoardRows;
     GameData scratch(&session);
-    scratch.FromPlayer(playerNum);
+    GameData& board = session.PlayerBoards.at(static_cast<std::size_t>(playerNum));
+    scratch.FromPlayer(board);
 
     std::array<int, MaxBoardCols> columnTop{};
     for (int c = 0; c < cols; ++c) {
@@ -30,31 +31,31 @@ void Search(Session& session, int playerNum, Visit&& visit) {
 
     const std::string firstData = scratch.PieceData;
     const float firstRatio = static_cast<float>(scratch.PieceWidth) / static_cast<float>(scratch.PieceHeight);
-    int32_t bestScore = -2000000000;
+    int bestScore = -2000000000;
     int ties = 0, bestTurns = 0, bestX = 0;
 
     for (int t = 0; t <= 3; ++t) {
         if (t > 0) {
-            scratch.PieceX = static_cast<int16_t>((cols - scratch.PieceWidth) / 2);
+            scratch.PieceX = (cols - scratch.PieceWidth) / 2;
             scratch.PieceY = -4;
             if (!scratch.RotatePiece(1, false, 1)) break;
             const float ratio = static_cast<float>(scratch.PieceWidth) / static_cast<float>(scratch.PieceHeight);
             if (scratch.PieceData == firstData && ratio == firstRatio) break;
         }
         for (int x = 0; x <= cols - scratch.PieceWidth; ++x) {
-            scratch.PieceX = static_cast<int16_t>(x);
+            scratch.PieceX = x;
             const auto span = std::span(columnTop).subspan(static_cast<std::size_t>(x),
                                                            static_cast<std::size_t>(scratch.PieceWidth));
             const int top = *std::min_element(span.begin(), span.end());
             const int bottom = *std::max_element(span.begin(), span.end());
             int y = top - scratch.PieceHeight;
             while (y <= bottom - 1) {
-                scratch.PieceY = static_cast<int16_t>(y + 1);
+                scratch.PieceY = y + 1;
                 if (!scratch.PiecePositionValid()) break;
                 ++y;
             }
-            scratch.PieceY = static_cast<int16_t>(y);
-            const int32_t s = scratch.PiecePositionScore();
+            scratch.PieceY = y;
+            const int s = scratch.PiecePositionScore();
             visit(t, x, y, s);
             if (s > bestScore) {
                 bestScore = s;
@@ -72,9 +73,8 @@ void Search(Session& session, int playerNum, Visit&& visit) {
         }
     }
 
-    GameData& board = session.PlayerBoards[static_cast<std::size_t>(playerNum)];
-    board.BestRotation = static_cast<int16_t>(bestTurns == 3 ? -1 : bestTurns);
-    board.BestPieceX = static_cast<int16_t>(bestX);
+    board.BestRotation = bestTurns == 3 ? -1 : bestTurns;
+    board.BestPieceX = bestX;
 }
 
 }  // namespace

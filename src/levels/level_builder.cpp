@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "levels/level_table.h"
-#include "levels/picture_codes.h"
 #include "levels/scratch_painter.h"
 #include "model/session.h"
 
 namespace quarrion {
 
 namespace {
-
-constexpr int TitleLeft = 400;
-constexpr int TitleTop = 56;
-constexpr int TitleCols = 60;
-constexpr int TitleRows = 23;
 
 // Sets a cell that lies on the board; the editing operations take any
 // coordinates, and cells beyond the walls or the floor are left alone.
@@ -29,21 +23,18 @@ void SetCell(GameData& data, const Session& session, int col, int row, int block
 
 void SetLevelLook(Session& session, int playerNum, int background, int blockStyle, int topDecoration, bool altBlend) {
     const auto p = static_cast<std::size_t>(playerNum);
-    session.look.PlayerBackground.at(p) = static_cast<int16_t>(background);
-    session.look.PlayerBlockStyle.at(p) = static_cast<int16_t>(blockStyle);
-    session.look.PlayerTopDecoration.at(p) = static_cast<int16_t>(topDecoration);
+    session.look.PlayerBackground.at(p) = background;
+    session.look.PlayerBlockStyle.at(p) = blockStyle;
+    session.look.PlayerTopDecoration.at(p) = topDecoration;
     session.look.PlayerAltBlend.at(p) = altBlend;
 }
 
-void BuildLevel(Session& session, QImage& picStore, int playerNum) {
+void BuildLevel(Session& session, const ObstaclePictures& pictures, int playerNum) {
     GameData& board = session.PlayerBoards.at(static_cast<std::size_t>(playerNum));
-    board.ClearData(playerNum);
-
-    ScratchPainter painter(picStore, session.options.BoardCols, session.options.BoardRows);
-    painter.Clear();
+    board.ClearData();
 
     const int level = session.players.PlayerLevel.at(static_cast<std::size_t>(playerNum));
-    if (level < 1) {
+    if (!IsLevelGame(level)) {
         SetLevelLook(session, playerNum, session.options.PractiseBackground, session.options.PractiseBlockStyle, 0,
                      false);
         return;
@@ -53,24 +44,14 @@ void BuildLevel(Session& session, QImage& picStore, int playerNum) {
     const int shown = std::min(level, LastLevel);
     const LevelLook look = LookOfLevel(shown);
     SetLevelLook(session, playerNum, look.background, look.blockStyle, look.topDecoration, look.altBlend);
-    PaintLevelLayout(painter, shown);
-    if (level > 1) CreateLevel(board, session, picStore);
+    if (level > 1) {
+        ScratchPainter painter(session.options.BoardCols, session.options.BoardRows, pictures);
+        PaintLevelLayout(painter, shown);
+        CreateLevel(board, painter.Cells());
+    }
 }
 
-std::string ReadTitleScreenData(const QImage& picStore) {
-    std::string data;
-    data.reserve(TitleCols * TitleRows);
-    for (int r = 0; r < TitleRows; ++r) data += ReadPictureRow(picStore, TitleLeft, TitleTop + r, TitleCols);
-    return data;
-}
-
-void CreateLevel(GameData& data, const Session& session, const QImage& picStore) {
-    const int cols = session.options.BoardCols;
-    std::string cells;
-    cells.reserve(static_cast<std::size_t>(cols * session.options.BoardRows));
-    for (int r = 0; r < session.options.BoardRows; ++r) cells += ReadPictureRow(picStore, ScratchLeft, ScratchTop + r, cols);
-    data.ScreenData = cells;
-}
+void CreateLevel(GameData& data, const std::string& paintedCells) { data.ScreenData = paintedCells; }
 
 void HorzStrip(GameData& data, const Session& session, int x1, int x2, int y, int blockType) {
     for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) SetCell(data, session, x, y, blockType);

@@ -6,7 +6,7 @@
 
 namespace quarrion {
 
-void DrawCornerSteps(ScratchPainter& p, int size, BgrColour fill, BgrColour edge) {
+void DrawCornerSteps(ScratchPainter& p, int size, uint8_t fill, uint8_t edge) {
     const int C = p.Cols();
     const int R = p.Rows();
     const int n = std::min(size, R - 4);
@@ -16,53 +16,53 @@ void DrawCornerSteps(ScratchPainter& p, int size, BgrColour fill, BgrColour edge
             p.Line(0, row, k - 1, row, fill);
             p.Line(C - 1, row, C - k, row, fill);
         }
-        p.Pixel(k - 1, row, edge);
-        p.Pixel(C - k, row, edge);
+        p.Cell(k - 1, row, edge);
+        p.Cell(C - k, row, edge);
     }
 }
 
-void DrawPillars(ScratchPainter& p, BgrColour edge, BgrColour fill, int fractionTenths) {
+void DrawPillars(ScratchPainter& p, uint8_t edge, uint8_t fill, int fractionTenths) {
     const int R = p.Rows();
     const int top = PillarTop(R, fractionTenths);
     for (int c = 1; c <= p.Cols() - 1; c += 2) {
-        p.Pixel(c, top, edge);
+        p.Cell(c, top, edge);
         p.Line(c, top + 1, c, R, fill);
     }
 }
 
-void DrawDotRows(ScratchPainter& p, int firstRow, int rowStep, int colStep, BgrColour colour) {
+void DrawDotRows(ScratchPainter& p, int firstRow, int rowStep, int colStep, uint8_t colour) {
     int phase = 0;
     for (int r = firstRow; r <= p.Rows() - 1; r += rowStep) {
         phase = (phase + 1) % colStep;
-        for (int c = phase; c <= p.Cols() - 1; c += colStep) p.Pixel(c, r, colour);
+        for (int c = phase; c <= p.Cols() - 1; c += colStep) p.Cell(c, r, colour);
     }
 }
 
-void DrawShelves(ScratchPainter& p, int fractionTenths, int gap, BgrColour fill, BgrColour edge) {
+void DrawShelves(ScratchPainter& p, int fractionTenths, int gap, uint8_t fill, uint8_t edge) {
     const int C = p.Cols();
     const int R = p.Rows();
     const int f = R * fractionTenths / 10;
     for (int r = f; r <= R - 1; r += 4) {
         p.Line(0, r, C - gap - 1, r, fill);
-        p.Pixel(C - gap - 1, r, edge);
+        p.Cell(C - gap - 1, r, edge);
     }
     for (int r = f + 2; r <= R - 1; r += 4) {
         p.Line(gap + 1, r, C, r, fill);
-        p.Pixel(gap + 1, r, edge);
+        p.Cell(gap + 1, r, edge);
     }
 }
 
-void DrawSideWalls(ScratchPainter& p, BgrColour wall, BgrColour notch) {
+void DrawSideWalls(ScratchPainter& p, uint8_t wall, uint8_t notch) {
     const int C = p.Cols();
     const int R = p.Rows();
     for (int i = 0; i <= 2; ++i) {
         p.Line(i, 3 + i % 2, i, R, wall);
         p.Line(C - 1 - i, 3 + i % 2, C - 1 - i, R, wall);
     }
-    p.Pixel(1, 7, notch);
-    p.Pixel(1, 8, notch);
-    p.Pixel(C - 2, 7, notch);
-    p.Pixel(C - 2, 8, notch);
+    p.Cell(1, 7, notch);
+    p.Cell(1, 8, notch);
+    p.Cell(C - 2, 7, notch);
+    p.Cell(C - 2, 8, notch);
 }
 
 }  // namespace quarrion

@@ -6,50 +6,23 @@
 #include "levels/level_builder.h"
 #include "levels/level_patterns.h"
 
-// Choices made where the layouts leave room, kept together here:
+// How the layouts behave where a board size leaves room for doubt:
 // - Level 8: where a diagonal passes exactly half-way between two cells, it
 //   takes the cell further along its way (away from its start), so the
 //   second diagonal is always the mirror image of the first (LineOffset).
 // - Level 7: 0.7 x R is rounded with halves to the even row, so a 25-row
 //   board has its bar on row 18.
 // - Stretch copies (levels 17, 31, 32): a target cell whose centre lies
-//   exactly on the boundary between two source pixels takes the pixel to the
+//   exactly on the boundary between two source cells takes the cell to the
 //   right of it or below it (StretchSource).
-// - Picture F (level 32) is the artwork's: the atlas generator draws its
-//   letters; the layout only stretches whatever the atlas holds there.
+// - Picture F (level 32) is the artwork's: the layout only stretches
+//   whatever the atlas holds there.
 
 namespace quarrion {
 
 namespace {
 
-// Colours &HBBGGRR& and the block codes the colour rule reads from them.
-constexpr BgrColour Maroon = 0x000080;      // 1
-constexpr BgrColour Red = 0x0000FF;         // 2
-constexpr BgrColour Green = 0x008000;       // 3
-constexpr BgrColour Orange = 0x0080FF;      // 5
-constexpr BgrColour Lime = 0x00FF00;        // 6
-constexpr BgrColour Chartreuse = 0x00FF80;  // 7
-constexpr BgrColour Yellow = 0x00FFFF;      // 8
-constexpr BgrColour Blue = 0xFF0000;        // 253
-constexpr BgrColour Violet = 0xFF0080;      // 254
-constexpr BgrColour Magenta = 0xFF00FF;     // 255
-
-// The obstacle pictures of the atlas.
-struct AtlasPicture {
-    int x, y, w, h;
-};
-constexpr AtlasPicture PictureA{467, 56, 6, 6};  // four-fold ornament
-constexpr AtlasPicture PictureB{467, 62, 6, 6};  // four-fold ornament
-constexpr AtlasPicture PictureC{467, 68, 4, 6};  // small figure
-constexpr AtlasPicture PictureD{460, 74, 10, 5};  // the letters ABC
-constexpr AtlasPicture PictureE{460, 66, 7, 7};  // smiling face
-constexpr AtlasPicture PictureF{460, 56, 7, 10};  // lettering
-
-void Copy(ScratchPainter& p, const AtlasPicture& pic, int c, int r) { p.Copy(pic.x, pic.y, pic.w, pic.h, c, r); }
-
-void Stretch(ScratchPainter& p, const AtlasPicture& pic, int c, int r, int w, int h) {
-    p.StretchCopy(pic.x, pic.y, pic.w, pic.h, c, r, w, h);
-}
+using namespace paint;
 
 // a / b rounded, an exact half going to the even neighbour (a, b > 0).
 int RoundHalfEven(int a, int b) {
@@ -84,8 +57,8 @@ void Pyramid(ScratchPainter& p) {
 void Tree(ScratchPainter& p) {
     const int C = p.Cols();
     const int R = p.Rows();
-    p.Pixel(C / 2 - 1, R / 2 - 1, Violet);
-    p.Pixel(C / 2, R / 2 - 1, Violet);
+    p.Cell(C / 2 - 1, R / 2 - 1, Violet);
+    p.Cell(C / 2, R / 2 - 1, Violet);
     p.Run(C / 2 - 2, C / 2 + 1, R / 2, Violet);
     p.Box(C / 2 - 1, R / 2 + 1, C / 2, R - 1, Blue);
 }
@@ -122,15 +95,15 @@ void Maze(ScratchPainter& p) {
 }
 
 // Cells on the diagonals through multiples of 6, from row `firstRow` down.
-void Lattice(ScratchPainter& p, int firstRow, BgrColour one, BgrColour both) {
+void Lattice(ScratchPainter& p, int firstRow, uint8_t one, uint8_t both) {
     for (int r = firstRow; r <= p.Rows() - 1; ++r) {
         for (int c = 0; c <= p.Cols() - 1; ++c) {
             const bool a = (r + c) % 6 == 0;
             const bool b = (c - r) % 6 == 0;
             if (a && b) {
-                p.Pixel(c, r, both);
+                p.Cell(c, r, both);
             } else if (a || b) {
-                p.Pixel(c, r, one);
+                p.Cell(c, r, one);
             }
         }
     }
@@ -153,7 +126,7 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
         Pyramid(p);
         break;
     case 4:
-        Copy(p, PictureA, (C - 6) / 2, (R - 6) / 2);
+        p.Copy('A', (C - 6) / 2, (R - 6) / 2);
         DrawCornerSteps(p, (C - 6) / 2, Green, Red);
         break;
     case 5:
@@ -162,8 +135,8 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
     case 6:
         p.Run(0, 1, R / 2, Blue);
         p.Run(C - 2, C - 1, R / 2, Blue);
-        p.Pixel(0, R / 2 + 1, Maroon);
-        p.Pixel(C - 1, R / 2 + 1, Maroon);
+        p.Cell(0, R / 2 + 1, Maroon);
+        p.Cell(C - 1, R / 2 + 1, Maroon);
         break;
     case 7: {
         const int y = RoundHalfEven(7 * R, 10);
@@ -185,7 +158,7 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
         DrawShelves(p, 5, 3, Lime, Lime);
         break;
     case 12:
-        Copy(p, PictureB, (C - 6) / 2, (R - 8) / 2);
+        p.Copy('B', (C - 6) / 2, (R - 8) / 2);
         DrawCornerSteps(p, (C - 4) / 2, Chartreuse, Lime);
         break;
     case 13:
@@ -203,10 +176,10 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
     case 16:
         DrawSideWalls(p, Magenta, Blue);
         p.Run(3, C - 4, 12, Maroon);
-        Copy(p, PictureC, C / 2 - 2, 7);
+        p.Copy('C', C / 2 - 2, 7);
         break;
     case 17:
-        Stretch(p, PictureD, 0, R / 2 - 2, C, R / 2 + 2);
+        p.StretchCopy('D', 0, R / 2 - 2, C, R / 2 + 2);
         break;
     case 18:
         DrawDotRows(p, R / 2 - 2, 1, 2, Yellow);
@@ -219,7 +192,7 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
         break;
     case 21:
         for (int r = R / 2 - 3; r <= R - 3; r += 3) {
-            for (int c = 0; c <= C - 1; ++c) p.Pixel(c, r + c % 2, Maroon);
+            for (int c = 0; c <= C - 1; ++c) p.Cell(c, r + c % 2, Maroon);
         }
         break;
     case 22:
@@ -239,7 +212,7 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
     case 26:
         for (int r = 5; r <= R - 1; ++r) {
             const int m = r % 6;
-            for (int c = m < 4 ? m : 6 - m; c <= C - 1; c += 5) p.Pixel(c, r, Orange);
+            for (int c = m < 4 ? m : 6 - m; c <= C - 1; c += 5) p.Cell(c, r, Orange);
         }
         break;
     case 27:
@@ -251,8 +224,8 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
     case 29: {
         DrawPillars(p, Yellow, Yellow, 6);
         const int q = RoundHalfEven(4 * R - 10, 10);
-        for (int c = 0; c <= C - 1; c += 4) p.Pixel(c, q, Blue);
-        for (int c = 2; c <= C - 1; c += 4) p.Pixel(c, q, Red);
+        for (int c = 0; c <= C - 1; c += 4) p.Cell(c, q, Blue);
+        for (int c = 2; c <= C - 1; c += 4) p.Cell(c, q, Red);
         break;
     }
     case 30:
@@ -260,10 +233,10 @@ void PaintLevelLayout(ScratchPainter& p, int level) {
         DrawDotRows(p, 6, 4, 4, Magenta);
         break;
     case 31:
-        Stretch(p, PictureE, 1, 4, C - 2, R - 6);
+        p.StretchCopy('E', 1, 4, C - 2, R - 6);
         break;
     case 32:
-        Stretch(p, PictureF, 1, 4, C - 2, R - 6);
+        p.StretchCopy('F', 1, 4, C - 2, R - 6);
         break;
     default:  // level 1 has no obstacles
         break;

@@ -17,8 +17,7 @@ constexpr int LastLevel = 32;
 // The look of level 1..LastLevel.
 LevelLook LookOfLevel(int level);
 
-// Paints the layout of level 1..LastLevel; the board's part of the scratch
-// area must be black already.
+// Paints the layout of level 1..LastLevel onto an empty board.
 void PaintLevelLayout(ScratchPainter& p, int level);
 
 }  // namespace quarrion

@@ -17,22 +17,22 @@ std::string RepeatString(const std::string& text, int count) {
     return result;
 }
 
-void GameData::ClearData(int playerNum) {
+void GameData::ClearData() {
     const auto& o = session_->options;
     ScreenData = RepeatString(std::string(1, '\0'), o.BoardCols * o.BoardRows);
     BestRotation = 0;
     GameOver = false;
     GameComplete = false;
     NextPiece();
-    GeneratePiece(playerNum);
+    GeneratePiece();
 }
 
 void GameData::NextPiece() {
     PieceData = nextPieceData_;
     PieceWidth = nextPieceWidth_;
     PieceHeight = nextPieceHeight_;
-    PieceX = static_cast<int16_t>((session_->options.BoardCols - PieceWidth) / 2);
-    PieceY = static_cast<int16_t>(-PieceHeight);
+    PieceX = (session_->options.BoardCols - PieceWidth) / 2;
+    PieceY = -PieceHeight;
 }
 
 void GameData::SetNextPiece(const char* shape, uint8_t blockType, int width) {
@@ -40,8 +40,8 @@ void GameData::SetNextPiece(const char* shape, uint8_t blockType, int width) {
     for (const char* c = shape; *c; ++c) {
         nextPieceData_.push_back(*c == '-' || *c == '|' ? '\0' : static_cast<char>(blockType));
     }
-    nextPieceWidth_ = static_cast<int16_t>(width);
-    nextPieceHeight_ = static_cast<int16_t>(nextPieceData_.size() / static_cast<std::size_t>(width));
+    nextPieceWidth_ = width;
+    nextPieceHeight_ = static_cast<int>(nextPieceData_.size()) / width;
 }
 
 void GameData::SetNextPieceNumber(int piece) {
@@ -49,14 +49,13 @@ void GameData::SetNextPieceNumber(int piece) {
     SetNextPiece(shape.templateText, shape.blockCode, shape.width);
 }
 
-void GameData::GeneratePiece(int playerNum) {
+void GameData::GeneratePiece() {
     const Options& o = session_->options;
     const int n = o.ExtendedBlockSet ? ExtendedPieceCount : StandardPieceCount;
     RandomSource& random = session_->random();
     int piece = 1 + static_cast<int>(n * random.Next());
     if (o.Intelligence != 0) {
-        const GameData& board = session_->PlayerBoards[static_cast<std::size_t>(playerNum)];
-        const SurfaceAnalysis a = AnalyseSurface(board.ScreenData, o.BoardCols, o.BoardRows, n, o.Intelligence);
+        const SurfaceAnalysis a = AnalyseSurface(ScreenData, o.BoardCols, o.BoardRows, n, o.Intelligence);
         int64_t d = static_cast<int64_t>(random.Next() * a.Total);
         for (int k = 1; k <= n; ++k) {
             d -= a.Weights[k];
@@ -71,7 +70,7 @@ void GameData::GeneratePiece(int playerNum) {
 
 bool GameData::PiecePositionValid() const {
     const Options& o = session_->options;
-    const bool clipping = !(o.NoClipping && session_->players.PlayerLevel[1] >= 0);
+    const bool clipping = !(o.NoClipping && !IsDemo(session_->players.PlayerLevel[1]));
     for (int i = 0; i < PieceHeight; ++i) {
         for (int j = 0; j < PieceWidth; ++j) {
             if (CellCode(PieceData, static_cast<std::size_t>(j + i * PieceWidth)) == 0) continue;
@@ -117,13 +116,13 @@ float GameData::PercentBlocks() const {
 
 bool GameData::MovePiece(int moveX, int moveY, bool redrawArea, int playerNum) {
     if (moveX == 0 && moveY == 0) return true;
-    PieceX = static_cast<int16_t>(PieceX + moveX);
+    PieceX += moveX;
     const int steps = moveY != 0 ? moveY : 1;
     for (int step = 1; step <= steps; ++step) {
-        PieceY = static_cast<int16_t>(PieceY + (moveY > 0 ? 1 : 0));
+        PieceY += moveY > 0 ? 1 : 0;
         if (PiecePositionValid()) continue;
-        PieceX = static_cast<int16_t>(PieceX - moveX);
-        if (moveY != 0) PieceY = static_cast<int16_t>(PieceY - 1);
+        PieceX -= moveX;
+        if (moveY != 0) --PieceY;
         if (step - 1 == 0) return false;
         moveY = step - 1;
         break;
@@ -154,7 +153,7 @@ bool GameData::MovePiece(int moveX, int moveY, bool redrawArea, int playerNum) {
 
 bool GameData::RotatePiece(int rotateDirection, bool redrawArea, int playerNum) {
     const int w = PieceWidth, h = PieceHeight;
-    const int16_t oldX = PieceX, oldY = PieceY;
+    const int oldX = PieceX, oldY = PieceY;
     std::string turned(static_cast<std::size_t>(w * h), '\0');
     for (int r = 0; r < w; ++r) {
         for (int c = 0; c < h; ++c) {
@@ -166,16 +165,16 @@ bool GameData::RotatePiece(int rotateDirection, bool redrawArea, int playerNum) 
 
     std::string oldData = std::move(PieceData);
     PieceData = std::move(turned);
-    PieceWidth = static_cast<int16_t>(h);
-    PieceHeight = static_cast<int16_t>(w);
-    PieceX = static_cast<int16_t>(PieceX + (w - h) / 2);
-    PieceY = static_cast<int16_t>(PieceY + (h - w) / 2);
+    PieceWidth = h;
+    PieceHeight = w;
+    PieceX += (w - h) / 2;
+    PieceY += (h - w) / 2;
     if (!PiecePositionValid()) {
         PieceData = std::move(oldData);
-        PieceWidth = static_cast<int16_t>(w);
-        PieceHeight = static_cast<int16_t>(h);
-        PieceX = static_cast<int16_t>(PieceX - (w - h) / 2);
-        PieceY = static_cast<int16_t>(PieceY - (h - w) / 2);
+        PieceWidth = w;
+        PieceHeight = h;
+        PieceX -= (w - h) / 2;
+        PieceY -= (h - w) / 2;
         return false;
     }
 
@@ -192,7 +191,7 @@ bool GameData::RotatePiece(int rotateDirection, bool redrawArea, int playerNum) 
     return true;
 }
 
-int16_t GameData::FixPiece(int playerNum) {
+int GameData::FixPiece(int playerNum) {
     const Options& o = session_->options;
     const int cols = o.BoardCols, rows = o.BoardRows;
     ScreenData = CombinedData();
@@ -200,7 +199,7 @@ int16_t GameData::FixPiece(int playerNum) {
     auto cell = [&](int col, int row) -> char& { return ScreenData[static_cast<std::size_t>(col + row * cols)]; };
     auto code = [&](int col, int row) { return static_cast<uint8_t>(cell(col, row)); };
 
-    int16_t cleared = 0;
+    int cleared = 0;
     int lastCleared = 0;
     int row = 0;
     while (row <= rows - 1) {
@@ -263,8 +262,7 @@ void GameData::PreviewPiece(int playerNum, bool eraseBackground) {
     session_->painter().PreviewPiece(nextPieceData_, nextPieceWidth_, nextPieceHeight_, playerNum, eraseBackground);
 }
 
-void GameData::FromPlayer(int playerNum) {
-    const GameData& from = session_->PlayerBoards[static_cast<std::size_t>(playerNum)];
+void GameData::FromPlayer(const GameData& from) {
     ScreenData = from.ScreenData;
     PieceData = from.PieceData;
     PieceX = from.PieceX;

@@ -12,6 +12,12 @@ class Session;
 // Cell codes: 0 empty, 1..8 ordinary blocks, 253..255 fixed blocks.
 constexpr uint8_t FirstFixedCode = 253;
 
+// The board sizes a player can choose.
+constexpr int MinBoardCols = 10;
+constexpr int MaxBoardCols = 20;
+constexpr int MinBoardRows = 16;
+constexpr int MaxBoardRows = 30;
+
 inline uint8_t CellCode(const std::string& cells, std::size_t index) {
     return index < cells.size() ? static_cast<uint8_t>(cells[index]) : 0;
 }
@@ -27,45 +33,50 @@ public:
     std::string ScreenData;
     bool GameOver = false;
     bool GameComplete = false;
-    int16_t PieceX = 0;
-    int16_t PieceY = 0;
-    int16_t BestPieceX = 0;
-    int16_t BestRotation = 0;
+    int PieceX = 0;
+    int PieceY = 0;
+    int BestPieceX = 0;
+    int BestRotation = 0;  // quarter turns the computer still wants: + clockwise
     std::string PieceData;
-    int16_t PieceWidth = 0;
-    int16_t PieceHeight = 0;
+    int PieceWidth = 0;
+    int PieceHeight = 0;
 
-    void ClearData(int playerNum);
-    void GeneratePiece(int playerNum);
+    // Empties the board and makes the waiting next piece current.
+    void ClearData();
+    // Chooses the next piece, weighted by the Intelligence option against
+    // this board's surface.
+    void GeneratePiece();
     void NextPiece();
     bool PiecePositionValid() const;
     bool RotatePiece(int rotateDirection, bool redrawArea, int playerNum);
     std::string CombinedData() const;
     void PreviewPiece(int playerNum, bool eraseBackground);
     bool MovePiece(int moveX, int moveY, bool redrawArea, int playerNum);
-    int16_t FixPiece(int playerNum);
+    int FixPiece(int playerNum);
     void Draw(int playerNum);
     void DrawGameComplete(int playerNum);
     void DrawGameOver(int playerNum);
     float PercentBlocks() const;
-    void FromPlayer(int playerNum);
-    int32_t PiecePositionScore() const;
+    // Takes the board and the current piece of a player's board, for the
+    // computer player's trial placements.
+    void FromPlayer(const GameData& player);
+    int PiecePositionScore() const;
 
     // Makes piece 1..15 of the piece table the next piece (the last step of
     // GeneratePiece; tests and tools use it to set up a known sequence).
     void SetNextPieceNumber(int piece);
 
     const std::string& NextPieceData() const { return nextPieceData_; }
-    int16_t NextPieceWidth() const { return nextPieceWidth_; }
-    int16_t NextPieceHeight() const { return nextPieceHeight_; }
+    int NextPieceWidth() const { return nextPieceWidth_; }
+    int NextPieceHeight() const { return nextPieceHeight_; }
 
 private:
     void SetNextPiece(const char* shape, uint8_t blockType, int width);
 
     Session* session_;
     std::string nextPieceData_;
-    int16_t nextPieceWidth_ = 0;
-    int16_t nextPieceHeight_ = 0;
+    int nextPieceWidth_ = 0;
+    int nextPieceHeight_ = 0;
 };
 
 }  // namespace quarrion

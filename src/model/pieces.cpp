@@ -29,7 +29,8 @@ constexpr std::array<PieceShape, ExtendedPieceCount + 1> Pieces{{
 
 // The fit flag of piece k at one position. s0..s3 are the surface rows of
 // the four columns from the position on; hasA/hasB say whether the third
-// and fourth columns exist. The terms are those of the fit table.
+// and fourth columns exist. Each line lists the surface steps on which the
+// piece lies flush in one of its orientations.
 bool Fits(int k, int s0, int s1, int s2, int s3, bool hasA, bool hasB) {
     const bool flat01 = s0 == s1;
     switch (k) {
@@ -64,10 +65,10 @@ SurfaceAnalysis AnalyseSurface(const std::string& screenData, int cols, int rows
                                int intelligence) {
     SurfaceAnalysis a;
     for (int col = 0; col < cols; ++col) {
-        a.SurfaceRow[col] = static_cast<int16_t>(rows);
+        a.SurfaceRow[col] = rows;
         for (int row = 1; row < rows; ++row) {
             if (CellCode(screenData, static_cast<std::size_t>(col + row * cols)) != 0) {
-                a.SurfaceRow[col] = static_cast<int16_t>(row);
+                a.SurfaceRow[col] = row;
                 break;
             }
         }
@@ -91,7 +92,7 @@ SurfaceAnalysis AnalyseSurface(const std::string& screenData, int cols, int rows
     }
 
     for (int k = 1; k <= pieceCount; ++k) {
-        int32_t w = a.Fits[k];
+        int w = a.Fits[k];
         if (intelligence > 0) w = cols - w;
         w += 1;  // raised to the power |intelligence|: 1, w or w squared
         if (intelligence == 0) w = 1;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/game_data.h"
+
 namespace quarrion {
 
 struct PieceShape {
@@ -15,7 +17,6 @@ struct PieceShape {
 
 constexpr int StandardPieceCount = 7;
 constexpr int ExtendedPieceCount = 15;
-constexpr int MaxBoardCols = 20;
 
 // Piece k = 1..15.
 const PieceShape& PieceTable(int piece);
@@ -23,11 +24,11 @@ const PieceShape& PieceTable(int piece);
 // What GeneratePiece sees of a board: the surface, the deep-well flag, the
 // fit counts per piece and the weights derived from them.
 struct SurfaceAnalysis {
-    std::array<int16_t, MaxBoardCols> SurfaceRow{};
+    std::array<int, MaxBoardCols> SurfaceRow{};
     bool DeepWell = false;
-    std::array<int32_t, ExtendedPieceCount + 1> Fits{};     // index 1..N
-    std::array<int32_t, ExtendedPieceCount + 1> Weights{};  // index 1..N
-    int32_t Total = 0;
+    std::array<int, ExtendedPieceCount + 1> Fits{};     // index 1..N
+    std::array<int, ExtendedPieceCount + 1> Weights{};  // index 1..N
+    int Total = 0;
 };
 
 // Cells past the end of screenData count as empty, so a board string of

@@ -7,7 +7,7 @@
 
 namespace quarrion {
 
-int32_t GameData::PiecePositionScore() const {
+int GameData::PiecePositionScore() const {
     const int c = session_->options.BoardCols, r = session_->options.BoardRows;
     const int w = PieceWidth, h = PieceHeight, x = PieceX, y = PieceY;
     if (y <= 0) return -1000000;
@@ -56,7 +56,7 @@ int32_t GameData::PiecePositionScore() const {
     score += 300.0 * y / r;
     score -= 1000.0 * holes;
     score -= 50.0 * changes / (w * h);
-    return static_cast<int32_t>(std::nearbyint(score));
+    return static_cast<int>(std::nearbyint(score));
 }
 
 }  // namespace quarrion

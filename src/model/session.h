@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/game_data.h"
 #include "model/random_source.h"
@@ -15,71 +16,87 @@ namespace quarrion {
 template <typename T>
 using PerPlayer = std::array<T, 3>;
 
-// Codes of the six controls of each player, in ControlName order.
+// The player beside playerNum (1 <-> 2).
+constexpr int OtherPlayer(int playerNum) { return 3 - playerNum; }
+
+// The sign of a PlayerLevel tells the kind of game: 1..30 a level game (31
+// and 32 the extra levels), 0 practise, below 0 the demo.
+constexpr bool IsLevelGame(int level) { return level > 0; }
+constexpr bool IsPractise(int level) { return level == 0; }
+constexpr bool IsDemo(int level) { return level < 0; }
+// The level a new game of the same kind starts on: 1, 0 or -1.
+constexpr int FirstLevelOfMode(int level) { return level > 0 ? 1 : level < 0 ? -1 : 0; }
+
+enum class GameState {
+    Title,    // no game since the program started
+    Running,
+    Paused,
+    Ended,    // every player's game is over; the final boards stay shown
+};
+
+// A game is in progress while it runs or is paused.
+constexpr bool GameInProgress(GameState state) { return state == GameState::Running || state == GameState::Paused; }
+
+// The six controls of each player, in the order of their names.
 enum Control : int { MoveLeft = 0, MoveRight, RotateLeft, RotateRight, QuickDrop, DropToFloor };
 constexpr int ControlCount = 6;
 
 struct Options {
-    int16_t BoardCols = 12;
-    int16_t BoardRows = 20;
+    int BoardCols = 12;
+    int BoardRows = 20;
     bool SoundOn = true;
     bool UpsideDown = false;
     bool ExtendedBlockSet = false;
-    int16_t Intelligence = 1;  // -2 very kind .. 2 very cruel
-    int16_t GameSpeed = 1;     // 0 slow .. 3 very fast
-    int16_t PractiseBackground = 0;
-    int16_t PractiseBlockStyle = 2;
+    int Intelligence = 1;  // -2 very kind .. 2 very cruel
+    int GameSpeed = 1;     // 0 slow .. 3 very fast
+    int PractiseBackground = 0;
+    int PractiseBlockStyle = 2;
     bool NoClipping = false;  // cheat, never stored
 };
 
+constexpr int MaxPlayerNameLength = 24;
+
 struct Players {
-    int16_t PlayerCount = 1;
+    int PlayerCount = 1;
     PerPlayer<int32_t> PlayerScore{};
     PerPlayer<int32_t> PlayerLines{};
-    PerPlayer<int16_t> PlayerLevel{};  // 1..30 levels, 31/32 extra, 0 practise, -1 demo
+    PerPlayer<int> PlayerLevel{};  // 1..30 levels, 31/32 extra, 0 practise, -1 demo
     PerPlayer<std::string> PlayerName{"", "Player 1", "Player 2"};  // UTF-8
-    int16_t LeftPlayer = 1;
-    int16_t RightPlayer = 2;
-    PerPlayer<int16_t> DropMode{};  // 0 normal, 3..1 quick drop, -1 drop to floor
-    // KeyBindings[control][player]: virtual-key codes, 0 none.
-    std::array<PerPlayer<int16_t>, ControlCount> KeyBindings{};
-    int16_t BossKey = 0;
+    int LeftPlayer = 1;
+    int RightPlayer = 2;
+    PerPlayer<int> DropMode{};  // 0 normal, 3..1 quick drop, -1 drop to floor
+    // KeyBindings[control][player]: key codes, 0 none.
+    std::array<PerPlayer<int>, ControlCount> KeyBindings{};
+    int BossKey = 0;
 };
 
 // Per-player look, set by each level and by the look menus.
 struct Look {
-    PerPlayer<int16_t> PlayerBackground{};
-    PerPlayer<int16_t> PlayerBlockStyle{};
-    PerPlayer<int16_t> PlayerTopDecoration{};  // 0 none, 1 snow, 2 grass
+    PerPlayer<int> PlayerBackground{};
+    PerPlayer<int> PlayerBlockStyle{};
+    PerPlayer<int> PlayerTopDecoration{};  // 0 none, 1 snow, 2 grass
     PerPlayer<bool> PlayerAltBlend{};
-};
-
-// Screen layout in window pixels; written only by CalculateLayout.
-struct Layout {
-    int16_t BlockSize = 0;
-    PerPlayer<int32_t> WellLeft{};
-    int32_t WellTop = 0;
-    int16_t WellWidth = 0;
-    int16_t WellHeight = 0;
-    PerPlayer<int32_t> PanelLeft{};
-    int32_t PanelTop = 0;
-    int16_t PanelWidth = 0;
-    int32_t CompareLeft = 0;
-    int32_t CompareTop = 0;
-    int16_t CompareWidth = 0;
 };
 
 constexpr int MaxHighScores = 7;
 
-// The high score table; entries are 1-based like the store's keys.
+struct HighScoreEntry {
+    std::string name;   // UTF-8, at most 24 characters
+    std::string quote;  // UTF-8, at most 80 characters, may be empty
+    int32_t score = 0;
+    int32_t lines = 0;
+    int level = 1;
+    bool operator==(const HighScoreEntry&) const = default;
+};
+
+// The high score table, best first, at most MaxHighScores entries. Entries
+// are numbered from 1, like the store's keys.
 struct HighScoreTable {
-    int16_t HighScoreCount = 0;
-    std::array<std::string, MaxHighScores + 1> HighScoreName{};
-    std::array<std::string, MaxHighScores + 1> HighScoreQuote{};
-    std::array<int32_t, MaxHighScores + 1> HighScoreScore{};
-    std::array<int32_t, MaxHighScores + 1> HighScoreLines{};
-    std::array<int16_t, MaxHighScores + 1> HighScoreLevel{};
-    int16_t HighScorePlayer = 0;  // whose entry the new high score dialog is taking
+    std::vector<HighScoreEntry> entries;
+    int HighScorePlayer = 0;  // whose entry the new high score dialog is taking
+
+    int HighScoreCount() const { return static_cast<int>(entries.size()); }
+    const HighScoreEntry& Entry(int i) const { return entries.at(static_cast<std::size_t>(i - 1)); }
 };
 
 // Receives the drawing requests of the game model. The renderer implements
@@ -114,13 +131,11 @@ public:
     Options options;
     Players players;
     Look look;
-    Layout layout;
     HighScoreTable highScores;
 
-    int16_t GameState = 0;  // 0 title, 1 running, 2 paused, 3 ended
+    ::quarrion::GameState GameState = GameState::Title;
     int32_t PlaySeconds = 0;
     int64_t RunStartTime = 0;  // milliseconds, from the clock
-    std::string TitleScreenData;  // 60 x 23 board string of the title logo
     bool StartupComplete = false;
 
     PerPlayer<GameData> PlayerBoards;

@@ -2,27 +2,14 @@
 
 #include <algorithm>
 
+#include "persist/settings_keys.h"
+#include "platform/text_helpers.h"
+
 namespace quarrion {
 
 namespace {
 
 const QString AnonymousName = QStringLiteral("(Anonymous)");
-
-QString TrimSpaces(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
-
-QString Limit(QString text, int maxLength) {
-    if (text.size() <= maxLength) return text;
-    text.truncate(maxLength);
-    if (text.back().isHighSurrogate()) text.chop(1);
-    return text;
-}
-
-QString Key(const char* name, int entry) { return QLatin1String(name) + QString::number(entry); }
 
 // -1, 0 or 1 as (score, level, lines) a ranks below, equal to or above b.
 template <typename A, typename B>
@@ -35,7 +22,7 @@ int Compare(const A& a, const B& b) {
 
 struct Result {
     int32_t score;
-    int32_t level;
+    int level;
     int32_t lines;
 };
 
@@ -44,27 +31,18 @@ Result PlayerResult(const Session& session, int playerNum) {
     return {p.PlayerScore[playerNum], p.PlayerLevel[playerNum], p.PlayerLines[playerNum]};
 }
 
-void CopyEntry(HighScoreTable& t, int from, int to) {
-    t.HighScoreName[to] = t.HighScoreName[from];
-    t.HighScoreQuote[to] = t.HighScoreQuote[from];
-    t.HighScoreScore[to] = t.HighScoreScore[from];
-    t.HighScoreLines[to] = t.HighScoreLines[from];
-    t.HighScoreLevel[to] = t.HighScoreLevel[from];
-}
-
 }  // namespace
 
 bool BeatsHighScore(const Session& session, int playerNum, int entry) {
     const Result player = PlayerResult(session, playerNum);
     if (entry < 1) return player.score > 0;
-    // Past the end of the array nothing is stored, so anything ranks above it.
-    if (entry > MaxHighScores) return true;
-    const HighScoreTable& t = session.highScores;
-    const Result stored{t.HighScoreScore[entry], t.HighScoreLevel[entry], t.HighScoreLines[entry]};
-    return Compare(player, stored) > 0;
+    // Past the stored entries nothing is there, so anything ranks above it.
+    if (entry > session.highScores.HighScoreCount()) return true;
+    const HighScoreEntry& stored = session.highScores.Entry(entry);
+    return Compare(player, Result{stored.score, stored.level, stored.lines}) > 0;
 }
 
-int16_t LeadingPlayer(const Session& session) {
+int LeadingPlayer(const Session& session) {
     if (session.players.PlayerCount < 2) return 0;
     const int c = Compare(PlayerResult(session, 1), PlayerResult(session, 2));
     return c > 0 ? 1 : c < 0 ? 2 : 0;
@@ -72,26 +50,25 @@ int16_t LeadingPlayer(const Session& session) {
 
 int HighScorePosition(const Session& session, int playerNum) {
     int i = 1;
-    while (i <= session.highScores.HighScoreCount && !BeatsHighScore(session, playerNum, i)) ++i;
+    while (i <= session.highScores.HighScoreCount() && !BeatsHighScore(session, playerNum, i)) ++i;
     return i;
 }
 
 void CheckHighScores(Session& session, IOFunctions& io, HighScoreDialogs& dialogs) {
-    if (session.GameState != 1 && session.GameState != 2) return;
-    if (session.players.PlayerLevel[1] <= 0) return;
+    if (!GameInProgress(session.GameState) || !IsLevelGame(session.players.PlayerLevel[1])) return;
 
     HighScoreTable& t = session.highScores;
     // With a full table that the leading second player enters at most as its
     // last entry, the first player's entry would be pushed out at once.
     int first = 1;
-    if (t.HighScoreCount == MaxHighScores && LeadingPlayer(session) == 2 && !BeatsHighScore(session, 2, 6)) {
+    if (t.HighScoreCount() == MaxHighScores && LeadingPlayer(session) == 2 && !BeatsHighScore(session, 2, 6)) {
         first = 2;
     }
 
     bool asked = false;
     for (int i = first; i <= session.players.PlayerCount; ++i) {
-        if (t.HighScoreCount < MaxHighScores || BeatsHighScore(session, i, t.HighScoreCount)) {
-            t.HighScorePlayer = static_cast<int16_t>(i);
+        if (t.HighScoreCount() < MaxHighScores || BeatsHighScore(session, i, t.HighScoreCount())) {
+            t.HighScorePlayer = i;
             const HighScoreEntryText text = dialogs.AskNewHighScore(session, io);
             AddHighScore(session, io, text.name, text.quote);
             asked = true;
@@ -106,24 +83,20 @@ void AddHighScore(Session& session, IOFunctions& io, const QString& name, const 
 
     // A name of spaces alone would read back as empty and drop the entry at
     // the next start, so it counts as no name at all.
-    QString entryName = Limit(TrimSpaces(name), MaxHighScoreNameLength);
+    QString entryName = CutToLength(TrimSpaces(name), MaxHighScoreNameLength);
     if (entryName.isEmpty()) entryName = AnonymousName;
-    const QString entryQuote = Limit(TrimSpaces(quote), MaxHighScoreQuoteLength);
+    const QString entryQuote = CutToLength(TrimSpaces(quote), MaxHighScoreQuoteLength);
 
-    if (session.players.PlayerCount == 1) {
-        io.WriteSetting(QStringLiteral("Defaults"), QStringLiteral("High Score Name"), entryName);
-    }
+    if (session.players.PlayerCount == 1) io.WriteSetting(settings::Defaults, settings::DefaultHighScoreName, entryName);
 
     const int i = HighScorePosition(session, player);
     if (i > MaxHighScores) return;
-    for (int j = std::min<int>(t.HighScoreCount, MaxHighScores - 1); j >= i; --j) CopyEntry(t, j, j + 1);
-    if (t.HighScoreCount < MaxHighScores) ++t.HighScoreCount;
-
-    t.HighScoreName[i] = entryName.toStdString();
-    t.HighScoreQuote[i] = entryQuote.toStdString();
-    t.HighScoreScore[i] = session.players.PlayerScore[player];
-    t.HighScoreLines[i] = session.players.PlayerLines[player];
-    t.HighScoreLevel[i] = session.players.PlayerLevel[player];
+    const Players& pl = session.players;
+    t.entries.insert(t.entries.begin() + (i - 1),
+                     HighScoreEntry{entryName.toStdString(), entryQuote.toStdString(), pl.PlayerScore[player],
+                                    pl.PlayerLines[player], pl.PlayerLevel[player]});
+    // With a full table the old last entry drops out.
+    if (t.HighScoreCount() > MaxHighScores) t.entries.resize(MaxHighScores);
 
     SaveHighScores(session, io);
 }
@@ -133,41 +106,41 @@ void SaveHighScores(const Session& session, IOFunctions& io) {
     // Deleting and rewriting key by key would leave an empty or half-written
     // table on disk if the program died in between.
     SettingsBatch batch(io.store());
-    io.DeleteSettings(HighScoresSection);
-    io.WriteSetting(HighScoresSection, QStringLiteral("Count"), QString::number(t.HighScoreCount));
-    for (int j = 1; j <= t.HighScoreCount; ++j) {
-        io.WriteSetting(HighScoresSection, Key("Name ", j), QString::fromStdString(t.HighScoreName[j]), true);
-        io.WriteSetting(HighScoresSection, Key("Quote ", j), QString::fromStdString(t.HighScoreQuote[j]), true);
-        io.WriteSetting(HighScoresSection, Key("Score ", j), QString::number(t.HighScoreScore[j]), true);
-        io.WriteSetting(HighScoresSection, Key("Level ", j), QString::number(t.HighScoreLevel[j]), true);
-        io.WriteSetting(HighScoresSection, Key("Lines ", j), QString::number(t.HighScoreLines[j]), true);
+    io.DeleteSettings(settings::HighScores);
+    io.WriteSetting(settings::HighScores, settings::Count, QString::number(t.HighScoreCount()));
+    for (int j = 1; j <= t.HighScoreCount(); ++j) {
+        const HighScoreEntry& e = t.Entry(j);
+        io.WriteSetting(settings::HighScores, settings::HighScoreName(j), QString::fromStdString(e.name), true);
+        io.WriteSetting(settings::HighScores, settings::HighScoreQuote(j), QString::fromStdString(e.quote), true);
+        io.WriteSetting(settings::HighScores, settings::HighScoreScore(j), QString::number(e.score), true);
+        io.WriteSetting(settings::HighScores, settings::HighScoreLevel(j), QString::number(e.level), true);
+        io.WriteSetting(settings::HighScores, settings::HighScoreLines(j), QString::number(e.lines), true);
     }
 }
 
 void LoadHighScores(Session& session, IOFunctions& io) {
-    HighScoreTable& t = session.highScores;
-    const int count = io.ReadLongSetting(HighScoresSection, QStringLiteral("Count"), 0, 0, MaxHighScores);
-    int n = 0;
+    std::vector<HighScoreEntry>& entries = session.highScores.entries;
+    entries.clear();
+    const int count = io.ReadLongSetting(settings::HighScores, settings::Count, 0, 0, MaxHighScores);
     for (int j = 1; j <= count; ++j) {
-        const QString name =
-            io.ReadStringSetting(HighScoresSection, Key("Name ", j), QString(), MaxHighScoreNameLength, true, true, true);
+        // An entry whose name reads as empty is dropped and the rest close up.
+        const QString name = io.ReadStringSetting(settings::HighScores, settings::HighScoreName(j), QString(), MaxHighScoreNameLength,
+                                                  true, true, true);
         if (name.isEmpty()) continue;
-        ++n;
-        t.HighScoreName[n] = name.toStdString();
-        t.HighScoreQuote[n] = io.ReadStringSetting(HighScoresSection, Key("Quote ", j), QString(),
-                                                   MaxHighScoreQuoteLength, true, true, true)
-                                  .toStdString();
-        t.HighScoreScore[n] = io.ReadLongSetting(HighScoresSection, Key("Score ", j), 0, 0, INT32_MAX, true);
-        t.HighScoreLines[n] = io.ReadLongSetting(HighScoresSection, Key("Lines ", j), 0, 0, INT32_MAX, true);
-        t.HighScoreLevel[n] =
-            static_cast<int16_t>(io.ReadLongSetting(HighScoresSection, Key("Level ", j), 1, 1, 32, true));
+        HighScoreEntry& e = entries.emplace_back();
+        e.name = name.toStdString();
+        e.quote = io.ReadStringSetting(settings::HighScores, settings::HighScoreQuote(j), QString(), MaxHighScoreQuoteLength, true, true,
+                                       true)
+                      .toStdString();
+        e.score = io.ReadLongSetting(settings::HighScores, settings::HighScoreScore(j), 0, 0, INT32_MAX, true);
+        e.lines = io.ReadLongSetting(settings::HighScores, settings::HighScoreLines(j), 0, 0, INT32_MAX, true);
+        e.level = io.ReadLongSetting(settings::HighScores, settings::HighScoreLevel(j), 1, 1, 32, true);
     }
-    t.HighScoreCount = static_cast<int16_t>(n);
 }
 
 void ClearHighScores(Session& session, IOFunctions& io) {
-    session.highScores.HighScoreCount = 0;
-    io.DeleteSettings(HighScoresSection);
+    session.highScores.entries.clear();
+    io.DeleteSettings(settings::HighScores);
 }
 
 }  // namespace quarrion

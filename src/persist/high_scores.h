@@ -10,9 +10,8 @@
 
 namespace quarrion {
 
-constexpr int MaxHighScoreNameLength = 24;
+constexpr int MaxHighScoreNameLength = MaxPlayerNameLength;
 constexpr int MaxHighScoreQuoteLength = 80;
-inline const QString HighScoresSection = QStringLiteral("High Scores");
 
 struct HighScoreEntryText {
     QString name;
@@ -34,7 +33,7 @@ public:
 // (entry < 1: whether the player scored at all).
 bool BeatsHighScore(const Session& session, int playerNum, int entry);
 // 0 with one player or equal results, else the player who ranks higher.
-int16_t LeadingPlayer(const Session& session);
+int LeadingPlayer(const Session& session);
 // Where player playerNum's result would go: 1..HighScoreCount + 1.
 int HighScorePosition(const Session& session, int playerNum);
 

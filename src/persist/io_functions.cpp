@@ -4,17 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/text_helpers.h"
+
 namespace quarrion {
 
 namespace {
 constexpr int ScrambleKey = 287;
-
-QString TrimSpaces(const QString& text) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == QLatin1Char(' ')) ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
-    return text.mid(first, last - first);
-}
 }  // namespace
 
 QString ScrambleText(const QString& text) {
@@ -40,6 +35,8 @@ bool ParseNumber(const QString& text, double& value) {
     value = TrimSpaces(text).toDouble(&ok);
     return ok && std::isfinite(value);
 }
+
+QString BooleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
 void IOFunctions::WriteSetting(const QString& section, const QString& key, const QString& text, bool scramble) {
     store_.Save(section, key, scramble ? ScrambleText(text) : text);
@@ -86,9 +83,7 @@ QString IOFunctions::ReadStringSetting(const QString& section, const QString& ke
     if (text.isEmpty() && !allowEmpty) return defaultValue;
     if (text.size() <= maxLength) return text;
     if (!tidy) return defaultValue;
-    text.truncate(maxLength);
-    if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);  // never half a character
-    return text;
+    return CutToLength(text, maxLength);
 }
 
 void IOFunctions::DeleteSettings(const QString& section, const QString& key) {

@@ -16,6 +16,9 @@ namespace quarrion {
 // for text without control characters.
 QString ScrambleText(const QString& text);
 
+// How the store keeps a Boolean: "True" or "False".
+QString BooleanText(bool value);
+
 class IOFunctions {
 public:
     explicit IOFunctions(SettingsStore& store) : store_(store) {}

@@ -14,6 +14,9 @@ constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int F1 = 112, F2 = 113, F3 = 114, F7 = 118, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
 }  // namespace Vk
 
+// Every key that can be bound has a code from 0 to MaxKeyCode.
+constexpr int MaxKeyCode = 111;
+
 // The code of a Qt key event (the keypad modifier tells the number pad
 // apart), or 0 for a key the game has no code for.
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);

@@ -14,13 +14,14 @@ void Stretch(QImage& dst, int x, int y, int w, int h, const QImage& src, const Q
 
 }  // namespace
 
-int TilePlayerRows(const Session& session) { return session.GameState == 0 ? 1 : session.players.PlayerCount; }
+int TilePlayerRows(const Session& session) {
+    return session.GameState == GameState::Title ? 1 : session.players.PlayerCount;
+}
 
-void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session) {
-    const int bs = session.layout.BlockSize;
+void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session, int bs) {
     const Look& look = session.look;
     const int playerCount = session.players.PlayerCount;
-    const bool started = session.GameState != 0;
+    const bool started = session.GameState != GameState::Title;
     const int rows = TilePlayerRows(session);
     const int decoHeight = bs * 21 / 50;
 

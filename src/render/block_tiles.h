@@ -16,10 +16,10 @@ class Session;
 // Rows of player tiles: one on the title screen, else one per player.
 int TilePlayerRows(const Session& session);
 
-// Composes the mask, decorations and every player's eight tiles into
-// picBlocks, which must already be 8 x BS wide and at least
-// (TilePlayerRows + 1) x BS high.
-void BuildBlockTiles(QImage& picBlocks, const QImage& picStore, const Session& session);
+// Composes the mask, decorations and every player's eight tiles at cell size
+// bs into picBlocks, which must already be 8 x bs wide and at least
+// (TilePlayerRows + 1) x bs high.
+void BuildBlockTiles(QImage& picBlocks, const QImage& picStore, const Session& session, int bs);
 
 // Scales the three fixed blocks into cells (1..3, 0).
 void BuildFixedBlocks(QImage& picBlocks, const QImage& picStore, int blockSize);

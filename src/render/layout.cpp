@@ -2,18 +2,15 @@
 
 #include <algorithm>
 
-#include "model/session.h"
-
 namespace quarrion {
 
-void CalculateLayout(Session& session, int w, int h) {
-    Layout& l = session.layout;
+void CalculateLayout(Layout& l, const Session& session, int w, int h) {
     const Options& o = session.options;
     const Players& pl = session.players;
 
-    if (session.GameState == 0) {
+    if (session.GameState == GameState::Title) {
         // The 60 x 23 title logo leaves a twelfth of the width on each side.
-        l.BlockSize = static_cast<int16_t>(std::min(w / 72, h / 58));
+        l.BlockSize = std::min(w / 72, h / 58);
         l.WellLeft[1] = (w - 60 * l.BlockSize) / 2;
         l.WellTop = (h - 23 * l.BlockSize) / 4;
         return;
@@ -22,10 +19,10 @@ void CalculateLayout(Session& session, int w, int h) {
     const int p = pl.PlayerCount;
     const int sizeByWidth = (w / p + 110 * p - 358) / o.BoardCols;
     const int sizeByHeight = (h - 72 * p + 44) / o.BoardRows;
-    l.BlockSize = static_cast<int16_t>(std::min(sizeByWidth, sizeByHeight));
-    l.WellWidth = static_cast<int16_t>(l.BlockSize * o.BoardCols);
-    l.WellHeight = static_cast<int16_t>(l.BlockSize * o.BoardRows);
-    l.PanelWidth = static_cast<int16_t>(std::clamp((w - (l.WellWidth + 28) * p - 220) / 2 + 110, 110, 240));
+    l.BlockSize = std::min(sizeByWidth, sizeByHeight);
+    l.WellWidth = l.BlockSize * o.BoardCols;
+    l.WellHeight = l.BlockSize * o.BoardRows;
+    l.PanelWidth = std::clamp((w - (l.WellWidth + 28) * p - 220) / 2 + 110, 110, 240);
     // Two players leave 22 more pixels above the wells for the comparison strip.
     l.WellTop = (h - l.WellHeight) / 2 + 22 * p - 22;
     l.PanelTop = (h - 363) / 2;
@@ -42,7 +39,7 @@ void CalculateLayout(Session& session, int w, int h) {
     l.PanelLeft[right] = l.WellLeft[right] + l.WellWidth + 3;
     l.CompareLeft = l.WellLeft[left];
     l.CompareTop = (l.WellTop - 22) / 2;
-    l.CompareWidth = static_cast<int16_t>(l.WellLeft[right] + l.WellWidth - l.WellLeft[left]);
+    l.CompareWidth = l.WellLeft[right] + l.WellWidth - l.WellLeft[left];
     l.PanelLeft[left] = l.WellLeft[left] - l.PanelWidth - 3;
 }
 

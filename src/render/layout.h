@@ -2,14 +2,47 @@
 // and the comparison strip, computed from the client size.
 #pragma once
 
+#include "model/session.h"
+
 namespace quarrion {
 
-class Session;
+// Screen layout in window pixels; written only by CalculateLayout.
+struct Layout {
+    int BlockSize = 0;
+    PerPlayer<int> WellLeft{};
+    int WellTop = 0;
+    int WellWidth = 0;
+    int WellHeight = 0;
+    PerPlayer<int> PanelLeft{};
+    int PanelTop = 0;
+    int PanelWidth = 0;
+    int CompareLeft = 0;
+    int CompareTop = 0;
+    int CompareWidth = 0;
+};
 
-// Sets session.layout for a client area of w x h pixels from the game
-// state, the player count and sides, and the board size. On the title
-// screen only BlockSize, WellLeft[1] and WellTop change.
-void CalculateLayout(Session& session, int w, int h);
+// Sets the layout for a client area of w x h pixels from the game state,
+// the player count and sides, and the board size. On the title screen only
+// BlockSize, WellLeft[1] and WellTop change; values a mode does not set keep
+// what they had.
+void CalculateLayout(Layout& layout, const Session& session, int w, int h);
+
+// The status panel, in rows of text.
+constexpr int PanelRowHeight = 22;  // one line of panel text
+// Each player's name takes a row above the panel texts (the top row stays
+// free with one player): the panel's window part starts PlayerCount x
+// PanelPlayerOffset below PanelTop.
+constexpr int PanelPlayerOffset = 44;
+constexpr int PanelValuePitch = 66;     // from one label-and-value pair to the next
+constexpr int PanelHeight = 374;        // the window part of a panel, restored as a whole
+constexpr int PanelNextPieceTop = 176;  // the "Next Piece" caption
+constexpr int PanelEndTextTop = 198;    // "Press F2 to start again" and the like
+constexpr int PreviewTop = 209;         // top of the next-piece outlines
+constexpr int PreviewCell = 22;         // edge of one outlined square of the preview
+constexpr int PreviewHeight = 92;       // the preview's area, from two pixels above PreviewTop
+// The comparison strip above two wells.
+constexpr int CompareHeight = 44;
+constexpr int CompareScaleInset = 22;  // the scale keeps this far from the strip's centre and right end
 
 // Sizes of the main window's two buttons, which the layout works around.
 constexpr int NewGameButtonWidth = 153;

@@ -5,16 +5,7 @@
 
 namespace quarrion {
 
-void HandleOutOfMemory(int errorNumber, Prompts& prompts, ProgramExit& programExit) {
-    switch (errorNumber) {
-    case ErrOutOfMemory:
-    case ErrOutOfStringSpace:
-    case ErrOutOfStackSpace:
-    case ErrCannotCreateImage:
-        break;
-    default:
-        return;
-    }
+void HandleOutOfMemory(Prompts& prompts, ProgramExit& programExit) {
     const QString text = QStringLiteral("Sorry, ") + AppTitle +
                          QStringLiteral(" cannot continue running, due to lack of memory.\n") +
                          QStringLiteral("Try closing any unnecessary applications or documents that are open, "

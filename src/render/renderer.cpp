@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/text_helpers.h"
+#include "render/atlas_cells.h"
 #include "render/atlas_map.h"
 #include "render/block_tiles.h"
-#include "render/layout.h"
 #include "render/out_of_memory.h"
 #include "render/raster.h"
 #include "render/text.h"
@@ -20,23 +21,25 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Yellow = 0xFFFF00;
 constexpr QRgb Black = 0x000000;
 
-// A drawing surface that could not be made.
-struct SurfaceError : std::runtime_error {
-    SurfaceError() : std::runtime_error("drawing surface cannot be created") {}
-};
-
 std::size_t Slot(int playerNum) { return static_cast<std::size_t>(playerNum); }
 
 }  // namespace
 
 Renderer::Renderer(Session& session, Prompts& prompts, ProgramExit& programExit)
     : session_(session), prompts_(prompts), exit_(programExit) {
-    store_ = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
-    if (store_.isNull()) {
-        store_ = QImage(atlas::Width, atlas::Height, QImage::Format_RGB32);
-        store_.fill(Black);
+    QImage atlas = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
+    if (atlas.isNull()) {
+        atlas = QImage(atlas::Width, atlas::Height, QImage::Format_RGB32);
+        atlas.fill(Black);
     }
+    SetAtlas(atlas);
     session_.setPainter(this);
+}
+
+void Renderer::SetAtlas(const QImage& atlas) {
+    store_ = atlas.convertToFormat(QImage::Format_RGB32);
+    obstacles_ = ReadObstaclePictures(store_);
+    titleScreenData_ = ReadTitleScreenData(store_);
 }
 
 Renderer::~Renderer() {
@@ -48,7 +51,7 @@ void Renderer::Resize(int w, int h) {
     h_ = h;
 }
 
-void Renderer::CalculateLayout() { quarrion::CalculateLayout(session_, w_, h_); }
+void Renderer::CalculateLayout() { quarrion::CalculateLayout(layout_, session_, w_, h_); }
 
 void Renderer::MarkDirty(const QRect& rect) {
     const QRect r = rect.intersected(window_.rect());
@@ -77,11 +80,11 @@ void Renderer::DrawMasked(int x, int y, const QRect& mask, const QRect& picture)
 void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int y1, int x2, int y2,
                              int playerNum, bool eraseBackground) {
     if (!ValidPlayer(playerNum) || x2 < x1 || y2 < y1) return;
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     const int bs = l.BlockSize;
     const int rows = session_.options.BoardRows;
     // Anti-gravity mirrors the wells during a game, never the title logo.
-    const bool flip = session_.options.UpsideDown && session_.GameState != 0;
+    const bool flip = session_.options.UpsideDown && session_.GameState != GameState::Title;
     const int left = l.WellLeft[Slot(playerNum)];
     const int top = flip ? rows - y2 - 1 : y1;
     const QRect area(left + x1 * bs, l.WellTop + top * bs, (x2 - x1 + 1) * bs, (y2 - y1 + 1) * bs);
@@ -112,13 +115,12 @@ void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int
 void Renderer::PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
                             bool eraseBackground) {
     if (!ValidPlayer(playerNum)) return;
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     const int panelLeft = l.PanelLeft[Slot(playerNum)];
-    // 22 x (9.5 + 2P) pixels below the panel top.
-    const int top = l.PanelTop + 209 + 44 * session_.players.PlayerCount;
-    const QRect area(panelLeft, top - 2, l.PanelWidth, 92);
+    const int top = l.PanelTop + PanelPlayerOffset * session_.players.PlayerCount + PreviewTop;
+    const QRect area(panelLeft, top - 2, l.PanelWidth, PreviewHeight);
     if (eraseBackground) RestoreFromBack(area);
-    const int left = panelLeft + (l.PanelWidth - width * 22) / 2;
+    const int left = panelLeft + (l.PanelWidth - width * PreviewCell) / 2;
     QRect drawn;
     for (int i = 0; i < height; ++i) {
         const int r = session_.options.UpsideDown ? height - i - 1 : i;
@@ -126,12 +128,13 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
             if (CellCode(pieceData, static_cast<std::size_t>(j + i * width)) == 0) continue;
             // A 1-pixel outline from corner to corner inclusive, so that
             // neighbouring squares share their edge lines.
-            const int x = left + j * 22, y = top + r * 22;
-            FillRect(window_, {x, y, 23, 1}, White);
-            FillRect(window_, {x, y + 22, 23, 1}, White);
-            FillRect(window_, {x, y, 1, 23}, White);
-            FillRect(window_, {x + 22, y, 1, 23}, White);
-            drawn |= QRect(x, y, 23, 23);
+            const int x = left + j * PreviewCell, y = top + r * PreviewCell;
+            constexpr int edge = PreviewCell + 1;
+            FillRect(window_, {x, y, edge, 1}, White);
+            FillRect(window_, {x, y + PreviewCell, edge, 1}, White);
+            FillRect(window_, {x, y, 1, edge}, White);
+            FillRect(window_, {x + PreviewCell, y, 1, edge}, White);
+            drawn |= QRect(x, y, edge, edge);
         }
     }
     MarkDirty(drawn);
@@ -141,7 +144,7 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
 
 void Renderer::DrawGameOver(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     const int x = l.WellLeft[Slot(playerNum)] + (l.WellWidth - 52) / 2;
     const int y = l.WellTop + (l.WellHeight - 28) / 2;
     DrawMasked(x, y, atlas::GameOverMask, atlas::GameOverPicture);
@@ -149,7 +152,7 @@ void Renderer::DrawGameOver(int playerNum) {
 
 void Renderer::DrawGameComplete(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     const int wellLeft = l.WellLeft[Slot(playerNum)];
     const QRect& tile = atlas::CompletionTile;
     TileBlt(window_, wellLeft, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
@@ -175,30 +178,32 @@ void Renderer::DrawGameComplete(int playerNum) {
 
 void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     if (!ValidPlayer(playerNum)) return;
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     const Players& pl = session_.players;
     const int p = playerNum, count = pl.PlayerCount;
     const int left = l.PanelLeft[Slot(p)];
-    const int top = l.PanelTop + 44 * count;
-    const QRect panel(left, top, l.PanelWidth, 374);
+    const int top = l.PanelTop + PanelPlayerOffset * count;
+    const QRect panel(left, top, l.PanelWidth, PanelHeight);
     if (eraseBackground) RestoreFromBack(panel);
 
     const QFont bold = GameFont(true);
     const QString values[3] = {LevelText(pl.PlayerLevel[Slot(p)]), FormatNumber(pl.PlayerScore[Slot(p)]),
                                FormatNumber(pl.PlayerLines[Slot(p)])};
     for (int i = 0; i < 3; ++i) {
-        DrawText(window_, {left, top + 66 * i, l.PanelWidth, 22}, values[i], White, bold, TextLayout::SingleLine);
+        DrawText(window_, {left, top + PanelValuePitch * i, l.PanelWidth, PanelRowHeight}, values[i], White, bold,
+                 TextLayout::SingleLine);
     }
     const GameData& board = session_.PlayerBoards[Slot(p)];
     if (board.GameOver) {
-        const bool allOver = count == 1 || session_.PlayerBoards[Slot(3 - p)].GameOver;
+        const bool allOver = count == 1 || session_.PlayerBoards[Slot(OtherPlayer(p))].GameOver;
         const QString text = allOver ? QStringLiteral("Press F2 to\nstart again")
                                      : QStringLiteral("Waiting for\nother player");
-        DrawText(window_, {left, top + 198, l.PanelWidth, 44}, text, White, bold, TextLayout::WrapFromTop);
+        DrawText(window_, {left, top + PanelEndTextTop, l.PanelWidth, 2 * PanelRowHeight}, text, White, bold,
+                 TextLayout::WrapFromTop);
     } else {
-        DrawText(window_, {left, top + 176, l.PanelWidth, 22}, QStringLiteral("Next Piece"), Yellow,
-                 GameFont(false), TextLayout::SingleLine);
-        session_.PlayerBoards[Slot(p)].PreviewPiece(p, false);
+        DrawText(window_, {left, top + PanelNextPieceTop, l.PanelWidth, PanelRowHeight}, QStringLiteral("Next Piece"),
+                 Yellow, GameFont(false), TextLayout::SingleLine);
+        PreviewPiece(board.NextPieceData(), board.NextPieceWidth(), board.NextPieceHeight(), p, false);
     }
     MarkDirty(panel);
 }
@@ -206,32 +211,32 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
 void Renderer::DrawScoreComparison(bool forceRedraw) {
     const Players& pl = session_.players;
     if (pl.PlayerCount == 1) return;
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     // The sum is taken in 64 bits: two large scores must not overflow.
     const int64_t sum = int64_t{pl.PlayerScore[1]} + pl.PlayerScore[2];
     float ratio = 0.5f;
     if (sum != 0) ratio = static_cast<float>(pl.PlayerScore[Slot(pl.RightPlayer)]) / static_cast<float>(sum);
     if (ratio == lastScoreRatio_ && !forceRedraw) return;
 
-    const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, 44);
+    const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, CompareHeight);
     RestoreFromBack(strip);
 
     QString text;
     if (ratio != 0.5f) {
         const int leader = ratio < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
-        const bool won = session_.PlayerBoards[Slot(3 - leader)].GameOver;
+        const bool won = session_.PlayerBoards[Slot(OtherPlayer(leader))].GameOver;
         text = QString::fromStdString(pl.PlayerName[Slot(leader)]) +
                (won ? QStringLiteral(" has won") : QStringLiteral(" is winning"));
     } else {
         text = QStringLiteral("Both players are equal");
     }
     const int half = l.CompareWidth / 2;
-    DrawText(window_, {l.CompareLeft + 2, l.CompareTop, half - 4, 44}, text, White, GameFont(false),
+    DrawText(window_, {l.CompareLeft + 2, l.CompareTop, half - 4, CompareHeight}, text, White, GameFont(false),
              TextLayout::WrapFromTop);
 
     // Rounded to the nearest pixel, halves to even (the default rounding mode).
-    const double along = static_cast<double>(ratio) * (half - 44);
-    const int mx = l.CompareLeft + half + 22 + static_cast<int>(std::nearbyint(along));
+    const double along = static_cast<double>(ratio) * (half - 2 * CompareScaleInset);
+    const int mx = l.CompareLeft + half + CompareScaleInset + static_cast<int>(std::nearbyint(along));
     // Eleven pixels wide about mx; rows 5 to 16 of the strip, centred on the
     // scale line in rows 10 and 11.
     FillRect(window_, {mx - 5, l.CompareTop + 5, 11, 12}, Yellow);
@@ -259,17 +264,13 @@ bool Renderer::ParachuteStep() {
 // ---- Full redraw ------------------------------------------------------------
 
 void Renderer::Guarded(const std::function<void()>& step) {
-    int error = 0;
     try {
         step();
-    } catch (const SurfaceError&) {
-        error = ErrCannotCreateImage;
     } catch (const std::bad_alloc&) {
-        error = ErrOutOfMemory;
+        HandleOutOfMemory(prompts_, exit_);
     } catch (const std::exception&) {
-        error = ErrInvalidCall;
+        // Any other failure skips this step; the redraw goes on with the next.
     }
-    if (error != 0) HandleOutOfMemory(error, prompts_, exit_);
 }
 
 void Renderer::EnsureSurface(QImage& surface, int w, int h, bool clear) {
@@ -281,7 +282,7 @@ void Renderer::EnsureSurface(QImage& surface, int w, int h, bool clear) {
         QImage made = factory_ ? factory_(w, h) : QImage(w, h, QImage::Format_RGB32);
         if (made.isNull()) {
             surface = QImage();
-            throw SurfaceError();
+            throw std::bad_alloc();
         }
         surface = std::move(made);
         clear = true;
@@ -290,12 +291,12 @@ void Renderer::EnsureSurface(QImage& surface, int w, int h, bool clear) {
 }
 
 void Renderer::DrawBackSurface() {
-    const Layout& l = session_.layout;
+    const Layout& l = layout_;
     const Players& pl = session_.players;
     const Look& look = session_.look;
     const QRect& window = atlas::Background(0);
     TileBlt(back_, 0, 0, w_, h_, store_, window.x(), window.y(), window.width(), window.height());
-    if (session_.GameState == 0) return;
+    if (session_.GameState == GameState::Title) return;
 
     for (int p = 1; p <= pl.PlayerCount; ++p) {
         const int left = l.WellLeft[Slot(p)];
@@ -315,16 +316,17 @@ void Renderer::DrawBackSurface() {
     for (int p = 1; p <= pl.PlayerCount; ++p) {
         const int left = l.PanelLeft[Slot(p)];
         if (pl.PlayerCount > 1) {
-            DrawText(back_, {left, l.PanelTop, l.PanelWidth, 22}, QString::fromStdString(pl.PlayerName[Slot(p)]),
-                     Yellow, GameFont(false, true), TextLayout::SingleLineEllipsis);
+            DrawText(back_, {left, l.PanelTop, l.PanelWidth, PanelRowHeight},
+                     QString::fromStdString(pl.PlayerName[Slot(p)]), Yellow, GameFont(false, true),
+                     TextLayout::SingleLineEllipsis);
             // The scale of the comparison strip, 2 pixels thick.
-            const int x1 = l.CompareLeft + l.CompareWidth / 2 + 22;
-            const int x2 = l.CompareLeft + l.CompareWidth - 22;
+            const int x1 = l.CompareLeft + l.CompareWidth / 2 + CompareScaleInset;
+            const int x2 = l.CompareLeft + l.CompareWidth - CompareScaleInset;
             FillRect(back_, {x1, l.CompareTop + 10, x2 - x1 + 1, 2}, Yellow);
         }
         for (int i = 0; i < 3; ++i) {
-            const int y = l.PanelTop + 44 * pl.PlayerCount + 66 * i - 22;
-            DrawText(back_, {left, y, l.PanelWidth, 22}, labels[i], Yellow, plain, TextLayout::SingleLine);
+            const int y = l.PanelTop + PanelPlayerOffset * pl.PlayerCount + PanelValuePitch * i - PanelRowHeight;
+            DrawText(back_, {left, y, l.PanelWidth, PanelRowHeight}, labels[i], Yellow, plain, TextLayout::SingleLine);
         }
     }
 }
@@ -341,8 +343,8 @@ void Renderer::DrawTitleText() {
 }
 
 void Renderer::RedrawScreen() {
-    const int bs = session_.layout.BlockSize;
-    const bool started = session_.GameState != 0;
+    const int bs = layout_.BlockSize;
+    const bool started = session_.GameState != GameState::Title;
     const int playerCount = session_.players.PlayerCount;
 
     Guarded([&] { EnsureSurface(back_, w_, h_, false); });
@@ -353,7 +355,7 @@ void Renderer::RedrawScreen() {
         MarkDirty(window_.rect());
     });
     Guarded([&] { EnsureSurface(blocks_, 8 * bs, (started ? playerCount + 1 : 2) * bs, true); });
-    Guarded([&] { BuildBlockTiles(blocks_, store_, session_); });
+    Guarded([&] { BuildBlockTiles(blocks_, store_, session_, bs); });
     if (started) {
         Guarded([&] { BuildFixedBlocks(blocks_, store_, bs); });
         Guarded([&] {
@@ -364,7 +366,10 @@ void Renderer::RedrawScreen() {
         });
         Guarded([&] { DrawScoreComparison(true); });
     } else {
-        Guarded([&] { DrawBoardArea(session_.TitleScreenData, 60, 0, 0, 59, 22, 1, false); });
+        Guarded([&] {
+            const QRect& logo = atlas::TitleLogo;
+            DrawBoardArea(titleScreenData_, logo.width(), 0, 0, logo.width() - 1, logo.height() - 1, 1, false);
+        });
         Guarded([&] { DrawTitleText(); });
     }
     if (session_.StartupComplete) Refresh();

@@ -7,9 +7,12 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <string>
 
+#include "model/cell_grid.h"
 #include "model/session.h"
 #include "render/game_screen.h"
+#include "render/layout.h"
 
 namespace quarrion {
 
@@ -28,11 +31,18 @@ public:
     // The client size; takes effect with the next layout and full redraw.
     void Resize(int w, int h);
     const QImage& windowImage() const { return window_; }
+    const Layout& layout() const { return layout_; }
 
-    // The level builder paints into the atlas's scratch area.
-    QImage& picStore() { return store_; }
+    // Replaces the atlas (tests draw with a synthetic one) and reads the
+    // title logo and the obstacle pictures from it again.
+    void SetAtlas(const QImage& atlas);
+    const QImage& picStore() const { return store_; }
     const QImage& picBlocks() const { return blocks_; }
     const QImage& picBack() const { return back_; }
+    // The atlas's obstacle pictures, which the level layouts copy.
+    const ObstaclePictures& obstaclePictures() const { return obstacles_; }
+    // The 60 x 23 board string of the title logo.
+    const std::string& TitleScreenData() const { return titleScreenData_; }
 
     void setRefreshListener(std::function<void(const QRegion&)> listener) { listener_ = std::move(listener); }
     // The union of the rectangles drawn on the window since the last refresh.
@@ -64,11 +74,11 @@ public:
     int ClientHeight() const override { return h_; }
 
 private:
-    // Runs one step of the full redraw; a failure is reported to the
-    // out-of-memory handler and the redraw goes on with the next step.
+    // Runs one step of the full redraw. Running out of memory ends the
+    // program through HandleOutOfMemory; any other failure skips the step.
     void Guarded(const std::function<void()>& step);
-    // Brings a surface to w x h, black when newly made; throws when the
-    // surface cannot be made.
+    // Brings a surface to w x h, black when newly made; throws
+    // std::bad_alloc when the surface cannot be made.
     void EnsureSurface(QImage& surface, int w, int h, bool clear);
     void DrawBackSurface();
     void DrawTitleText();
@@ -81,7 +91,10 @@ private:
     Session& session_;
     Prompts& prompts_;
     ProgramExit& exit_;
+    Layout layout_;
     QImage store_, blocks_, back_, window_;
+    ObstaclePictures obstacles_;
+    std::string titleScreenData_;
     int w_ = 0, h_ = 0;
     QRegion dirty_;
     std::function<void(const QRegion&)> listener_;

@@ -1,7 +1,6 @@
 #include "render/text.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 
 namespace quarrion {
@@ -37,12 +36,6 @@ void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour
         painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
         break;
     }
-}
-
-QString FormatNumber(int32_t value) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(value);
 }
 
 QString LevelText(int level) {

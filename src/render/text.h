@@ -22,9 +22,6 @@ QFont GameFont(bool bold, bool italic = false);
 void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour, const QFont& font,
               TextLayout layout);
 
-// "#,###,###,##0": digits grouped in threes with the locale's separator.
-QString FormatNumber(int32_t value);
-
 // "Practising", "Demo", the level number, or "Secret " and the extra level.
 QString LevelText(int level);
 

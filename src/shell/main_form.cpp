@@ -10,13 +10,14 @@
 #include "control/game_controller.h"
 #include "control/startup.h"
 #include "dialogs/high_score_dialogs.h"
-#include "levels/level_builder.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
+#include "persist/settings_keys.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "render/layout.h"
 #include "render/renderer.h"
 #include "shell/effect_sound_player.h"
 #include "shell/game_surface.h"
@@ -26,8 +27,6 @@ namespace quarrion {
 
 namespace {
 constexpr int TwipsPerPixel = 15;
-constexpr int MinClientWidth = 600, MinClientHeight = 410;
-const QString MainFormSection = QStringLiteral("Main Form");
 
 template <typename T>
 T& Use(T* given, std::unique_ptr<T>& own, auto make) {
@@ -51,40 +50,40 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     });
     programExit_ = std::make_unique<ImmediateExit>();
     renderer_ = std::make_unique<Renderer>(*session_, prompts, *programExit_);
-    controller_ = std::make_unique<GameController>(
-        GameServices{*session_, *renderer_, *this, prompts, sound, clock, *io_, dialogs, renderer_->picStore()});
+    controller_ = std::make_unique<GameController>(GameServices{*session_, *renderer_, *this, prompts, sound, clock,
+                                                                *io_, dialogs, renderer_->obstaclePictures()});
 
     surface_ = new GameSurface(*this, *renderer_);
     surface_->setMinimumSize(MinClientWidth, MinClientHeight);
     setCentralWidget(surface_);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quarrion-256.png")));
 
-    cmdNewGame_ = new QPushButton(QStringLiteral("Start a new game"), surface_);
-    cmdNewGame_->setObjectName(QStringLiteral("cmdNewGame"));
-    cmdNewGame_->setFixedSize(153, 33);
-    cmdPaused_ = new QPushButton(QStringLiteral("Paused"), surface_);
-    cmdPaused_->setObjectName(QStringLiteral("cmdPaused"));
-    cmdPaused_->setFixedSize(81, 33);
-    cmdPaused_->hide();
-    for (QPushButton* b : {cmdNewGame_, cmdPaused_}) b->installEventFilter(this);
-    connect(cmdNewGame_, &QPushButton::clicked, this, [this] { controller_->NewGame(1); });
-    connect(cmdPaused_, &QPushButton::clicked, this, [this] { controller_->SetGameState(1); });
+    newGameButton_ = new QPushButton(QStringLiteral("Start a new game"), surface_);
+    newGameButton_->setObjectName(QStringLiteral("cmdNewGame"));
+    newGameButton_->setFixedSize(NewGameButtonWidth, NewGameButtonHeight);
+    pausedButton_ = new QPushButton(QStringLiteral("Paused"), surface_);
+    pausedButton_->setObjectName(QStringLiteral("cmdPaused"));
+    pausedButton_->setFixedSize(PausedButtonWidth, PausedButtonHeight);
+    pausedButton_->hide();
+    for (QPushButton* b : {newGameButton_, pausedButton_}) b->installEventFilter(this);
+    connect(newGameButton_, &QPushButton::clicked, this, [this] { controller_->NewGame(1); });
+    connect(pausedButton_, &QPushButton::clicked, this, [this] { controller_->SetGameState(GameState::Running); });
 
-    timAnimate_.setObjectName(QStringLiteral("timAnimate"));
-    timAnimate_.setInterval(40);
-    timAnimate_.setTimerType(Qt::PreciseTimer);
-    connect(&timAnimate_, &QTimer::timeout, this, [this] { controller_->Tick(); });
-    timParachute_.setObjectName(QStringLiteral("timParachute"));
-    timParachute_.setInterval(100);
-    connect(&timParachute_, &QTimer::timeout, this, [this] { controller_->ParachuteTick(); });
+    animateTimer_.setObjectName(QStringLiteral("timAnimate"));
+    animateTimer_.setInterval(40);
+    animateTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&animateTimer_, &QTimer::timeout, this, [this] { controller_->Tick(); });
+    parachuteTimer_.setObjectName(QStringLiteral("timParachute"));
+    parachuteTimer_.setInterval(100);
+    connect(&parachuteTimer_, &QTimer::timeout, this, [this] { controller_->ParachuteTick(); });
 
     renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
     Startup(services);
 }
 
 MainForm::~MainForm() {
-    timAnimate_.stop();
-    timParachute_.stop();
+    animateTimer_.stop();
+    parachuteTimer_.stop();
 }
 
 void MainForm::Startup(const MainFormServices& services) {
@@ -98,7 +97,6 @@ void MainForm::Startup(const MainFormServices& services) {
     RestorePlacement();
     session_->options.SoundOn = false;
     LoadSettings(*session_, *io_, services.soundFilesPresent);
-    session_->TitleScreenData = ReadTitleScreenData(renderer_->picStore());
     session_->StartupComplete = true;
     QGuiApplication::restoreOverrideCursor();
 }
@@ -111,56 +109,56 @@ void MainForm::RestorePlacement() {
     // The stored size is the window's size without the desktop's frame, which
     // is not known before the window is shown; so the size read back is the
     // size written, run after run.
-    const int width = io_->ReadLongSetting(MainFormSection, QStringLiteral("Width"), 500 * tx, MinClientWidth * tx, screenW);
-    const int height = io_->ReadLongSetting(MainFormSection, QStringLiteral("Height"), 400 * ty, MinClientHeight * ty, screenH);
-    const auto half = [](int v) { return static_cast<int32_t>(std::nearbyint(v / 2.0)); };
-    const int left = io_->ReadLongSetting(MainFormSection, QStringLiteral("Left"), half(screenW - width), 0, screenW - width);
-    const int top = io_->ReadLongSetting(MainFormSection, QStringLiteral("Top"), half(screenH - height), 0, screenH - height);
+    const int width = io_->ReadLongSetting(settings::MainForm, settings::Width, 500 * tx, MinClientWidth * tx, screenW);
+    const int height = io_->ReadLongSetting(settings::MainForm, settings::Height, 400 * ty, MinClientHeight * ty, screenH);
+    const auto half = [](int v) { return static_cast<int>(std::nearbyint(v / 2.0)); };
+    const int left = io_->ReadLongSetting(settings::MainForm, settings::Left, half(screenW - width), 0, screenW - width);
+    const int top = io_->ReadLongSetting(settings::MainForm, settings::Top, half(screenH - height), 0, screenH - height);
     move(left / tx, top / ty);
     resize(width / tx, height / ty);
-    const bool maximized = io_->ReadBooleanSetting(MainFormSection, QStringLiteral("Max"), true);
+    const bool maximized = io_->ReadBooleanSetting(settings::MainForm, settings::Max, true);
     setWindowState(maximized ? Qt::WindowMaximized : Qt::WindowNoState);
     lastWindowState_ = Qt::WindowNoState;
 }
 
 void MainForm::SaveWindowPlacement() {
     if (isMinimized() || !session_->StartupComplete) return;
-    io_->WriteSetting(MainFormSection, QStringLiteral("Max"), isMaximized() ? QStringLiteral("True") : QStringLiteral("False"));
+    io_->WriteSetting(settings::MainForm, settings::Max, BooleanText(isMaximized()));
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-    io_->WriteSetting(MainFormSection, QStringLiteral("Left"), QString::number(pos().x() * TwipsPerPixel));
-    io_->WriteSetting(MainFormSection, QStringLiteral("Top"), QString::number(pos().y() * TwipsPerPixel));
-    io_->WriteSetting(MainFormSection, QStringLiteral("Width"), QString::number(width() * TwipsPerPixel));
-    io_->WriteSetting(MainFormSection, QStringLiteral("Height"), QString::number(height() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Left, QString::number(pos().x() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Top, QString::number(pos().y() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Width, QString::number(width() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Height, QString::number(height() * TwipsPerPixel));
 }
 
 bool MainForm::IsActiveWindow() const { return QApplication::activeWindow() == this; }
 
 void MainForm::SetAnimateTimer(bool running) {
     if (running) {
-        timAnimate_.start();
+        animateTimer_.start();
     } else {
-        timAnimate_.stop();
+        animateTimer_.stop();
     }
 }
 
 void MainForm::SetParachuteTimer(bool running) {
     if (running) {
-        timParachute_.start();
+        parachuteTimer_.start();
     } else {
-        timParachute_.stop();
+        parachuteTimer_.stop();
     }
 }
 
-bool MainForm::ParachuteTimerRunning() const { return timParachute_.isActive(); }
+bool MainForm::ParachuteTimerRunning() const { return parachuteTimer_.isActive(); }
 
 void MainForm::ShowNewGameButton(bool shown) {
-    cmdNewGame_->setVisible(shown);
-    if (!shown && cmdNewGame_->hasFocus()) surface_->setFocus();
+    newGameButton_->setVisible(shown);
+    if (!shown && newGameButton_->hasFocus()) surface_->setFocus();
 }
 
 void MainForm::ShowPausedButton(bool shown) {
-    cmdPaused_->setVisible(shown);
-    if (!shown && cmdPaused_->hasFocus()) surface_->setFocus();
+    pausedButton_->setVisible(shown);
+    if (!shown && pausedButton_->hasFocus()) surface_->setFocus();
 }
 
 void MainForm::Minimise() { showMinimized(); }
@@ -177,15 +175,15 @@ void MainForm::GameKey(int keyCode) {
         return;
     }
     // "Start a new game" is the window's default and cancel button.
-    if (cmdNewGame_->isVisible() && (keyCode == Vk::Enter || keyCode == Vk::Escape)) {
-        cmdNewGame_->click();
+    if (newGameButton_->isVisible() && (keyCode == Vk::Enter || keyCode == Vk::Escape)) {
+        newGameButton_->click();
         return;
     }
     controller_->KeyDown(keyCode);
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == cmdNewGame_ || watched == cmdPaused_)) {
+    if (event->type() == QEvent::KeyPress && (watched == newGameButton_ || watched == pausedButton_)) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* button = static_cast<QPushButton*>(watched);
         const int code = VirtualKeyFromQt(key->key(), key->modifiers());
@@ -203,8 +201,8 @@ void MainForm::SurfaceResized() {
     if (isMinimized()) return;
     SaveWindowPlacement();
     const int w = surface_->width(), h = surface_->height();
-    cmdPaused_->move((w - cmdPaused_->width()) / 2, (h - cmdPaused_->height()) / 2);
-    cmdNewGame_->move((w - cmdNewGame_->width()) / 2, h - 2 * cmdNewGame_->height());
+    pausedButton_->move((w - pausedButton_->width()) / 2, (h - pausedButton_->height()) / 2);
+    newGameButton_->move((w - newGameButton_->width()) / 2, h - 2 * newGameButton_->height());
     if (!(lastWindowState_ & Qt::WindowMinimized) && session_->StartupComplete) {
         renderer_->Resize(w, h);
         renderer_->CalculateLayout();
@@ -215,7 +213,7 @@ void MainForm::SurfaceResized() {
 void MainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    if (isMinimized() && session_->GameState == 1) controller_->SetGameState(2);
+    if (isMinimized() && session_->GameState == GameState::Running) controller_->SetGameState(GameState::Paused);
     if (!isMinimized()) SaveWindowPlacement();
     lastWindowState_ = windowState();
 }
@@ -241,10 +239,10 @@ void MainForm::closeEvent(QCloseEvent* event) {
         }
     }
     controller_->OfferHighScores();
-    if (session_->GameState == 1) controller_->AddRunningTime();
-    timAnimate_.stop();
-    timParachute_.stop();
-    io_->WriteSetting(QStringLiteral("General"), QStringLiteral("Play Seconds"), QString::number(session_->PlaySeconds));
+    if (session_->GameState == GameState::Running) controller_->AddRunningTime();
+    animateTimer_.stop();
+    parachuteTimer_.stop();
+    io_->WriteSetting(settings::General, settings::PlaySeconds, QString::number(session_->PlaySeconds));
     SaveWindowPlacement();
     event->accept();
 }

@@ -61,9 +61,9 @@ public:
     GameController& controller() { return *controller_; }
     Renderer& renderer() { return *renderer_; }
     GameSurface& surface() { return *surface_; }
-    QPushButton& newGameButton() { return *cmdNewGame_; }
-    QPushButton& pausedButton() { return *cmdPaused_; }
-    QTimer& animateTimer() { return timAnimate_; }
+    QPushButton& newGameButton() { return *newGameButton_; }
+    QPushButton& pausedButton() { return *pausedButton_; }
+    QTimer& animateTimer() { return animateTimer_; }
     // The resize handling of the game surface.
     void SurfaceResized();
     // Set when the desktop session ends: the window then closes without asking.
@@ -90,10 +90,10 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GameController> controller_;
     GameSurface* surface_ = nullptr;
-    QPushButton* cmdNewGame_ = nullptr;
-    QPushButton* cmdPaused_ = nullptr;
-    QTimer timAnimate_;
-    QTimer timParachute_;
+    QPushButton* newGameButton_ = nullptr;
+    QPushButton* pausedButton_ = nullptr;
+    QTimer animateTimer_;
+    QTimer parachuteTimer_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     bool activated_ = false;
     bool closeWithoutQuestion_ = false;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "asset_paths.h"
-#include "levels/picture_codes.h"
+#include "render/atlas_cells.h"
 #include "render/atlas_map.h"
 
 namespace quarrion {

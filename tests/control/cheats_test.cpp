@@ -8,7 +8,7 @@ using Rows = std::vector<std::string>;
 class Cheats : public ControlTest {
 protected:
     void Start(int level, int players = 1) {
-        session.players.PlayerCount = static_cast<int16_t>(players);
+        session.players.PlayerCount = players;
         game.NewGame(level);
     }
 };
@@ -86,14 +86,14 @@ TEST_F(Cheats, TransmuteAndDropTheWell) {
     back[19] = "123.......3.";
     EXPECT_EQ(BoardToRows(Board(1).ScreenData, 12), back);
 
-    Place(2, 4, 3, 2);
+    Place(Board(2), 2, 4, 3);
     Type("VMFXPRDA");
     game.KeyDown(121);
     Rows dropped(20, "............");
     dropped[19] = rows[18];
     EXPECT_EQ(BoardToRows(Board(2).ScreenData, 12), dropped);
     EXPECT_EQ(Board(2).PieceY, 4);
-    Place(2, 4, 18, 2);  // touching the floor: back to the top
+    Place(Board(2), 2, 4, 18);  // touching the floor: back to the top
     Type("VMFXPRDA");
     game.KeyDown(121);
     EXPECT_EQ(Board(2).PieceY, -1);

@@ -1,13 +1,18 @@
 #include "control_fixture.h"
 
+#include <QImage>
+
 #include "qt_app.h"
+#include "render/atlas_cells.h"
 
 namespace quarrion::test {
 
-QImage LoadAtlas() {
-    EnsureApp();
-    QImage atlas(QStringLiteral(":/atlas.png"));
-    return atlas.convertToFormat(QImage::Format_RGB32);
+const ObstaclePictures& AtlasObstacles() {
+    static const ObstaclePictures pictures = [] {
+        EnsureApp();
+        return ReadObstaclePictures(QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32));
+    }();
+    return pictures;
 }
 
 }  // namespace quarrion::test

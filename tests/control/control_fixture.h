@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
-
+#include "board_setup.h"
 #include "control/game_controller.h"
 #include "control/game_window.h"
 #include "control/key_bindings.h"
@@ -58,11 +57,14 @@ public:
     int minimised = 0;
 };
 
-QImage LoadAtlas();
+// The obstacle pictures of the game's atlas.
+const ObstaclePictures& AtlasObstacles();
 
 class ControlTest : public ::testing::Test {
 protected:
-    ControlTest() : atlas(LoadAtlas()), io(store), game(GameServices{session, screen, window, prompts, sound, clock, io, dialogs, atlas}) {
+    ControlTest()
+        : io(store),
+          game(GameServices{session, screen, window, prompts, sound, clock, io, dialogs, AtlasObstacles()}) {
         session.setPainter(&painter);
         session.setRandom(&random);
         SetDefaultKeys(session);
@@ -75,14 +77,6 @@ protected:
     void SetBoard(const std::vector<std::string>& rows, int p = 1) {
         ASSERT_EQ(static_cast<int>(rows.size()), session.options.BoardRows);
         Board(p).ScreenData = BoardFromRows(rows);
-    }
-
-    // Makes piece k current at (x, y).
-    void Place(int piece, int x, int y, int p = 1) {
-        Board(p).SetNextPieceNumber(piece);
-        Board(p).NextPiece();
-        Board(p).PieceX = static_cast<int16_t>(x);
-        Board(p).PieceY = static_cast<int16_t>(y);
     }
 
     void Type(const char* letters) {
@@ -103,7 +97,6 @@ protected:
     FakeClock clock;
     MemoryStore store;
     ScriptedHighScoreDialogs dialogs;
-    QImage atlas;
     IOFunctions io;
     GameController game;
 };

@@ -12,44 +12,50 @@ protected:
         game.NewGame(1);
         SetBoard(Rows(20, "............"), 1);
         SetBoard(Rows(20, "............"), 2);
-        Place(5, 4, 5, 1);
-        Place(5, 4, 5, 2);
+        Place(Board(1), 5, 4, 5);
+        Place(Board(2), 5, 4, 5);
     }
 };
 
-TEST_F(Keys, DefaultBindingsMoveEachPlayersPiece) {
-    struct Case {
-        int key, player;
-        int dx;
-        int width;  // after the key: 2 when turned
-        int drop;
-    } cases[] = {
-        {37, 1, -1, 3, 0}, {39, 1, 1, 3, 0}, {38, 1, 0, 2, 0}, {40, 1, 0, 3, 3},
-        {'Z', 2, -1, 3, 0}, {'C', 2, 1, 3, 0}, {'S', 2, 0, 2, 0}, {'X', 2, 0, 3, 3},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        game.KeyDown(c.key);
-        const int other = 3 - c.player;
-        EXPECT_EQ(Board(c.player).PieceX - 4, c.dx + (c.width == 2 ? 0 : 0)) << c.key;
-        EXPECT_EQ(Board(c.player).PieceWidth, c.width) << c.key;
-        EXPECT_EQ(session.players.DropMode[c.player], c.drop) << c.key;
-        EXPECT_EQ(Board(other).PieceX, 4) << c.key;
-        EXPECT_EQ(Board(other).PieceWidth, 3) << c.key;
-    }
+struct BindingCase {
+    int key, player;
+    int dx;
+    int width;  // after the key: 2 when turned
+    int drop;
+};
+
+class DefaultBindings : public Keys, public ::testing::WithParamInterface<BindingCase> {};
+
+TEST_P(DefaultBindings, MoveOnlyTheirPlayersPiece) {
+    const BindingCase& c = GetParam();
+    game.KeyDown(c.key);
+    EXPECT_EQ(Board(c.player).PieceX, 4 + c.dx);
+    EXPECT_EQ(Board(c.player).PieceWidth, c.width);
+    EXPECT_EQ(session.players.DropMode[c.player], c.drop);
+    const int other = OtherPlayer(c.player);
+    EXPECT_EQ(Board(other).PieceX, 4);
+    EXPECT_EQ(Board(other).PieceWidth, 3);
 }
 
-TEST_F(Keys, RotateRightTurnsClockwiseAsThePlayerSeesIt) {
+INSTANTIATE_TEST_SUITE_P(BothPlayers, DefaultBindings,
+                         ::testing::Values(BindingCase{37, 1, -1, 3, 0}, BindingCase{39, 1, 1, 3, 0},
+                                           BindingCase{38, 1, 0, 2, 0}, BindingCase{40, 1, 0, 3, 3},
+                                           BindingCase{'Z', 2, -1, 3, 0}, BindingCase{'C', 2, 1, 3, 0},
+                                           BindingCase{'S', 2, 0, 2, 0}, BindingCase{'X', 2, 0, 3, 3}));
+
+TEST_F(Keys, RotateRightTurnsClockwise) {
     session.players.KeyBindings[RotateRight][1] = 'R';
-    for (bool upsideDown : {false, true}) {
-        SetUp();
-        session.options.UpsideDown = upsideDown;
-        game.KeyDown('R');
-        // ### / .#. turned clockwise points left: .# / ## / .#
-        const Rows clockwise{".5", "55", ".5"};
-        const Rows counter{"5.", "55", "5."};
-        EXPECT_EQ(BoardToRows(Board().PieceData, 2), upsideDown ? counter : clockwise);
-    }
+    game.KeyDown('R');
+    // ### / .#. turned clockwise points left: .# / ## / .#
+    EXPECT_EQ(BoardToRows(Board().PieceData, 2), (Rows{".5", "55", ".5"}));
+}
+
+TEST_F(Keys, RotateRightTurnsTheOtherWayUnderAntiGravity) {
+    // The well is shown upside down, so the player still sees a clockwise turn.
+    session.players.KeyBindings[RotateRight][1] = 'R';
+    session.options.UpsideDown = true;
+    game.KeyDown('R');
+    EXPECT_EQ(BoardToRows(Board().PieceData, 2), (Rows{"5.", "55", "5."}));
 }
 
 TEST_F(Keys, FirstMatchingControlWinsAndDropToFloorLocksTheKeys) {
@@ -71,7 +77,7 @@ TEST_F(Keys, DropsAreIgnoredRightAfterAFix) {
 }
 
 TEST_F(Keys, KeysActWhilePausedButNotInADemo) {
-    game.SetGameState(2);
+    game.SetGameState(GameState::Paused);
     game.KeyDown(39);
     EXPECT_EQ(Board().PieceX, 5);
     game.NewGame(-1);

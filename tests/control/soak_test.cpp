@@ -40,18 +40,18 @@ TEST_F(Soak, KeyAndCheatStormsKeepTheBoardsWhole) {
     session.players.KeyBindings[RotateRight][1] = 'R';
     session.players.KeyBindings[DropToFloor][1] = 'D';
     for (int round = 0; round < 40; ++round) {
-        session.options.BoardCols = static_cast<int16_t>(10 + rng() % 11);
-        session.options.BoardRows = static_cast<int16_t>(16 + rng() % 15);
-        session.options.GameSpeed = static_cast<int16_t>(rng() % 4);
-        session.options.Intelligence = static_cast<int16_t>(static_cast<int>(rng() % 5) - 2);
+        session.options.BoardCols = static_cast<int>(10 + rng() % 11);
+        session.options.BoardRows = static_cast<int>(16 + rng() % 15);
+        session.options.GameSpeed = static_cast<int>(rng() % 4);
+        session.options.Intelligence = static_cast<int>(static_cast<int>(rng() % 5) - 2);
         session.options.ExtendedBlockSet = rng() % 2;
         session.options.UpsideDown = rng() % 2;
         session.options.NoClipping = false;
-        session.players.PlayerCount = static_cast<int16_t>(1 + rng() % 2);
+        session.players.PlayerCount = static_cast<int>(1 + rng() % 2);
         const int modes[] = {1, 1, 0, -1};
         game.NewGame(modes[rng() % 4]);
         bool clipped = false;
-        for (int step = 0; step < 400 && session.GameState != 3; ++step) {
+        for (int step = 0; step < 400 && session.GameState != GameState::Ended; ++step) {
             const int what = static_cast<int>(rng() % 10);
             if (what < 5) {
                 game.Tick();
@@ -62,7 +62,7 @@ TEST_F(Soak, KeyAndCheatStormsKeepTheBoardsWhole) {
                 Type(words[rng() % 6]);
                 game.KeyDown(120 + static_cast<int>(rng() % 4));
             }
-            if (session.GameState == 2) game.SetGameState(1);
+            if (session.GameState == GameState::Paused) game.SetGameState(GameState::Running);
             clipped = clipped || session.options.NoClipping;
             CheckInvariants("storm", !clipped);
         }
@@ -82,7 +82,7 @@ TEST_F(Soak, LongTwoPlayerDemo) {
         fixed += game.PieceFixedThisTick ? 1 : 0;
         if (tick % 100 == 0) CheckInvariants("demo");
     }
-    EXPECT_EQ(session.GameState, 1);  // a demo never ends
+    EXPECT_EQ(session.GameState, GameState::Running);  // a demo never ends
     EXPECT_GT(fixed, 1000);
 }
 

@@ -49,7 +49,7 @@ TEST_F(Startup, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(session.players.LeftPlayer, 1);
     EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], 37);
     EXPECT_EQ(session.players.KeyBindings[QuickDrop][2], 'X');
-    EXPECT_EQ(session.highScores.HighScoreCount, 0);
+    EXPECT_EQ(session.highScores.HighScoreCount(), 0);
     EXPECT_EQ(session.PlaySeconds, 0);
 }
 

@@ -7,30 +7,34 @@ class States : public ControlTest {};
 
 TEST_F(States, EachStateShowsItsButtonsAndTimers) {
     struct Case {
-        int state;
-        bool newGame, paused, animate;
-    } cases[] = {{1, false, false, true}, {2, false, true, false}, {3, false, false, false}, {0, true, false, false}};
+        GameState state;
+        bool newGame, paused, animate, parachute;
+    } cases[] = {{GameState::Running, false, false, true, false},
+                 {GameState::Paused, false, true, false, false},
+                 {GameState::Ended, false, false, false, false},
+                 {GameState::Title, true, false, false, true}};
     for (const Case& c : cases) {
         window.parachute = true;
-        game.SetGameState(static_cast<int16_t>(c.state));
-        EXPECT_EQ(window.newGameButton, c.newGame) << c.state;
-        EXPECT_EQ(window.pausedButton, c.paused) << c.state;
-        EXPECT_EQ(window.animate, c.animate) << c.state;
-        EXPECT_EQ(window.parachute, c.state == 0) << c.state;
+        game.SetGameState(c.state);
+        const int state = static_cast<int>(c.state);
+        EXPECT_EQ(window.newGameButton, c.newGame) << state;
+        EXPECT_EQ(window.pausedButton, c.paused) << state;
+        EXPECT_EQ(window.animate, c.animate) << state;
+        EXPECT_EQ(window.parachute, c.parachute) << state;
     }
 }
 
 TEST_F(States, OnlyRunningTimeCounts) {
     session.PlaySeconds = 100;
-    game.SetGameState(1);
+    game.SetGameState(GameState::Running);
     clock.now += 180'000;
-    game.SetGameState(2);
+    game.SetGameState(GameState::Paused);
     EXPECT_EQ(session.PlaySeconds, 280);
     clock.now += 120'000;
-    game.SetGameState(1);
+    game.SetGameState(GameState::Running);
     EXPECT_EQ(session.PlaySeconds, 280);
     clock.now += 2'500;  // halves go to the even second
-    game.SetGameState(3);
+    game.SetGameState(GameState::Ended);
     EXPECT_EQ(session.PlaySeconds, 282);
 }
 
@@ -38,8 +42,8 @@ TEST_F(States, NewGameStartsEveryPlayerInOneMode) {
     session.players.PlayerCount = 2;
     struct Case {
         int level;
-        int background;  // the practise look for practise and demo
-    } cases[] = {{0, 5}, {-1, 5}, {1, -1}};
+        int background;  // the practise look for practise and demo, level 1's own for a level game
+    } cases[] = {{0, 5}, {-1, 5}, {1, 0}};
     session.options.PractiseBackground = 5;
     for (const Case& c : cases) {
         screen.calls.clear();
@@ -48,12 +52,10 @@ TEST_F(States, NewGameStartsEveryPlayerInOneMode) {
         for (int p = 1; p <= 2; ++p) {
             EXPECT_EQ(session.players.PlayerLevel[p], c.level);
             EXPECT_EQ(session.players.PlayerScore[p], 0);
-            if (c.background >= 0) {
-                EXPECT_EQ(session.look.PlayerBackground[p], c.background);
-            }
+            EXPECT_EQ(session.look.PlayerBackground[p], c.background);
             EXPECT_FALSE(Board(p).ScreenData.empty());
         }
-        EXPECT_EQ(session.GameState, 1);
+        EXPECT_EQ(session.GameState, GameState::Running);
         EXPECT_EQ(screen.calls, (std::vector<std::string>{"layout", "redraw"}));
     }
 }
@@ -67,18 +69,21 @@ TEST_F(States, DemoHasATargetBeforeTheFirstTick) {
 
 TEST_F(States, AbandonedLevelGamesOfferHighScores) {
     struct Case {
-        int state;
+        GameState state;
         int level;
         bool offered;
-    } cases[] = {{1, 3, true}, {2, 3, true}, {3, 3, false}, {1, 0, false}};
+    } cases[] = {{GameState::Running, 3, true},
+                 {GameState::Paused, 3, true},
+                 {GameState::Ended, 3, false},
+                 {GameState::Running, 0, false}};
     for (const Case& c : cases) {
         dialogs.asked.clear();
-        session.GameState = static_cast<int16_t>(c.state);
-        session.players.PlayerLevel[1] = static_cast<int16_t>(c.level);
+        session.GameState = c.state;
+        session.players.PlayerLevel[1] = c.level;
         session.players.PlayerScore[1] = 500;
         session.players.PlayerLines[1] = 20;
         game.NewGame(1);
-        EXPECT_EQ(dialogs.asked.size(), c.offered ? 1u : 0u) << c.state << " " << c.level;
+        EXPECT_EQ(dialogs.asked.size(), c.offered ? 1u : 0u) << static_cast<int>(c.state) << " " << c.level;
     }
 }
 
@@ -112,12 +117,12 @@ TEST_F(States, MenuCommandsAskBeforeAbandoningALevelGame) {
     EXPECT_EQ(session.players.PlayerLevel[1], 1);
 
     game.MenuPause();
-    EXPECT_EQ(session.GameState, 2);
+    EXPECT_EQ(session.GameState, GameState::Paused);
     game.MenuPause();
-    EXPECT_EQ(session.GameState, 1);
-    session.GameState = 3;
+    EXPECT_EQ(session.GameState, GameState::Running);
+    session.GameState = GameState::Ended;
     game.MenuPause();  // nothing to pause
-    EXPECT_EQ(session.GameState, 3);
+    EXPECT_EQ(session.GameState, GameState::Ended);
 }
 
 }  // namespace

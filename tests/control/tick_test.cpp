@@ -28,18 +28,18 @@ protected:
         return rows;
     }
     void StandBarAt(int x, int y) {
-        Place(1, 4, -6);
+        Place(Board(), 1, 4, -6);
         ASSERT_TRUE(Board().RotatePiece(1, false, 1));
-        Board().PieceX = static_cast<int16_t>(x);
-        Board().PieceY = static_cast<int16_t>(y);
+        Board().PieceX = x;
+        Board().PieceY = y;
     }
 };
 
 TEST_F(TickTest, FallTimingFollowsTheSpeed) {
     const int ticksPerRow[] = {12, 8, 4, 1};
     for (int speed : {0, 1, 2, 3}) {
-        session.options.GameSpeed = static_cast<int16_t>(speed);
-        Place(2, 5, 2);
+        session.options.GameSpeed = speed;
+        Place(Board(), 2, 5, 2);
         TicksToFall();  // line up with the counter
         EXPECT_EQ(TicksToFall(), ticksPerRow[speed]) << "speed " << speed;
         EXPECT_EQ(TicksToFall(), ticksPerRow[speed]) << "speed " << speed;
@@ -48,7 +48,7 @@ TEST_F(TickTest, FallTimingFollowsTheSpeed) {
 
 TEST_F(TickTest, QuickDropMovesThreeRowsForThreeTicks) {
     session.options.GameSpeed = 0;
-    Place(2, 5, 0);
+    Place(Board(), 2, 5, 0);
     TicksToFall();
     game.KeyDown(40);
     EXPECT_EQ(session.players.DropMode[1], 3);
@@ -61,7 +61,7 @@ TEST_F(TickTest, QuickDropMovesThreeRowsForThreeTicks) {
 
 TEST_F(TickTest, DropToFloorLandsAndFixesOnTheNextTick) {
     session.players.KeyBindings[DropToFloor][1] = 32;
-    Place(2, 5, 8);  // ten rows above its landing place (rows 18-19)
+    Place(Board(), 2, 5, 8);  // ten rows above its landing place (rows 18-19)
     game.KeyDown(32);
     Ticks(3);
     EXPECT_EQ(Board().PieceY, 17);
@@ -82,9 +82,10 @@ TEST_F(TickTest, FourRowsOnLevelOneStartLevelTwo) {
     Ticks(1);
     EXPECT_EQ(session.players.PlayerLines[1], 16);
     EXPECT_EQ(session.players.PlayerLevel[1], 2);
-    // 84 for the rows, then the bonus for how empty level 2 starts.
-    const double bonus = 20 + (1 - static_cast<double>(Board().PercentBlocks())) * 30;
-    EXPECT_EQ(session.players.PlayerScore[1], 84 + static_cast<int>(std::nearbyint(bonus)));
+    // 84 for the rows, then the bonus for how empty level 2 starts: its two
+    // staircases fill 12 of the 240 cells, so 84 + 20 + 0.95 x 30 = 132.5,
+    // which rounds to the even 132.
+    EXPECT_EQ(session.players.PlayerScore[1], 132);
     EXPECT_EQ(sound.played, QStringList{"Level.wav"});
 }
 
@@ -113,35 +114,41 @@ TEST_F(TickTest, LastLevelCompletesTheGame) {
     Ticks(1);
     EXPECT_TRUE(Board().GameComplete);
     EXPECT_TRUE(Board().GameOver);
-    EXPECT_EQ(session.GameState, 3);
+    EXPECT_EQ(session.GameState, GameState::Ended);
     EXPECT_EQ(sound.played, QStringList{"Level.wav"});
     EXPECT_FALSE(window.animate);
     ASSERT_EQ(dialogs.asked.size(), 1u);  // a level game offers its high score
 }
 
-TEST_F(TickTest, AFullWellEndsALevelGameButRefillsPractise) {
-    Rows full(20, "1.1.1.1.1.1.");
-    full[0] = "............";
-    for (int level : {0, 4}) {
-        SetUp();
-        session.players.PlayerLevel[1] = static_cast<int16_t>(level);
+class FullWellTest : public TickTest {
+protected:
+    // Drops a square into a well full but for its top row, on `level`.
+    void FillUp(int level) {
+        session.players.PlayerLevel[1] = level;
+        Rows full(20, "1.1.1.1.1.1.");
+        full[0] = "............";
         SetBoard(full);
         session.players.PlayerScore[1] = 70;
-        Place(2, 2, -1);
+        Place(Board(), 2, 2, -1);
         session.options.GameSpeed = 3;
         Ticks(2);
-        if (level == 0) {
-            EXPECT_EQ(session.GameState, 1);
-            EXPECT_FALSE(Board().GameOver);
-            EXPECT_EQ(session.players.PlayerScore[1], 0);
-            EXPECT_EQ(Board().ScreenData, std::string(240, '\0'));
-            EXPECT_TRUE(sound.played.isEmpty());
-        } else {
-            EXPECT_EQ(session.GameState, 3);
-            EXPECT_TRUE(Board().GameOver);
-            EXPECT_EQ(sound.played, QStringList{"Over.wav"});
-        }
     }
+};
+
+TEST_F(FullWellTest, EndsALevelGame) {
+    FillUp(4);
+    EXPECT_EQ(session.GameState, GameState::Ended);
+    EXPECT_TRUE(Board().GameOver);
+    EXPECT_EQ(sound.played, QStringList{"Over.wav"});
+}
+
+TEST_F(FullWellTest, IsEmptiedInPractise) {
+    FillUp(0);
+    EXPECT_EQ(session.GameState, GameState::Running);
+    EXPECT_FALSE(Board().GameOver);
+    EXPECT_EQ(session.players.PlayerScore[1], 0);
+    EXPECT_EQ(Board().ScreenData, std::string(240, '\0'));
+    EXPECT_TRUE(sound.played.isEmpty());
 }
 
 TEST_F(TickTest, TwoPlayersEndTogether) {
@@ -151,29 +158,29 @@ TEST_F(TickTest, TwoPlayersEndTogether) {
     full[0] = "............";
     SetBoard(full, 1);
     SetBoard(Rows(20, "............"), 2);
-    Place(2, 2, -1, 1);
-    Place(2, 2, 0, 2);
+    Place(Board(1), 2, 2, -1);
+    Place(Board(2), 2, 2, 0);
     session.options.GameSpeed = 3;
     Ticks(2);
     EXPECT_TRUE(Board(1).GameOver);
-    EXPECT_EQ(session.GameState, 1);  // player 2 plays on
+    EXPECT_EQ(session.GameState, GameState::Running);  // player 2 plays on
     const int y = Board(2).PieceY;
     Ticks(1);
     EXPECT_GT(Board(2).PieceY, y);
     SetBoard(full, 2);
-    Place(2, 2, -1, 2);
+    Place(Board(2), 2, 2, -1);
     Ticks(2);
-    EXPECT_EQ(session.GameState, 3);
+    EXPECT_EQ(session.GameState, GameState::Ended);
     EXPECT_NE(std::find(screen.calls.begin(), screen.calls.end(), "panel 1 erase"), screen.calls.end());
     EXPECT_EQ(screen.calls.back(), "compare force");
 }
 
 TEST_F(TickTest, InactiveWindowPausesBeforeAnythingMoves) {
-    Place(2, 5, 3);
+    Place(Board(), 2, 5, 3);
     window.active = false;
     session.options.GameSpeed = 3;
     Ticks(1);
-    EXPECT_EQ(session.GameState, 2);
+    EXPECT_EQ(session.GameState, GameState::Paused);
     EXPECT_FALSE(window.animate);
     EXPECT_EQ(Board().PieceY, 3);
 }
@@ -184,7 +191,7 @@ TEST_F(TickTest, DemoTurnsSlidesAndDrops) {
     GameData& b = Board();
     b.BestRotation = 1;
     b.BestPieceX = 0;
-    Place(3, 5, 0);
+    Place(Board(), 3, 5, 0);
     b.BestRotation = 1;
     b.BestPieceX = 0;
     Ticks(1);

@@ -15,6 +15,7 @@
 #include "dialogs/high_scores_dlg.h"
 #include "dialogs/new_high_score_dlg.h"
 #include "fake_prompts.h"
+#include "high_score_tables.h"
 #include "memory_store.h"
 #include "qt_app.h"
 
@@ -29,26 +30,6 @@ T* Find(const QWidget& parent, const QString& name) {
 }
 
 QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-struct Entry {
-    const char* name;
-    int32_t score;
-    int16_t level;
-    int32_t lines;
-    const char* quote;
-};
-
-void SetTable(Session& session, const std::vector<Entry>& entries) {
-    HighScoreTable& t = session.highScores;
-    t.HighScoreCount = static_cast<int16_t>(entries.size());
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        t.HighScoreName[k + 1] = entries[k].name;
-        t.HighScoreScore[k + 1] = entries[k].score;
-        t.HighScoreLevel[k + 1] = entries[k].level;
-        t.HighScoreLines[k + 1] = entries[k].lines;
-        t.HighScoreQuote[k + 1] = entries[k].quote;
-    }
-}
 
 // Saves what a dialog looks like when QUARRION_SCREENSHOT_DIR names a folder.
 void SaveScreenshot(QWidget& dialog, const QString& name) {
@@ -199,17 +180,6 @@ TEST_F(NewHighScoreDlgTest, EveryWayOutIsOk) {
     }
 }
 
-TEST(FormatHighScoreNumber, GroupsDigitsInThrees) {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(FormatHighScoreNumber(0, english), "0");
-    EXPECT_EQ(FormatHighScoreNumber(999, english), "999");
-    EXPECT_EQ(FormatHighScoreNumber(1234567, english), "1,234,567");
-    EXPECT_EQ(FormatHighScoreNumber(2147483647, english), "2,147,483,647");
-    EXPECT_EQ(FormatHighScoreNumber(1234567, german), "1.234.567");
-    EXPECT_EQ(FormatHighScoreNumber(1234567, QLocale::c()), "1,234,567");
-}
-
 class HighScoresDlgTest : public testing::Test {
 protected:
     void SetUp() override { EnsureApp(); }
@@ -290,7 +260,7 @@ TEST_F(HighScoresDlgTest, ClearingAsksFirst) {
         EXPECT_EQ(prompts.shown[0].title, "Quarrion");
         EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Question);
         EXPECT_EQ(prompts.shown[0].buttons, PromptButtons::YesNo);
-        EXPECT_EQ(session.highScores.HighScoreCount, yes ? 0 : 2);
+        EXPECT_EQ(session.highScores.HighScoreCount(), yes ? 0 : 2);
         EXPECT_EQ(VisibleRows(dialog).size(), yes ? 0u : 2u);
         EXPECT_EQ(Find<QLabel>(dialog, "lblEmpty")->isVisible(), yes);
         EXPECT_EQ(Find<QPushButton>(dialog, "cmdClear")->isEnabled(), !yes);
@@ -322,7 +292,7 @@ std::vector<Entry> WidestTable(int count) {
     static const char* quotes[] = {quote.c_str(), "", "Short one", quote.c_str(), "", "\"Quoted\" & <tagged>", "q"};
     std::vector<Entry> entries;
     for (int i = 0; i < count; ++i) {
-        entries.push_back({i % 2 ? "Al" : name.c_str(), 2147483647 - i, static_cast<int16_t>(32 - i),
+        entries.push_back({i % 2 ? "Al" : name.c_str(), 2147483647 - i, static_cast<int>(32 - i),
                            2147483647 - i * 1000, quotes[i]});
     }
     return entries;
@@ -404,7 +374,7 @@ TEST(WidgetHighScoreDialogs, CheckHighScoresRunsBothDialogs) {
     QMainWindow owner;
     owner.resize(800, 600);
     owner.show();
-    session.GameState = 1;
+    session.GameState = GameState::Running;
     session.players.PlayerCount = 2;
     session.players.PlayerName = {"", "Ann", "Bob"};
     for (int p : {1, 2}) {
@@ -432,11 +402,11 @@ TEST(WidgetHighScoreDialogs, CheckHighScoresRunsBothDialogs) {
     answerer.stop();
 
     EXPECT_EQ(seen, (std::vector<QString>{"Ann - New High Score", "Bob - New High Score", "Quarrion High Scores"}));
-    ASSERT_EQ(session.highScores.HighScoreCount, 2);
-    EXPECT_EQ(session.highScores.HighScoreName[1], "Bob");
-    EXPECT_EQ(session.highScores.HighScoreQuote[1], "from 2");
-    EXPECT_EQ(session.highScores.HighScoreName[2], "Ann");
-    EXPECT_EQ(session.highScores.HighScoreQuote[2], "from 1");
+    ASSERT_EQ(session.highScores.HighScoreCount(), 2);
+    EXPECT_EQ(session.highScores.Entry(1).name, "Bob");
+    EXPECT_EQ(session.highScores.Entry(1).quote, "from 2");
+    EXPECT_EQ(session.highScores.Entry(2).name, "Ann");
+    EXPECT_EQ(session.highScores.Entry(2).quote, "from 1");
 }
 
 }  // namespace

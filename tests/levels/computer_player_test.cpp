@@ -23,8 +23,8 @@ protected:
         session.players.PlayerLevel[1] = -1;
     }
     GameData& Setup(const Rows& rows, int piece) {
-        session.options.BoardCols = static_cast<int16_t>(rows.front().size());
-        session.options.BoardRows = static_cast<int16_t>(rows.size());
+        session.options.BoardCols = static_cast<int>(rows.front().size());
+        session.options.BoardRows = static_cast<int>(rows.size());
         GameData& b = session.PlayerBoards[1];
         b.ScreenData = BoardFromRows(rows);
         b.SetNextPieceNumber(piece);
@@ -95,7 +95,7 @@ TEST_F(ComputerPlayer, AllHopelessPositionsTieAndOnlyTheTargetsChange) {
     full[0] = "..........";
     GameData& b = Setup(full, 2);
     const std::string board = b.ScreenData, piece = b.PieceData;
-    const int16_t x = b.PieceX, y = b.PieceY;
+    const int x = b.PieceX, y = b.PieceY;
     const auto seen = Search();
     for (const Seen& s : seen) EXPECT_EQ(s.score, -1000000);
     EXPECT_EQ(b.ScreenData, board);

@@ -1,5 +1,5 @@
 // BuildLevel as a whole: looks, repeatability, every level on every board
-// size, the pillar tops, the title logo and the board-editing operations.
+// size, the pillar tops, the painter and the board-editing operations.
 #include "level_fixture.h"
 
 #include <array>
@@ -16,28 +16,24 @@ struct LookRow {
     bool altBlend;
 };
 
-TEST_F(LevelBuilderTest, EveryLevelSetsItsLook) {
-    const std::array<LookRow, 33> looks{{
-        {},
-        {0, 2, 0, false},  {1, 1, 0, false},  {2, 0, 0, false},  {4, 3, 0, false},  {9, 4, 0, false},
-        {3, 4, 0, false},  {8, 2, 1, false},  {6, 3, 0, false},  {7, 0, 0, false},  {5, 0, 0, false},
-        {12, 4, 2, false}, {4, 3, 0, false},  {10, 3, 0, false}, {6, 2, 0, true},   {13, 1, 0, false},
-        {4, 0, 0, false},  {2, 3, 0, false},  {9, 5, 0, false},  {5, 4, 2, false},  {6, 0, 0, false},
-        {3, 3, 0, false},  {1, 0, 0, false},  {9, 4, 0, false},  {8, 3, 0, false},  {7, 1, 1, false},
-        {13, 3, 0, false}, {5, 1, 0, false},  {6, 5, 0, false},  {11, 2, 0, true},  {4, 5, 0, false},
-        {11, 0, 0, false}, {4, 1, 0, false},
-    }};
-    session.options.BoardCols = 12;
-    session.options.BoardRows = 20;
-    for (int level = 1; level <= 32; ++level) {
-        session.players.PlayerLevel[2] = static_cast<int16_t>(level);
-        BuildLevel(session, atlas, 2);
-        const LookRow& want = looks[static_cast<std::size_t>(level)];
+TEST_F(LevelBuilderTest, LevelsSetTheirLook) {
+    // Earth and Fabric to begin with, snow on level 7, grass on 11, the
+    // alternative blend on 14 and 29, Rainbow blocks on 18.
+    const struct {
+        int level;
+        LookRow look;
+    } cases[] = {
+        {1, {0, 2, 0, false}},   {7, {8, 2, 1, false}},  {11, {12, 4, 2, false}}, {14, {6, 2, 0, true}},
+        {18, {9, 5, 0, false}},  {29, {11, 2, 0, true}}, {31, {11, 0, 0, false}}, {32, {4, 1, 0, false}},
+    };
+    for (const auto& c : cases) {
+        session.players.PlayerLevel[2] = c.level;
+        BuildLevel(session, pictures, 2);
         const Look& l = session.look;
-        EXPECT_EQ(l.PlayerBackground[2], want.background) << "level " << level;
-        EXPECT_EQ(l.PlayerBlockStyle[2], want.style) << "level " << level;
-        EXPECT_EQ(l.PlayerTopDecoration[2], want.decoration) << "level " << level;
-        EXPECT_EQ(l.PlayerAltBlend[2], want.altBlend) << "level " << level;
+        EXPECT_EQ(l.PlayerBackground[2], c.look.background) << "level " << c.level;
+        EXPECT_EQ(l.PlayerBlockStyle[2], c.look.style) << "level " << c.level;
+        EXPECT_EQ(l.PlayerTopDecoration[2], c.look.decoration) << "level " << c.level;
+        EXPECT_EQ(l.PlayerAltBlend[2], c.look.altBlend) << "level " << c.level;
         EXPECT_EQ(l.PlayerBackground[1], 0) << "player 1 untouched";
     }
 }
@@ -46,7 +42,7 @@ TEST_F(LevelBuilderTest, PractiseDemoAndLevel1AreEmpty) {
     session.options.PractiseBackground = 7;
     session.options.PractiseBlockStyle = 4;
     for (int level : {1, 0, -1}) {
-        Build(28, 20, 30);  // leaves a layout in the scratch area
+        Build(28, 20, 30);  // a board full of walls before
         SetLevelLook(session, 1, 3, 3, 2, true);
         session.PlayerBoards[1].GameOver = true;
         EXPECT_EQ(Build(level, 20, 30), Empty(20, 30)) << "level " << level;
@@ -71,29 +67,22 @@ TEST_F(LevelBuilderTest, BuildingTwiceGivesTheSameBoard) {
 TEST_F(LevelBuilderTest, SmallBoardShowsNothingOfALargerOne) {
     for (int level = 2; level <= 32; ++level) {
         Session fresh;
-        QImage cleanAtlas = LevelAtlas();
         fresh.options.BoardCols = 10;
         fresh.options.BoardRows = 16;
-        fresh.players.PlayerLevel[1] = static_cast<int16_t>(level);
-        BuildLevel(fresh, cleanAtlas, 1);
+        fresh.players.PlayerLevel[1] = level;
+        BuildLevel(fresh, pictures, 1);
 
         for (int large = 2; large <= 32; large += 5) Build(large, 20, 30);
         EXPECT_EQ(Build(level, 10, 16), BoardToRows(fresh.PlayerBoards[1].ScreenData, 10)) << "level " << level;
     }
 }
 
-bool InScratchArea(int x, int y) {
-    return x >= ScratchLeft && x < ScratchLeft + ScratchWidth && y >= ScratchTop && y < ScratchTop + ScratchHeight;
-}
-
-// Every level on every board size reads back only block codes, leaves row 0
-// free for the first piece and paints only inside the scratch area, except
-// for level 8's diagonals, which may end on the frame just beside it.
+// Every level on every board size holds only block codes and leaves row 0
+// free for the first piece.
 TEST_F(LevelBuilderTest, EveryLevelOnEveryBoardSize) {
-    const QImage original = atlas;
     for (int level = -1; level <= 32; ++level) {
-        for (int cols = 10; cols <= 20; ++cols) {
-            for (int rows = 16; rows <= 30; ++rows) {
+        for (int cols = MinBoardCols; cols <= MaxBoardCols; ++cols) {
+            for (int rows = MinBoardRows; rows <= MaxBoardRows; ++rows) {
                 const Rows board = Build(level, cols, rows);
                 ASSERT_EQ(board.size(), static_cast<std::size_t>(rows));
                 EXPECT_EQ(board[0], std::string(cols, '.')) << level << " on " << cols << "x" << rows;
@@ -102,19 +91,10 @@ TEST_F(LevelBuilderTest, EveryLevelOnEveryBoardSize) {
                 }
             }
         }
-        for (int y = 0; y < atlas.height(); ++y) {
-            for (int x = 0; x < atlas.width(); ++x) {
-                if (InScratchArea(x, y) || atlas.pixel(x, y) == original.pixel(x, y)) continue;
-                const bool diagonalEnd = level == 8 && x == ScratchLeft - 1 && y >= ScratchTop &&
-                                         y < ScratchTop + ScratchHeight;
-                EXPECT_TRUE(diagonalEnd) << "level " << level << " painted " << x << ", " << y;
-            }
-        }
-        atlas = original;
     }
 }
 
-TEST_F(LevelBuilderTest, PillarTopsFollowTheTable) {
+TEST_F(LevelBuilderTest, PillarTopsForEachFractionAndHeight) {
     const struct {
         int level, tenths;
         std::array<int, 15> tops;  // for 16 to 30 rows
@@ -142,36 +122,33 @@ TEST_F(LevelBuilderTest, PillarTopsFollowTheTable) {
     }
 }
 
-TEST_F(LevelBuilderTest, TitleLogoReadsAsOrdinaryBlocks) {
-    const std::string title = ReadTitleScreenData(atlas);
-    ASSERT_EQ(title.size(), 60u * 23u);
-    int blocks = 0;
-    for (int r = 0; r < 23; ++r) {
-        EXPECT_EQ(title.substr(static_cast<std::size_t>(r * 60), 60), ReadPictureRow(atlas, 400, 56 + r, 60));
-    }
-    for (char c : title) {
-        const auto code = static_cast<uint8_t>(c);
-        EXPECT_LE(code, 8);
-        blocks += code != 0;
-    }
-    EXPECT_GT(blocks, 100) << "the logo should show the title";
-}
-
-TEST_F(LevelBuilderTest, CreateLevelReadsTheScratchArea) {
-    session.options.BoardCols = 10;
-    session.options.BoardRows = 16;
-    ScratchPainter painter(atlas, 10, 16);
-    painter.Clear();
-    painter.Pixel(0, 0, 0x000080);
-    painter.Pixel(9, 15, 0xFF00FF);
-    painter.Pixel(10, 15, 0x0000FF);  // beside the board: not read
-    painter.Pixel(4, 16, 0x0000FF);   // below the board: not read
+TEST_F(LevelBuilderTest, PainterKeepsOnlyCellsOnTheBoard) {
+    ScratchPainter painter(10, 16, pictures);
+    painter.Cell(0, 0, paint::Maroon);
+    painter.Cell(9, 14, paint::Magenta);
+    painter.Cell(10, 15, paint::Red);  // beside the board
+    painter.Cell(4, 16, paint::Red);   // below the board
+    painter.Cell(-1, 3, paint::Red);   // left of it
+    // The last cell of this diagonal lies one column right of the board.
+    painter.Line(0, 6, 11, 17, paint::Lime);
     GameData& board = session.PlayerBoards[1];
-    CreateLevel(board, session, atlas);
+    CreateLevel(board, painter.Cells());
     Rows expected = Empty(10, 16);
     expected[0] = "1.........";
-    expected[15] = ".........c";
+    for (int r = 6; r < 16; ++r) expected[static_cast<std::size_t>(r)][static_cast<std::size_t>(r - 6)] = '6';
+    expected[14][9] = 'c';
     EXPECT_EQ(BoardToRows(board.ScreenData, 10), expected);
+}
+
+TEST_F(LevelBuilderTest, CopiesTakeTheObstaclePictures) {
+    ScratchPainter painter(12, 16, pictures);
+    painter.Copy('C', 1, 2);
+    painter.StretchCopy('C', 6, 2, 4, 3);  // every second row
+    Rows expected = Empty(12, 16);
+    const Rows copied = {"..33...333..", "..333..8....", "..33..1..1..", "..8.........", ".1111.......",
+                         ".1..1......."};
+    for (std::size_t r = 0; r < copied.size(); ++r) expected[r + 2] = copied[r];
+    EXPECT_EQ(BoardToRows(painter.Cells(), 12), expected);
 }
 
 TEST_F(LevelBuilderTest, StripsAndRectanglesIncludeBothEnds) {

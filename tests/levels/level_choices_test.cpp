@@ -1,5 +1,6 @@
-// The choices the layouts leave open: level 8's half-way cells, level 7 on
-// 25 rows, ties in stretch copies and the letters of picture F.
+// Where a board size puts a layout between two cells: level 8's half-way
+// cells, level 7 on 25 rows, ties in stretch copies, and the letters of
+// picture F.
 #include "level_fixture.h"
 
 #include <algorithm>
@@ -22,15 +23,6 @@ TEST_F(LevelChoicesTest, Level8HalfWayCellsMoveOnAndMirror) {
                         ".6......6.", ".6......6.", "6........6", "6........6", ".........."};
     expected.insert(expected.end(), steps.begin(), steps.end());
     EXPECT_EQ(Build(8, 10, 26), expected);
-}
-
-// The last cells of both diagonals lie off the board: one column right of it
-// and on the frame left of the scratch area; nothing reads them back.
-TEST_F(LevelChoicesTest, Level8EndsOffTheBoard) {
-    Build(8, 10, 26);
-    const QRgb green = qRgb(0, 255, 0);
-    EXPECT_EQ(atlas.pixel(ScratchLeft + 10, ScratchTop + 25), green);
-    EXPECT_EQ(atlas.pixel(ScratchLeft - 1, ScratchTop + 25), green);
 }
 
 // Where the longer axis is horizontal, ties fall on rows instead.
@@ -79,9 +71,11 @@ TEST_F(LevelChoicesTest, Level17LettersOnFifteenColumns) {
 }
 
 TEST_F(LevelChoicesTest, PictureFHoldsTwoLinesOfTwoLetters) {
-    const Rows f = PictureRows(atlas, PictureFX, PictureFY, PictureFWidth, PictureFHeight);
+    const Rows f = RowsOf(pictures['F']);
+    ASSERT_EQ(f.size(), 10u);
+    ASSERT_EQ(f[0].size(), 7u);
     EXPECT_EQ(f[4], ".......");
-    for (int r = 0; r < PictureFHeight; ++r) {
+    for (int r = 0; r < 10; ++r) {
         const std::string& row = f[static_cast<std::size_t>(r)];
         if (r == 4) continue;
         const char left = r < 4 ? '1' : '2';
@@ -101,7 +95,7 @@ TEST_F(LevelChoicesTest, PictureFHoldsTwoLinesOfTwoLetters) {
 // On 16 x 21 picture F's 7 x 10 pixels stretch onto 14 x 15 cells: every
 // column doubled; rows 1, 4, 7, 10 and 13 tie and take the lower source row.
 TEST_F(LevelChoicesTest, Level32StretchesPictureF) {
-    const Rows f = PictureRows(atlas, PictureFX, PictureFY, PictureFWidth, PictureFHeight);
+    const Rows f = RowsOf(pictures['F']);
     const std::size_t sourceRow[] = {0, 1, 1, 2, 3, 3, 4, 5, 5, 6, 7, 7, 8, 9, 9};
     Rows expected = Empty(16, 21);
     for (std::size_t j = 0; j < 15; ++j) {

@@ -16,10 +16,8 @@ Rows EmptyAbove(int cols, int rows, const Rows& bottom) {
 }
 
 TEST_F(LevelLayoutTest, AtlasHoldsTheObstaclePictures) {
-    for (const ObstaclePicture* p : {&PictureA, &PictureB, &PictureC, &PictureD, &PictureE}) {
-        const int w = static_cast<int>(p->cells.front().size());
-        EXPECT_EQ(PictureRows(atlas, p->x, p->y, w, static_cast<int>(p->cells.size())), p->cells)
-            << "picture at " << p->x << ", " << p->y;
+    for (const ObstacleRows* p : {&PictureA, &PictureB, &PictureC, &PictureD, &PictureE}) {
+        EXPECT_EQ(RowsOf(pictures[p->name]), p->cells) << "picture " << p->name;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_setup.h"
 #include "model/board_text.h"
 #include "model/session.h"
 #include "recording_painter.h"
@@ -19,19 +20,11 @@ protected:
 
     // Sets the size from the rows and the board's cells from their text.
     GameData& Board(const std::vector<std::string>& rows, int player = 1) {
-        session.options.BoardCols = static_cast<int16_t>(rows.front().size());
-        session.options.BoardRows = static_cast<int16_t>(rows.size());
+        session.options.BoardCols = static_cast<int>(rows.front().size());
+        session.options.BoardRows = static_cast<int>(rows.size());
         GameData& b = session.PlayerBoards[static_cast<std::size_t>(player)];
         b.ScreenData = BoardFromRows(rows);
         return b;
-    }
-
-    // Makes piece k current at (x, y) in its table orientation.
-    static void Place(GameData& b, int piece, int x, int y) {
-        b.SetNextPieceNumber(piece);
-        b.NextPiece();
-        b.PieceX = static_cast<int16_t>(x);
-        b.PieceY = static_cast<int16_t>(y);
     }
 
     std::vector<std::string> RowsOf(const GameData& b) const { return BoardToRows(b.ScreenData, session.options.BoardCols); }

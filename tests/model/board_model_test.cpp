@@ -26,7 +26,7 @@ TEST_F(BoardModel, ClearDataEmptiesTheBoardAndBringsTheWaitingPieceIn) {
     b.SetNextPieceNumber(5);  // 3 wide
     random.Set({0.0});        // the new next piece: piece 1
 
-    b.ClearData(1);
+    b.ClearData();
 
     EXPECT_EQ(b.ScreenData, std::string(240, '\0'));
     EXPECT_FALSE(b.GameOver);
@@ -46,7 +46,7 @@ TEST_F(BoardModel, NextPieceCentresWithTheOddColumnToTheRight) {
         {12, 5, 4, -2}, {12, 1, 4, -1}, {12, 2, 5, -2}, {11, 2, 4, -2}, {11, 5, 4, -2}, {10, 8, 3, -3},
     };
     for (const Case& c : cases) {
-        session.options.BoardCols = static_cast<int16_t>(c.cols);
+        session.options.BoardCols = c.cols;
         GameData& b = session.PlayerBoards[1];
         b.SetNextPieceNumber(c.piece);
         b.NextPiece();

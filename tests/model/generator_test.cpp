@@ -104,7 +104,7 @@ TEST_F(GeneratePieceTest, UniformChoiceWithoutIntelligence) {
         session.options.ExtendedBlockSet = c.extended;
         random.Set({c.r});
         random.draws = 0;
-        b.GeneratePiece(1);
+        b.GeneratePiece();
         Session reference;
         GameData expected(&reference);
         expected.SetNextPieceNumber(c.piece);
@@ -123,7 +123,7 @@ TEST_F(GeneratePieceTest, WeightedChoiceDrawsTwiceAndWalksTheWeights) {
     for (const Case& c : cases) {
         random.Set({0.5, c.r});
         random.draws = 0;
-        b.GeneratePiece(1);
+        b.GeneratePiece();
         GameData expected(&session);
         expected.SetNextPieceNumber(c.piece);
         EXPECT_EQ(b.NextPieceData(), expected.NextPieceData()) << c.r;
@@ -140,7 +140,7 @@ TEST_F(GeneratePieceTest, CruelNeverGivesABarWhileADeepWellWaits) {
     SeededRandom seeded(7);
     session.setRandom(&seeded);
     for (int i = 0; i < 2000; ++i) {
-        b.GeneratePiece(1);
+        b.GeneratePiece();
         EXPECT_NE(b.NextPieceData(), BoardFromRows({"1111"}));
         EXPECT_NE(b.NextPieceData(), BoardFromRows({"555"}));
     }
@@ -152,7 +152,7 @@ TEST_F(GeneratePieceTest, StartupBoardWithoutCellsIsSafe) {
     session.options.BoardRows = 30;
     GameData& b = session.PlayerBoards[2];  // never cleared: empty board string
     random.Set({0.5, 0.999});
-    b.GeneratePiece(2);
+    b.GeneratePiece();
     EXPECT_GT(b.NextPieceWidth(), 0);
 }
 

@@ -116,7 +116,7 @@ TEST_F(Movement, RefusedTurnsChangeNothing) {
         Place(b, c.piece, c.x, c.y);
         if (c.piece == 3) b.RotatePiece(1, false, 1);  // stand it up against the wall first
         const std::string data = b.PieceData;
-        const int16_t x = b.PieceX, y = b.PieceY, w = b.PieceWidth;
+        const int x = b.PieceX, y = b.PieceY, w = b.PieceWidth;
         painter.calls.clear();
         EXPECT_FALSE(b.RotatePiece(1, true, 1)) << c.what;
         EXPECT_EQ(b.PieceData, data) << c.what;
@@ -164,8 +164,8 @@ TEST_F(Movement, FixPieceRemovesRowsFromTheTop) {
             b.PieceX = 0;
             b.PieceY = -4;
             ASSERT_TRUE(b.RotatePiece(1, false, 1)) << c.what;
-            b.PieceX = static_cast<int16_t>(c.x);
-            b.PieceY = static_cast<int16_t>(c.y);
+            b.PieceX = static_cast<int>(c.x);
+            b.PieceY = static_cast<int>(c.y);
             ASSERT_TRUE(b.PiecePositionValid()) << c.what;
         }
         EXPECT_EQ(b.FixPiece(1), c.cleared) << c.what;

@@ -11,7 +11,8 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "high_score_fixture.h"
+#include "high_score_tables.h"
+#include "persist/settings_keys.h"
 #include "platform/ini_settings_store.h"
 #include "qt_app.h"
 
@@ -70,7 +71,7 @@ TEST_F(HighScoreStoreTest, LoadDropsNamelessEntriesAndClampsValues) {
     {
         IniSettingsStore store(fileName_);
         IOFunctions io(store);
-        const QString s = HighScoresSection;
+        const QString s = settings::HighScores;
         io.WriteSetting(s, "Count", "9");  // read as 7
         const auto put = [&](int j, const char* name, const char* quote, const char* score, const char* level,
                              const char* lines) {
@@ -122,7 +123,7 @@ std::vector<Entry> Variant(int k) {
     const int count = k % 2 == 0 ? 7 : 3;
     for (int i = 1; i <= count; ++i) {
         entries.push_back({"R" + std::to_string(k) + "-" + std::to_string(i), k * 100 + (8 - i) * 10,
-                           static_cast<int16_t>(1 + (k + i) % 32), k + i,
+                           static_cast<int>(1 + (k + i) % 32), k + i,
                            "Quote of rewrite " + std::to_string(k) + " entry " + std::to_string(i)});
     }
     return entries;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "high_score_fixture.h"
+#include "high_score_tables.h"
+#include "fake_services.h"
 #include "memory_store.h"
 
 namespace quarrion::test {
@@ -8,7 +9,7 @@ namespace {
 
 struct Result {
     int32_t score;
-    int16_t level;
+    int level;
     int32_t lines;
 };
 
@@ -46,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct LeadCase {
     const char* what;
-    int16_t playerCount;
+    int playerCount;
     Result one, two;
-    int16_t leader;
+    int leader;
 };
 
 void PrintTo(const LeadCase& c, std::ostream* os) { *os << c.what; }
@@ -74,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingPlayerTest,
 
 struct CheckCase {
     const char* what;
-    int16_t gameState;
-    int16_t playerCount;
+    GameState gameState;
+    int playerCount;
     Result one, two;
     std::vector<Entry> before;
     std::vector<int> asked;
@@ -91,7 +92,7 @@ TEST_P(CheckHighScoresTest, AsksQualifyingPlayersInTurn) {
     Session session;
     MemoryStore store;
     IOFunctions io(store);
-    ScriptedDialogs dialogs;
+    ScriptedHighScoreDialogs dialogs;
     session.GameState = c.gameState;
     session.players.PlayerCount = c.playerCount;
     SetResult(session, 1, c.one.score, c.one.level, c.one.lines);
@@ -101,7 +102,7 @@ TEST_P(CheckHighScoresTest, AsksQualifyingPlayersInTurn) {
     CheckHighScores(session, io, dialogs);
 
     EXPECT_EQ(dialogs.asked, c.asked) << c.what;
-    EXPECT_EQ(dialogs.tableShown, c.asked.empty() ? 0 : 1) << c.what;
+    EXPECT_EQ(dialogs.shown, c.asked.empty() ? 0 : 1) << c.what;
     EXPECT_EQ(Names(session), c.after) << c.what;
     // The store holds exactly the table in memory (or nothing when untouched).
     Session reread;
@@ -120,28 +121,28 @@ const std::vector<std::string> FullNames{"E1", "E2", "E3", "E4", "E5", "E6", "E7
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckHighScoresTest,
     testing::Values(
-        CheckCase{"empty table, zero points", 1, 1, {0, 1, 0}, {}, {}, {1}, {"P1"}},
-        CheckCase{"paused level game", 2, 1, {10, 1, 1}, {}, {}, {1}, {"P1"}},
-        CheckCase{"practise never asks", 1, 1, {90000, 0, 99}, {}, {}, {}, {}},
-        CheckCase{"demo never asks", 2, 2, {90000, -1, 99}, {90000, -1, 99}, {}, {}, {}},
-        CheckCase{"ended game never asks", 3, 1, {90000, 5, 99}, {}, {}, {}, {}},
-        CheckCase{"title screen never asks", 0, 1, {90000, 5, 99}, {}, {}, {}, {}},
-        CheckCase{"full table, equal to the seventh", 1, 1, {1000, 5, 50}, {}, FullTable(), {}, FullNames},
-        CheckCase{"full table, above the seventh by lines only", 1, 1, {1000, 5, 51}, {}, FullTable(), {1},
+        CheckCase{"empty table, zero points", GameState::Running, 1, {0, 1, 0}, {}, {}, {1}, {"P1"}},
+        CheckCase{"paused level game", GameState::Paused, 1, {10, 1, 1}, {}, {}, {1}, {"P1"}},
+        CheckCase{"practise never asks", GameState::Running, 1, {90000, 0, 99}, {}, {}, {}, {}},
+        CheckCase{"demo never asks", GameState::Paused, 2, {90000, -1, 99}, {90000, -1, 99}, {}, {}, {}},
+        CheckCase{"ended game never asks", GameState::Ended, 1, {90000, 5, 99}, {}, {}, {}, {}},
+        CheckCase{"title screen never asks", GameState::Title, 1, {90000, 5, 99}, {}, {}, {}, {}},
+        CheckCase{"full table, equal to the seventh", GameState::Running, 1, {1000, 5, 50}, {}, FullTable(), {}, FullNames},
+        CheckCase{"full table, above the seventh by lines only", GameState::Running, 1, {1000, 5, 51}, {}, FullTable(), {1},
                   {"E1", "E2", "E3", "E4", "E5", "E6", "P1"}},
-        CheckCase{"full table, new best", 1, 1, {9000, 1, 0}, {}, FullTable(), {1},
+        CheckCase{"full table, new best", GameState::Running, 1, {9000, 1, 0}, {}, FullTable(), {1},
                   {"P1", "E1", "E2", "E3", "E4", "E5", "E6"}},
-        CheckCase{"equal results go after earlier ones", 1, 2, {1500, 5, 50}, {1500, 5, 50},
+        CheckCase{"equal results go after earlier ones", GameState::Running, 2, {1500, 5, 50}, {1500, 5, 50},
                   {{"A", 2000, 5, 50}, {"B", 1000, 5, 50}}, {1, 2}, {"A", "P1", "P2", "B"}},
-        CheckCase{"full table, second leads between sixth and seventh", 1, 2, {1200, 5, 50}, {1500, 5, 50},
+        CheckCase{"full table, second leads between sixth and seventh", GameState::Running, 2, {1200, 5, 50}, {1500, 5, 50},
                   FullTable(), {2}, {"E1", "E2", "E3", "E4", "E5", "E6", "P2"}},
-        CheckCase{"full table, first leads between sixth and seventh", 1, 2, {1500, 5, 50}, {1200, 5, 50},
+        CheckCase{"full table, first leads between sixth and seventh", GameState::Running, 2, {1500, 5, 50}, {1200, 5, 50},
                   FullTable(), {1}, {"E1", "E2", "E3", "E4", "E5", "E6", "P1"}},
-        CheckCase{"full table, second leads above the sixth", 1, 2, {1200, 5, 50}, {2500, 5, 50}, FullTable(),
+        CheckCase{"full table, second leads above the sixth", GameState::Running, 2, {1200, 5, 50}, {2500, 5, 50}, FullTable(),
                   {1, 2}, {"E1", "E2", "E3", "E4", "E5", "P2", "E6"}},
-        CheckCase{"six entries, second ranks below the first", 1, 2, {500, 5, 50}, {400, 5, 50}, SixEntries(),
+        CheckCase{"six entries, second ranks below the first", GameState::Running, 2, {500, 5, 50}, {400, 5, 50}, SixEntries(),
                   {1}, {"E1", "E2", "E3", "E4", "E5", "E6", "P1"}},
-        CheckCase{"six entries, second pushes the first out", 1, 2, {500, 5, 50}, {600, 5, 50}, SixEntries(),
+        CheckCase{"six entries, second pushes the first out", GameState::Running, 2, {500, 5, 50}, {600, 5, 50}, SixEntries(),
                   {1, 2}, {"E1", "E2", "E3", "E4", "E5", "E6", "P2"}}));
 
 TEST(AddHighScore, StoresTheResultOfTheAskedPlayer) {
@@ -180,9 +181,9 @@ TEST(AddHighScore, NamesAreTidiedAndNeverEmpty) {
         SetResult(session, 1, 10, 1, 1);
         session.highScores.HighScorePlayer = 1;
         AddHighScore(session, io, c.typed, QString(100, QLatin1Char('q')));
-        ASSERT_EQ(session.highScores.HighScoreCount, 1);
-        EXPECT_EQ(session.highScores.HighScoreName[1], c.entered) << c.typed.toStdString();
-        EXPECT_EQ(session.highScores.HighScoreQuote[1], std::string(80, 'q'));
+        ASSERT_EQ(session.highScores.HighScoreCount(), 1);
+        EXPECT_EQ(session.highScores.Entry(1).name, c.entered) << c.typed.toStdString();
+        EXPECT_EQ(session.highScores.Entry(1).quote, std::string(80, 'q'));
         EXPECT_EQ(store.values.value({"Defaults", "High Score Name"}).toStdString(), c.entered);
     }
 }
@@ -255,7 +256,7 @@ TEST(ClearHighScores, EmptiesTableAndStore) {
 
     ClearHighScores(session, io);
 
-    EXPECT_EQ(session.highScores.HighScoreCount, 0);
+    EXPECT_EQ(session.highScores.HighScoreCount(), 0);
     EXPECT_EQ(store.values.keys(), (QList<QPair<QString, QString>>{{"Defaults", "High Score Name"}}));
 }
 

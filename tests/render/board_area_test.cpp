@@ -88,10 +88,9 @@ TEST_F(BoardAreaTest, AntiGravityMirrorsRowsAndTheEraseRectangle) {
 }
 
 TEST_F(BoardAreaTest, TitleLogoIsNeverMirrored) {
-    session.GameState = 0;
+    session.GameState = GameState::Title;
     session.options.UpsideDown = true;
-    session.TitleScreenData = std::string(60 * 23, '\0');
-    session.TitleScreenData[0] = 1;
+    // The synthetic logo's top row is code 1 and its middle is code 4.
     renderer.CalculateLayout();
     renderer.RedrawScreen();
     const int bs = layout().BlockSize;

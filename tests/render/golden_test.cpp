@@ -15,9 +15,9 @@ class GoldenTest : public RenderTest {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        atlas_ = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(atlas_.isNull()) << "the atlas resource is missing";
-        renderer.picStore() = atlas_;
+        const QImage atlas = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(atlas.isNull()) << "the atlas resource is missing";
+        renderer.SetAtlas(atlas);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 
@@ -42,12 +42,9 @@ protected:
                           << saved.toStdString();
         }
     }
-
-    QImage atlas_;
 };
 
 TEST_F(GoldenTest, TitleScreen) {
-    session.TitleScreenData = ReadTitleScreenData(atlas_);
     renderer.Resize(1024, 700);
     renderer.CalculateLayout();
     renderer.RedrawScreen();

@@ -6,72 +6,96 @@
 namespace quarrion {
 namespace {
 
+constexpr int NotChecked = -1;
+
 struct LayoutCase {
     const char* name;
-    int state, players, cols, rows, w, h;
-    int blockSize, wellTop, wellLeft1, wellLeft2, panelTop, panelWidth, panelLeft1, panelLeft2;
-    int compareLeft, compareTop, compareWidth;  // -1: not checked
+    GameState state = GameState::Running;
+    int players = 1, cols = 12, rows = 20, w = 0, h = 0;
+    int blockSize = 0, wellTop = 0, wellLeft1 = 0;
+    int wellLeft2 = NotChecked, panelTop = NotChecked, panelWidth = NotChecked, panelLeft1 = NotChecked,
+        panelLeft2 = NotChecked;
+    int compareLeft = NotChecked, compareTop = NotChecked, compareWidth = NotChecked;
 };
 
-TEST(CalculateLayout, SizesAndPositionsFollowTheClientArea) {
-    const LayoutCase cases[] = {
-        {"one player small", 1, 1, 12, 20, 600, 410, 19, 15, 186, -1, 23, 172, 11, -1, -1, -1, -1},
-        {"two players small", 1, 2, 12, 20, 600, 410, 13, 97, 130, 314, 23, 116, 11, 473, 130, 37, 340},
-        {"two players 1024x700", 1, 2, 12, 20, 1024, 700, 30, 72, 138, 526, 168, 124, 11, 889, 138, 25, 748},
-        {"one player, panel capped", 1, 1, 10, 16, 1024, 700, 42, 14, 302, -1, 168, 240, 59, -1, -1, -1, -1},
-        {"title screen", 0, 1, 12, 20, 600, 410, 7, 62, 90, -1, -1, -1, -1, -1, -1, -1, -1},
-        {"title, large", 0, 2, 12, 20, 1920, 1080, 18, 166, 420, -1, -1, -1, -1, -1, -1, -1, -1},
-    };
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Session s;
-        s.GameState = static_cast<int16_t>(c.state);
-        s.players.PlayerCount = static_cast<int16_t>(c.players);
-        s.options.BoardCols = static_cast<int16_t>(c.cols);
-        s.options.BoardRows = static_cast<int16_t>(c.rows);
-        CalculateLayout(s, c.w, c.h);
-        const Layout& l = s.layout;
-        EXPECT_EQ(l.BlockSize, c.blockSize);
-        EXPECT_EQ(l.WellTop, c.wellTop);
-        EXPECT_EQ(l.WellLeft[1], c.wellLeft1);
-        if (c.state == 0) continue;
-        EXPECT_EQ(l.WellWidth, c.blockSize * c.cols);
-        EXPECT_EQ(l.WellHeight, c.blockSize * c.rows);
-        EXPECT_EQ(l.PanelTop, c.panelTop);
-        EXPECT_EQ(l.PanelWidth, c.panelWidth);
-        EXPECT_EQ(l.PanelLeft[1], c.panelLeft1);
-        if (c.players == 1) continue;
-        EXPECT_EQ(l.WellLeft[2], c.wellLeft2);
-        EXPECT_EQ(l.PanelLeft[2], c.panelLeft2);
-        EXPECT_EQ(l.PanelLeft[2] + l.PanelWidth, c.w - 11) << "right panel 11 pixels from the edge";
-        EXPECT_EQ(l.CompareLeft, c.compareLeft);
-        EXPECT_EQ(l.CompareTop, c.compareTop);
-        EXPECT_EQ(l.CompareWidth, c.compareWidth);
-    }
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+
+class CalculateLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(CalculateLayoutTest, SizesAndPositionsFollowTheClientArea) {
+    const LayoutCase& c = GetParam();
+    Session s;
+    s.GameState = c.state;
+    s.players.PlayerCount = c.players;
+    s.options.BoardCols = c.cols;
+    s.options.BoardRows = c.rows;
+    Layout l;
+    CalculateLayout(l, s, c.w, c.h);
+    EXPECT_EQ(l.BlockSize, c.blockSize);
+    EXPECT_EQ(l.WellTop, c.wellTop);
+    EXPECT_EQ(l.WellLeft[1], c.wellLeft1);
+    if (c.state == GameState::Title) return;  // the title screen sets no more
+    EXPECT_EQ(l.WellWidth, c.blockSize * c.cols);
+    EXPECT_EQ(l.WellHeight, c.blockSize * c.rows);
+    EXPECT_EQ(l.PanelTop, c.panelTop);
+    EXPECT_EQ(l.PanelWidth, c.panelWidth);
+    EXPECT_EQ(l.PanelLeft[1], c.panelLeft1);
+    if (c.players == 1) return;
+    EXPECT_EQ(l.WellLeft[2], c.wellLeft2);
+    EXPECT_EQ(l.PanelLeft[2], c.panelLeft2);
+    EXPECT_EQ(l.PanelLeft[2] + l.PanelWidth, c.w - 11) << "right panel 11 pixels from the edge";
+    EXPECT_EQ(l.CompareLeft, c.compareLeft);
+    EXPECT_EQ(l.CompareTop, c.compareTop);
+    EXPECT_EQ(l.CompareWidth, c.compareWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CalculateLayoutTest,
+    ::testing::Values(
+        LayoutCase{.name = "one player small", .w = 600, .h = 410, .blockSize = 19, .wellTop = 15, .wellLeft1 = 186,
+                   .panelTop = 23, .panelWidth = 172, .panelLeft1 = 11},
+        LayoutCase{.name = "two players small", .players = 2, .w = 600, .h = 410, .blockSize = 13, .wellTop = 97,
+                   .wellLeft1 = 130, .wellLeft2 = 314, .panelTop = 23, .panelWidth = 116, .panelLeft1 = 11,
+                   .panelLeft2 = 473, .compareLeft = 130, .compareTop = 37, .compareWidth = 340},
+        LayoutCase{.name = "two players 1024x700", .players = 2, .w = 1024, .h = 700, .blockSize = 30, .wellTop = 72,
+                   .wellLeft1 = 138, .wellLeft2 = 526, .panelTop = 168, .panelWidth = 124, .panelLeft1 = 11,
+                   .panelLeft2 = 889, .compareLeft = 138, .compareTop = 25, .compareWidth = 748},
+        LayoutCase{.name = "one player, panel capped", .cols = 10, .rows = 16, .w = 1024, .h = 700, .blockSize = 42,
+                   .wellTop = 14, .wellLeft1 = 302, .panelTop = 168, .panelWidth = 240, .panelLeft1 = 59},
+        LayoutCase{.name = "title screen", .state = GameState::Title, .w = 600, .h = 410, .blockSize = 7,
+                   .wellTop = 62, .wellLeft1 = 90},
+        LayoutCase{.name = "title, large", .state = GameState::Title, .players = 2, .w = 1920, .h = 1080,
+                   .blockSize = 18, .wellTop = 166, .wellLeft1 = 420}),
+    [](const ::testing::TestParamInfo<LayoutCase>& info) {
+        std::string name;
+        for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(CalculateLayout, SwappingSidesMovesWellAndPanelTogether) {
     Session s;
-    s.GameState = 1;
+    s.GameState = GameState::Running;
     s.players.PlayerCount = 2;
-    CalculateLayout(s, 1024, 700);
-    const Layout normal = s.layout;
+    Layout normal, swapped;
+    CalculateLayout(normal, s, 1024, 700);
     std::swap(s.players.LeftPlayer, s.players.RightPlayer);
-    CalculateLayout(s, 1024, 700);
-    EXPECT_EQ(s.layout.WellLeft[1], normal.WellLeft[2]);
-    EXPECT_EQ(s.layout.WellLeft[2], normal.WellLeft[1]);
-    EXPECT_EQ(s.layout.PanelLeft[1], normal.PanelLeft[2]);
-    EXPECT_EQ(s.layout.PanelLeft[2], normal.PanelLeft[1]);
-    EXPECT_EQ(s.layout.CompareLeft, normal.CompareLeft);
+    CalculateLayout(swapped, s, 1024, 700);
+    EXPECT_EQ(swapped.WellLeft[1], normal.WellLeft[2]);
+    EXPECT_EQ(swapped.WellLeft[2], normal.WellLeft[1]);
+    EXPECT_EQ(swapped.PanelLeft[1], normal.PanelLeft[2]);
+    EXPECT_EQ(swapped.PanelLeft[2], normal.PanelLeft[1]);
+    EXPECT_EQ(swapped.CompareLeft, normal.CompareLeft);
+}
 
-    // One player stands in the same place whichever side player 2 is set to.
-    s.players.PlayerCount = 1;
-    CalculateLayout(s, 1024, 700);
-    const int swappedLeft = s.layout.WellLeft[1];
+TEST(CalculateLayout, OnePlayerStandsInTheMiddleOnEitherSide) {
+    Session s;
+    s.GameState = GameState::Running;
+    Layout first, second;
+    CalculateLayout(first, s, 1024, 700);
     std::swap(s.players.LeftPlayer, s.players.RightPlayer);
-    CalculateLayout(s, 1024, 700);
-    EXPECT_EQ(s.layout.WellLeft[1], swappedLeft);
-    EXPECT_EQ(s.layout.WellLeft[1], (1024 - s.layout.WellWidth) / 2);
+    CalculateLayout(second, s, 1024, 700);
+    EXPECT_EQ(second.WellLeft[1], first.WellLeft[1]);
+    EXPECT_EQ(second.WellLeft[1], (1024 - second.WellWidth) / 2);
 }
 
 }  // namespace

@@ -14,18 +14,6 @@ TEST(PanelText, LevelTexts) {
     for (auto [level, text] : cases) EXPECT_EQ(LevelText(level), QString::fromLatin1(text)) << level;
 }
 
-TEST(PanelText, NumbersAreGroupedWithTheLocaleSeparator) {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(FormatNumber(0), "0");
-    EXPECT_EQ(FormatNumber(999), "999");
-    EXPECT_EQ(FormatNumber(1000), "1,000");
-    EXPECT_EQ(FormatNumber(1234567), "1,234,567");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(FormatNumber(1234567), "1.234.567");
-    QLocale::setDefault(saved);
-}
-
 class PanelTest : public RenderTest {
 protected:
     void SetUp() override {
@@ -48,10 +36,6 @@ protected:
     QRect CompareText() const {
         return {layout().CompareLeft + 2, layout().CompareTop, layout().CompareWidth / 2 - 4, 44};
     }
-    int MarkerX(double ratio) const {
-        const int half = layout().CompareWidth / 2;
-        return layout().CompareLeft + half + 22 + static_cast<int>(std::nearbyint(ratio * (half - 44)));
-    }
     bool MarkerAt(int mx) const {
         const int top = layout().CompareTop;
         return Pixel(mx - 5, top + 5) == 0xFFFF00u && Pixel(mx + 5, top + 16) == 0xFFFF00u &&
@@ -65,7 +49,7 @@ TEST_F(PanelTest, ShowsLevelScoreLinesAndNextPiece) {
     const std::pair<int, const char*> levels[] = {{0, "Practising"}, {-1, "Demo"}, {12, "12"}, {31, "Secret 1"}};
     ShowGame(2);
     for (auto [level, text] : levels) {
-        session.players.PlayerLevel[2] = static_cast<int16_t>(level);
+        session.players.PlayerLevel[2] = level;
         session.players.PlayerScore[2] = 1234567;
         session.players.PlayerLines[2] = 0;
         renderer.DrawStatusPanel(2, true);
@@ -126,11 +110,14 @@ TEST_F(PanelTest, EndTextsForOneAndTwoPlayers) {
 }
 
 TEST_F(PanelTest, ComparisonSentenceAndMarker) {
-    struct Case { int left, right; const char* text; double ratio; };
+    // At 1024 x 700 the strip spans x 138 to 886; its scale runs from 534 to
+    // 864, 330 pixels long.
+    struct Case { int left, right; const char* text; double ratio; int markerX; };
     const Case cases[] = {
-        {0, 0, "Both players are equal", 0.5},
-        {100, 300, "Player 2 is winning", 0.75},
-        {500, 0, "Player 1 is winning", 0.0},
+        {0, 0, "Both players are equal", 0.5, 699},
+        {100, 300, "Player 2 is winning", 0.75, 782},  // 534 + 247.5, the half to the even pixel
+        {500, 0, "Player 1 is winning", 0.0, 534},
+        {0, 500, "Player 2 is winning", 1.0, 864},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -138,10 +125,9 @@ TEST_F(PanelTest, ComparisonSentenceAndMarker) {
         session.players.PlayerScore[2] = c.right;
         ShowGame(2);
         EXPECT_TRUE(ShowsText(CompareText(), QString::fromLatin1(c.text), 0xFFFFFF, false, TextLayout::WrapFromTop));
-        EXPECT_TRUE(MarkerAt(MarkerX(c.ratio)));
+        EXPECT_TRUE(MarkerAt(c.markerX));
         EXPECT_FLOAT_EQ(renderer.LastScoreRatio(), static_cast<float>(c.ratio));
     }
-    EXPECT_EQ(MarkerX(0.75), layout().CompareLeft + layout().CompareWidth / 2 + 22 + 248);
 }
 
 TEST_F(PanelTest, UnchangedShareRedrawsOnlyWhenForced) {
@@ -168,17 +154,18 @@ TEST_F(PanelTest, GameOverPictureIsCentredOnTheWell) {
 }
 
 TEST_F(PanelTest, CompletionCoversTheWellAndOverhangsANarrowOne) {
-    ShowGame(1);
-    session.layout.WellWidth = 115;  // narrower than the 126-pixel picture, odd difference
-    renderer.DrawGameComplete(1);
+    SetBoard(1, std::vector<std::string>(20, std::string(13, '.')));
+    ShowGame(1, 600, 210);  // 9-pixel cells: a 117-pixel well, 9 narrower than the picture
     const Layout& l = layout();
-    const int x = l.WellLeft[1] - 5;  // 5 pixels over on the left, 6 on the right
+    ASSERT_EQ(l.WellWidth, 117);
+    renderer.DrawGameComplete(1);
+    const int x = l.WellLeft[1] - 4;  // 4 pixels over on the left, 5 on the right
     const int y = l.WellTop + (l.WellHeight - 68) / 2;
     EXPECT_EQ(Pixel(x + 4, y + 4), 0x3C3CFFu);
     EXPECT_EQ(Pixel(x + 121, y + 4), 0x3C3CFFu);
     EXPECT_EQ(Pixel(x + 3, y + 10), BackPixel(x + 3, y + 10)) << "outside the well, the picture's black stays clear";
     // The stripe tile fills the well from its top left.
-    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{10, 3}, std::pair{114, l.WellHeight - 1}}) {
+    for (auto [dx, dy] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{10, 3}, std::pair{116, l.WellHeight - 1}}) {
         const bool stripe = (dx % 20 + dy % 20) % 20 < 4;
         EXPECT_EQ(Pixel(l.WellLeft[1] + dx, l.WellTop + dy), stripe ? 0x000066u : 0u) << dx << "," << dy;
     }

@@ -27,7 +27,7 @@ class RenderTest : public ::testing::Test {
 protected:
     RenderTest() {
         EnsureApp();
-        renderer.picStore() = SyntheticAtlas();
+        renderer.SetAtlas(SyntheticAtlas());
         for (int p = 1; p <= 2; ++p) {
             Board(p).ScreenData.assign(240, '\0');
         }
@@ -37,15 +37,15 @@ protected:
 
     // Sets player p's board from rows of text (the board size follows them).
     void SetBoard(int p, const std::vector<std::string>& rows) {
-        session.options.BoardCols = static_cast<int16_t>(rows.front().size());
-        session.options.BoardRows = static_cast<int16_t>(rows.size());
+        session.options.BoardCols = static_cast<int>(rows.front().size());
+        session.options.BoardRows = static_cast<int>(rows.size());
         Board(p).ScreenData = BoardFromRows(rows);
     }
 
     // Lays out and draws a running game for `players` players.
     void ShowGame(int players, int w = 1024, int h = 700) {
-        session.GameState = 1;
-        session.players.PlayerCount = static_cast<int16_t>(players);
+        session.GameState = GameState::Running;
+        session.players.PlayerCount = players;
         for (int p = 1; p <= 2; ++p) {
             auto& data = Board(p).ScreenData;
             data.resize(static_cast<std::size_t>(session.options.BoardCols * session.options.BoardRows), '\0');
@@ -57,7 +57,7 @@ protected:
 
     QRgb Pixel(int x, int y) const { return renderer.windowImage().pixel(x, y) & 0xFFFFFFu; }
     QRgb BackPixel(int x, int y) const { return renderer.picBack().pixel(x, y) & 0xFFFFFFu; }
-    const Layout& layout() const { return session.layout; }
+    const Layout& layout() const { return renderer.layout(); }
 
     Session session;
     FakePrompts prompts;

@@ -4,21 +4,17 @@
 namespace quarrion::test {
 namespace {
 
-TEST(HandleOutOfMemory, EndsTheProgramOnlyForOutOfMemoryNumbers) {
-    for (int number : {7, 14, 28, 480, 5, 9, 0}) {
-        FakePrompts prompts;
-        RecordingExit programExit;
-        HandleOutOfMemory(number, prompts, programExit);
-        const bool fatal = number == 7 || number == 14 || number == 28 || number == 480;
-        EXPECT_EQ(programExit.ended, fatal ? 1 : 0) << number;
-        ASSERT_EQ(prompts.shown.size(), fatal ? 1 : 0);
-        if (!fatal) continue;
-        EXPECT_EQ(prompts.shown[0].text,
-                  "Sorry, Quarrion cannot continue running, due to lack of memory.\n"
-                  "Try closing any unnecessary applications or documents that are open, then restarting Quarrion.");
-        EXPECT_EQ(prompts.shown[0].title, "Quarrion - Error");
-        EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Critical);
-    }
+TEST(HandleOutOfMemory, TellsThePlayerAndEndsTheProgram) {
+    FakePrompts prompts;
+    RecordingExit programExit;
+    HandleOutOfMemory(prompts, programExit);
+    EXPECT_EQ(programExit.ended, 1);
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text,
+              "Sorry, Quarrion cannot continue running, due to lack of memory.\n"
+              "Try closing any unnecessary applications or documents that are open, then restarting Quarrion.");
+    EXPECT_EQ(prompts.shown[0].title, "Quarrion - Error");
+    EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Critical);
 }
 
 TEST_F(RenderTest, SurfaceThatCannotBeMadeEndsTheProgram) {
@@ -32,6 +28,20 @@ TEST_F(RenderTest, SurfaceThatCannotBeMadeEndsTheProgram) {
     EXPECT_GE(programExit.ended, 1);
     ASSERT_FALSE(prompts.shown.isEmpty());
     EXPECT_EQ(prompts.shown[0].title, "Quarrion - Error");
+}
+
+TEST_F(RenderTest, OtherFailuresSkipOnlyTheirStep) {
+    // The block tiles cannot be made; the background and panels still are.
+    renderer.setSurfaceFactory([](int w, int h) -> QImage {
+        if (w < 1000) throw std::runtime_error("no tiles today");
+        return QImage(w, h, QImage::Format_RGB32);
+    });
+    ShowGame(1, 1024, 700);
+    EXPECT_EQ(programExit.ended, 0);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_TRUE(renderer.picBlocks().isNull());
+    const Layout& l = layout();
+    EXPECT_EQ(Pixel(l.WellLeft[1] - 2, l.WellTop), 0xFFFF00u) << "the well's frame is drawn";
 }
 
 TEST_F(RenderTest, RefreshHandsOverTheChangedRectanglesOnce) {
@@ -55,7 +65,6 @@ TEST_F(RenderTest, RefreshHandsOverTheChangedRectanglesOnce) {
 }
 
 TEST_F(RenderTest, ParachuteFallsDownTheMarginAndStopsAtTheBottom) {
-    session.TitleScreenData = std::string(60 * 23, '\0');
     renderer.Resize(800, 600);
     renderer.CalculateLayout();
     renderer.RedrawScreen();

@@ -11,10 +11,9 @@ using test::MaskPart;
 using test::SyntheticMaskPart;
 
 QImage Tiles(Session& s, int bs) {
-    s.layout.BlockSize = static_cast<int16_t>(bs);
     QImage blocks(8 * bs, (s.players.PlayerCount + 1) * bs, QImage::Format_RGB32);
     blocks.fill(Qt::black);
-    BuildBlockTiles(blocks, test::SyntheticAtlas(), s);
+    BuildBlockTiles(blocks, test::SyntheticAtlas(), s, bs);
     BuildFixedBlocks(blocks, test::SyntheticAtlas(), bs);
     return blocks;
 }
@@ -23,7 +22,7 @@ QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF
 
 TEST(BlockTiles, FinishedTileIsTextureInsideBevelOnRingBlackCorners) {
     Session s;
-    s.GameState = 1;
+    s.GameState = GameState::Running;
     s.players.PlayerCount = 2;
     s.look.PlayerBlockStyle = {0, 3, 5};
     const QImage blocks = Tiles(s, 50);
@@ -52,7 +51,7 @@ TEST(BlockTiles, FinishedTileIsTextureInsideBevelOnRingBlackCorners) {
 
 TEST(BlockTiles, TopDecorationCoversTheTopOfEveryBlockOfThatPlayerOnly) {
     Session s;
-    s.GameState = 1;
+    s.GameState = GameState::Running;
     s.players.PlayerCount = 2;
     s.look.PlayerTopDecoration = {0, 0, 1};  // snow for player 2
     const QImage blocks = Tiles(s, 50);
@@ -69,7 +68,7 @@ TEST(BlockTiles, SmallAndOddSizesKeepTheirParts) {
     for (int bs : {7, 19, 42}) {
         SCOPED_TRACE(bs);
         Session s;
-        s.GameState = 1;
+        s.GameState = GameState::Running;
         s.look.PlayerBlockStyle[1] = 4;
         const QImage blocks = Tiles(s, bs);
         for (int k = 0; k < 8; ++k) {
@@ -91,10 +90,9 @@ TEST(BlockTiles, SmallAndOddSizesKeepTheirParts) {
 TEST(BlockTiles, TitleScreenBuildsOnlyPlayerOnesRowWithoutFixedBlocks) {
     Session s;
     s.players.PlayerCount = 2;
-    s.layout.BlockSize = 20;
     QImage blocks(160, 40, QImage::Format_RGB32);
     blocks.fill(Qt::black);
-    BuildBlockTiles(blocks, test::SyntheticAtlas(), s);
+    BuildBlockTiles(blocks, test::SyntheticAtlas(), s, 20);
     EXPECT_EQ(TilePlayerRows(s), 1);
     EXPECT_EQ(At(blocks, 30, 10), 0u) << "no mask copy or fixed block in cell (1, 0)";
     EXPECT_NE(At(blocks, 10, 30), 0u) << "player 1's first tile";

@@ -62,18 +62,18 @@ protected:
 TEST_F(MainFormTest, OpensOnTheTitleScreenAtTheStoredSize) {
     EXPECT_EQ(form->windowTitle(), "Quarrion");
     EXPECT_EQ(form->size(), QSize(700, 500));
-    EXPECT_EQ(form->session().GameState, 0);
+    EXPECT_EQ(form->session().GameState, GameState::Title);
     EXPECT_TRUE(form->newGameButton().isVisible());
     EXPECT_FALSE(form->pausedButton().isVisible());
     EXPECT_EQ(form->newGameButton().geometry(), QRect((700 - 153) / 2, 500 - 66, 153, 33));
-    EXPECT_EQ(form->session().TitleScreenData.size(), 60u * 23u);
+    EXPECT_EQ(form->renderer().TitleScreenData().size(), 60u * 23u);
     EXPECT_EQ(form->renderer().windowImage().size(), QSize(700, 500));
 }
 
 TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     Key(Qt::Key_Return);
     Session& s = form->session();
-    ASSERT_EQ(s.GameState, 1);
+    ASSERT_EQ(s.GameState, GameState::Running);
     EXPECT_EQ(s.players.PlayerLevel[1], 1);
     EXPECT_TRUE(form->animateTimer().isActive());
     EXPECT_FALSE(form->newGameButton().isVisible());
@@ -94,13 +94,13 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
 TEST_F(MainFormTest, PauseShortcutAndThePausedButton) {
     Key(Qt::Key_Return);
     Key(Qt::Key_F3);
-    EXPECT_EQ(form->session().GameState, 2);
+    EXPECT_EQ(form->session().GameState, GameState::Paused);
     EXPECT_TRUE(form->pausedButton().isVisible());
     EXPECT_FALSE(form->animateTimer().isActive());
     form->pausedButton().setFocus();
     Key(Qt::Key_Left);  // passed on to the game: moves the piece while paused
     Key(Qt::Key_Space);  // stays with the button: resumes
-    EXPECT_EQ(form->session().GameState, 1);
+    EXPECT_EQ(form->session().GameState, GameState::Running);
 }
 
 TEST_F(MainFormTest, TickPausesWhenAnotherWindowIsActive) {
@@ -110,12 +110,12 @@ TEST_F(MainFormTest, TickPausesWhenAnotherWindowIsActive) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     form->controller().Tick();
-    EXPECT_EQ(form->session().GameState, 2);
+    EXPECT_EQ(form->session().GameState, GameState::Paused);
 }
 
 TEST_F(MainFormTest, ClientAreaNeverGoesBelowTheMinimum) {
     form->resize(300, 200);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();  // the layout of the resized window
     EXPECT_GE(form->surface().width(), 600);
     EXPECT_GE(form->surface().height(), 410);
 }

@@ -23,11 +23,15 @@ public:
     int64_t now = 1'000'000;
 };
 
+// Answers every new high score with the name "P" and the player number and
+// the quote "quote" and the number, and records which players were asked
+// and how often the table was shown.
 class ScriptedHighScoreDialogs final : public HighScoreDialogs {
 public:
     HighScoreEntryText AskNewHighScore(const Session& s, IOFunctions&) override {
-        asked.push_back(s.highScores.HighScorePlayer);
-        return {QStringLiteral("Ann"), QString()};
+        const int player = s.highScores.HighScorePlayer;
+        asked.push_back(player);
+        return {QStringLiteral("P%1").arg(player), QStringLiteral("quote %1").arg(player)};
     }
     void ShowHighScores(Session&, IOFunctions&) override { ++shown; }
     std::vector<int> asked;

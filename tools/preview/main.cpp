@@ -29,12 +29,12 @@ public:
 void PlayCarelessly(Session& s, int p, int pieces) {
     GameData& board = s.PlayerBoards[static_cast<std::size_t>(p)];
     for (int n = 0; n < pieces && !board.GameOver; ++n) {
-        board.PieceX = static_cast<int16_t>(s.random().Next() * (s.options.BoardCols - board.PieceWidth + 1));
+        board.PieceX = static_cast<int>(s.random().Next() * (s.options.BoardCols - board.PieceWidth + 1));
         if (!board.PiecePositionValid()) continue;
         for (int fall = 0; fall <= s.options.BoardRows + 4 && board.MovePiece(0, 1, false, p); ++fall) {}
         board.FixPiece(p);
         board.NextPiece();
-        board.GeneratePiece(p);
+        board.GeneratePiece();
     }
     board.PieceY = 2;
 }
@@ -50,20 +50,20 @@ struct Screen {
 };
 
 void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const QDir& out) {
-    s.GameState = 0;
+    s.GameState = GameState::Title;
     s.options.UpsideDown = screen.upsideDown;
-    s.players.PlayerCount = static_cast<int16_t>(screen.players);
+    s.players.PlayerCount = screen.players;
     if (screen.players > 0) {
-        s.GameState = 1;
+        s.GameState = GameState::Running;
         const int levels[] = {0, screen.level1, screen.level2};
         const int pieces[] = {0, screen.pieces1, screen.pieces2};
         for (int p = 1; p <= screen.players; ++p) {
-            s.players.PlayerLevel[static_cast<std::size_t>(p)] = static_cast<int16_t>(levels[p]);
+            s.players.PlayerLevel[static_cast<std::size_t>(p)] = levels[p];
             s.players.PlayerScore[static_cast<std::size_t>(p)] = 1234567 / p;
             s.players.PlayerLines[static_cast<std::size_t>(p)] = 87 * p;
             // As a new game does: a next piece first, then the level.
-            s.PlayerBoards[static_cast<std::size_t>(p)].GeneratePiece(p);
-            BuildLevel(s, r.picStore(), p);
+            s.PlayerBoards[static_cast<std::size_t>(p)].GeneratePiece();
+            BuildLevel(s, r.obstaclePictures(), p);
             PlayCarelessly(s, p, pieces[p]);
         }
         if (screen.players == 2) s.PlayerBoards[2].GameOver = screen.over2;
@@ -95,7 +95,6 @@ int main(int argc, char* argv[]) {
     PrintedPrompts prompts;
     ImmediateExit programExit;
     Renderer renderer(session, prompts, programExit);
-    session.TitleScreenData = ReadTitleScreenData(renderer.picStore());
     session.StartupComplete = true;
     session.players.PlayerName[1] = "Alice & Bob";
     session.players.PlayerName[2] = "Player 2";

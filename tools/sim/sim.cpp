@@ -74,9 +74,9 @@ int Moves(const Args& args, std::istream& in, std::ostream& out, std::ostream& e
     if (!ReadBoard(in, b.cols, b.rows, cells, error)) return Fail(err, "moves", error);
 
     Session session;
-    session.options.BoardCols = static_cast<int16_t>(b.cols);
-    session.options.BoardRows = static_cast<int16_t>(b.rows);
-    session.players.PlayerLevel[1] = -1;
+    session.options.BoardCols = b.cols;
+    session.options.BoardRows = b.rows;
+    session.players.PlayerLevel[1] = -1;  // the demo
     GameData& board = session.PlayerBoards[1];
     board.ScreenData = cells;
     board.SetNextPieceNumber(static_cast<int>(*piece));
@@ -114,19 +114,19 @@ int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) 
     if (!maxPieces) return Fail(err, "play", o.error());
 
     Session session(static_cast<uint64_t>(*seed));
-    session.options.BoardCols = static_cast<int16_t>(b.cols);
-    session.options.BoardRows = static_cast<int16_t>(b.rows);
-    session.options.Intelligence = static_cast<int16_t>(*intelligence);
+    session.options.BoardCols = b.cols;
+    session.options.BoardRows = b.rows;
+    session.options.Intelligence = static_cast<int>(*intelligence);
     session.options.ExtendedBlockSet = o.Flag("extended");
-    session.players.PlayerLevel[1] = -1;
+    session.players.PlayerLevel[1] = -1;  // the demo
     GameData& board = session.PlayerBoards[1];
 
     long long totalPieces = 0, totalLines = 0;
     const auto start = std::chrono::steady_clock::now();
     for (long long g = 1; g <= *games; ++g) {
         long long pieces = 0, lines = 0, score = 0;
-        board.GeneratePiece(1);
-        board.ClearData(1);
+        board.GeneratePiece();
+        board.ClearData();
         while (pieces < *maxPieces) {
             ChooseComputerMove(session, 1);
             bool entered = true;
@@ -140,7 +140,7 @@ int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) 
             while (board.BestRotation != 0) {
                 const int direction = board.BestRotation > 0 ? 1 : -1;
                 if (!board.RotatePiece(direction, false, 1)) break;
-                board.BestRotation = static_cast<int16_t>(board.BestRotation - direction);
+                board.BestRotation -= direction;
             }
             while (board.PieceX != board.BestPieceX) {
                 if (!board.MovePiece(board.BestPieceX > board.PieceX ? 1 : -1, 0, false, 1)) break;
@@ -153,7 +153,7 @@ int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) 
             score += n > 0 ? n * (3 * n + 9) : 2;
             if (board.GameOver) break;
             board.NextPiece();
-            board.GeneratePiece(1);
+            board.GeneratePiece();
         }
         out << "game " << g << " pieces " << pieces << " lines " << lines << " score " << score << '\n';
         totalPieces += pieces;

@@ -1,10 +1,12 @@
-// Pixel colours read as block codes: the level pictures and the title logo
-// are painted in colours that stand for cell codes.
+// Pictures of the atlas read as cell codes: the obstacle pictures of the
+// levels and the title logo are painted in colours that stand for codes.
 #pragma once
 
 #include <QImage>
 #include <cstdint>
 #include <string>
+
+#include "model/cell_grid.h"
 
 namespace quarrion {
 
@@ -19,5 +21,14 @@ inline uint8_t ColourCode(QRgb rgb) { return ColourCode(qRed(rgb), qGreen(rgb), 
 // The codes of count pixels from (x, y) rightwards, one byte per pixel.
 // Pixels outside the picture read as empty.
 std::string ReadPictureRow(const QImage& picture, int x, int y, int count);
+
+// The codes of a rectangle of the picture.
+CellGrid ReadCellGrid(const QImage& picture, const QRect& area);
+
+// The obstacle pictures 'A' to 'F' of the atlas.
+ObstaclePictures ReadObstaclePictures(const QImage& atlas);
+
+// The 60 x 23 board string of the atlas's title logo.
+std::string ReadTitleScreenData(const QImage& atlas);
 
 }  // namespace quarrion

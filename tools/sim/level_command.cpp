@@ -5,6 +5,7 @@
 #include "model/board_text.h"
 #include "model/session.h"
 #include "options.h"
+#include "render/atlas_cells.h"
 #include "sim.h"
 
 namespace quarrion::sim {
@@ -23,15 +24,14 @@ int Level(const Args& args, std::istream&, std::ostream& out, std::ostream& err)
     auto rows = cols ? o.Int("rows", 16, 30) : std::nullopt;
     if (!rows) return fail(o.error());
 
-    QImage picStore(QStringLiteral(":/atlas.png"));
-    if (picStore.isNull()) return fail("the atlas picture is not built into this program");
-    picStore = picStore.convertToFormat(QImage::Format_RGB32);
+    const QImage atlas(QStringLiteral(":/atlas.png"));
+    if (atlas.isNull()) return fail("the atlas picture is not built into this program");
 
     Session session;
-    session.options.BoardCols = static_cast<int16_t>(*cols);
-    session.options.BoardRows = static_cast<int16_t>(*rows);
-    session.players.PlayerLevel[1] = static_cast<int16_t>(*level);
-    BuildLevel(session, picStore, 1);
+    session.options.BoardCols = static_cast<int>(*cols);
+    session.options.BoardRows = static_cast<int>(*rows);
+    session.players.PlayerLevel[1] = static_cast<int>(*level);
+    BuildLevel(session, ReadObstaclePictures(atlas.convertToFormat(QImage::Format_RGB32)), 1);
 
     const Look& look = session.look;
     out << "look: background " << look.PlayerBackground[1] << " style " << look.PlayerBlockStyle[1] << " decoration "

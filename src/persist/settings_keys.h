@@ -1,0 +1,61 @@
+// The sections and keys of the settings store, in one place.
+#pragma once
+
+#include <QString>
+
+#include "platform/key_codes.h"
+
+namespace quarrion::settings {
+
+// Sections.
+inline const QString MainForm = QStringLiteral("Main Form");
+inline const QString General = QStringLiteral("General");
+inline const QString Players = QStringLiteral("Players");
+inline const QString Controls = QStringLiteral("Controls");
+inline const QString Settings = QStringLiteral("Settings");
+inline const QString HighScores = QStringLiteral("High Scores");
+inline const QString Defaults = QStringLiteral("Defaults");
+
+// "Main Form": the window placement, in twips.
+inline const QString Max = QStringLiteral("Max");
+inline const QString Left = QStringLiteral("Left");
+inline const QString Top = QStringLiteral("Top");
+inline const QString Width = QStringLiteral("Width");
+inline const QString Height = QStringLiteral("Height");
+
+// "General".
+inline const QString PlaySeconds = QStringLiteral("Play Seconds");
+
+// "Players".
+inline const QString Count = QStringLiteral("Count");  // also the size of "High Scores"
+inline const QString Reversed = QStringLiteral("Reversed");
+inline QString PlayerName(int player) { return QStringLiteral("Name ") + QString::number(player); }
+
+// "Controls": "Move Left 1" ... "Drop To Floor 2", and the boss key.
+inline QString ControlKey(int control, int player) {
+    return ControlName(control) + QLatin1Char(' ') + QString::number(player);
+}
+inline const QString BossKey = QStringLiteral("Boss Key");
+
+// "Settings".
+inline const QString Sound = QStringLiteral("Sound");
+inline const QString Columns = QStringLiteral("Columns");
+inline const QString Rows = QStringLiteral("Rows");
+inline const QString UpsideDown = QStringLiteral("Upside Down");
+inline const QString Speed = QStringLiteral("Speed");
+inline const QString Intelligence = QStringLiteral("Intelligence");
+inline const QString ExtendedBlockSet = QStringLiteral("Extended Block Set");
+inline const QString PractiseBackground = QStringLiteral("Practise Background");
+inline const QString PractiseBlockStyle = QStringLiteral("Practise Block Style");
+
+// "High Scores": "Count", then five keys for each entry 1..Count.
+inline QString HighScoreName(int entry) { return QStringLiteral("Name ") + QString::number(entry); }
+inline QString HighScoreQuote(int entry) { return QStringLiteral("Quote ") + QString::number(entry); }
+inline QString HighScoreScore(int entry) { return QStringLiteral("Score ") + QString::number(entry); }
+inline QString HighScoreLevel(int entry) { return QStringLiteral("Level ") + QString::number(entry); }
+inline QString HighScoreLines(int entry) { return QStringLiteral("Lines ") + QString::number(entry); }
+
+// "Defaults".
+inline const QString DefaultHighScoreName = QStringLiteral("High Score Name");
+
+}  // namespace quarrion::settings

@@ -139,12 +139,12 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
         if (n > 0) {
             score += n * (3 * n + 9);
             lines += n;
-            if (level >= 1 && level <= 30) newLevel = lines / 15 + 1;
+            if (IsLevelGame(level) && level <= LastLevelOfPlay) newLevel = lines / LinesPerLevel + 1;
         } else {
             score += 2;
         }
         if (IsLevelGame(level) && level < newLevel) {
-            if (newLevel <= 30) {
+            if (newLevel <= LastLevelOfPlay) {
                 StartLevel(p, newLevel);
             } else {
                 b.GameOver = true;

@@ -8,8 +8,8 @@ class GameWindow {
 public:
     virtual ~GameWindow() = default;
     virtual bool IsActiveWindow() const = 0;
-    virtual void SetAnimateTimer(bool running) = 0;    // timAnimate, 40 ms
-    virtual void SetParachuteTimer(bool running) = 0;  // timParachute, 100 ms
+    virtual void SetAnimateTimer(bool running) = 0;    // the game tick, every 40 ms
+    virtual void SetParachuteTimer(bool running) = 0;  // the parachutist, every 100 ms
     virtual bool ParachuteTimerRunning() const = 0;
     virtual void ShowNewGameButton(bool shown) = 0;    // "Start a new game"
     virtual void ShowPausedButton(bool shown) = 0;     // "Paused"

@@ -24,6 +24,9 @@ constexpr int OtherPlayer(int playerNum) { return 3 - playerNum; }
 constexpr bool IsLevelGame(int level) { return level > 0; }
 constexpr bool IsPractise(int level) { return level == 0; }
 constexpr bool IsDemo(int level) { return level < 0; }
+// Levels 1..30 follow each other in play; 31 and 32 are the extra levels.
+constexpr int LastLevelOfPlay = 30;
+constexpr int LinesPerLevel = 15;
 // The level a new game of the same kind starts on: 1, 0 or -1.
 constexpr int FirstLevelOfMode(int level) { return level > 0 ? 1 : level < 0 ? -1 : 0; }
 

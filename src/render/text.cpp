@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "model/session.h"
+
 namespace quarrion {
 
 QFont GameFont(bool bold, bool italic) {
@@ -39,10 +41,10 @@ void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour
 }
 
 QString LevelText(int level) {
-    if (level == 0) return QStringLiteral("Practising");
-    if (level < 0) return QStringLiteral("Demo");
-    if (level <= 30) return QString::number(level);
-    return QStringLiteral("Secret ") + QString::number(level - 30);
+    if (IsPractise(level)) return QStringLiteral("Practising");
+    if (IsDemo(level)) return QStringLiteral("Demo");
+    if (level <= LastLevelOfPlay) return QString::number(level);
+    return QStringLiteral("Secret ") + QString::number(level - LastLevelOfPlay);
 }
 
 }  // namespace quarrion

@@ -82,7 +82,7 @@ TEST_F(Movement, NoClippingPassesBlocksButNotWallsOrFloor) {
     EXPECT_FALSE(b.MovePiece(0, 1, false, 1));
 }
 
-TEST_F(Movement, RotationTurnsAboutTheDesignedPointWithoutKicks) {
+TEST_F(Movement, BarTurnsAboutItsMiddleOthersAboutTheirCorner) {
     GameData& b = Board(Rows(10, ".........."));
     Place(b, 1, 4, 5);
     EXPECT_TRUE(b.RotatePiece(1, false, 1));

@@ -3,19 +3,55 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quarrion {
 
+namespace {
+// The installed data folder as seen from the installed executable's folder
+// ("../share/quarrion" for the usual layout), computed by the build from
+// the same install directories that place the files there.
+const QString DataFromBin = QStringLiteral(QUARRION_DATA_FROM_BIN);
+const QString DataSubfolder = QStringLiteral("quarrion");
+}  // namespace
+
+QString JoinPath(const QString& folder, const QString& fileName) {
+    if (fileName.isEmpty()) return {};
+    if (folder.isEmpty()) return fileName;
+    if (folder.endsWith(QLatin1Char('/'))) return folder + fileName;
+    return folder + QLatin1Char('/') + fileName;
+}
+
+QStringList DataFolders(const QString& executableFolder, const QStringList& xdgDataFolders) {
+    QStringList folders;
+    if (!executableFolder.isEmpty()) {
+        folders.append(QDir::cleanPath(JoinPath(executableFolder, DataFromBin)));
+        folders.append(executableFolder);
+    }
+    for (const QString& xdg : xdgDataFolders) {
+        if (!xdg.isEmpty()) folders.append(JoinPath(xdg, DataSubfolder));
+    }
+    return folders;
+}
+
+QString FindAppFile(const QString& fileName, const QString& executableFolder,
+                    const QStringList& xdgDataFolders) {
+    if (fileName.isEmpty()) return {};
+    for (const QString& folder : DataFolders(executableFolder, xdgDataFolders)) {
+        const QString path = JoinPath(folder, fileName);
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return JoinPath(executableFolder, fileName);
+}
+
 QString AppFilePath(const QString& fileName) {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
-    if (QFileInfo::exists(beside)) return beside;
-    const QString installed = QDir(QStringLiteral(QUARRION_DATADIR)).filePath(fileName);
-    return QFileInfo::exists(installed) ? installed : beside;
+    return FindAppFile(fileName, QCoreApplication::applicationDirPath(),
+                       QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
 }
 
 bool SoundFilesPresent() {
     for (const char* name : {"Level.wav", "Line.wav", "Over.wav"}) {
-        if (!QFileInfo::exists(AppFilePath(QString::fromLatin1(name)))) return false;
+        if (!QFileInfo(AppFilePath(QString::fromLatin1(name))).isFile()) return false;
     }
     return true;
 }

@@ -2,12 +2,30 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace quarrion {
 
-// The path of a file beside the executable, or, for an installed program,
-// in its data folder. Beside the executable wins; when the file is in
-// neither place, the path beside the executable is returned.
+// folder + "/" + fileName. An empty file name gives the empty text, an
+// empty folder the file name alone, and a folder that already ends with
+// "/" gets no second one.
+QString JoinPath(const QString& folder, const QString& fileName);
+
+// The folders that may hold the program's data files, in the order they
+// are searched: the installed data folder relative to the executable (so
+// an install under any prefix finds its files), the executable's own
+// folder (the build tree copies the files there), then "quarrion" under
+// each of the XDG data folders. An empty executable folder contributes
+// nothing.
+QStringList DataFolders(const QString& executableFolder, const QStringList& xdgDataFolders);
+
+// The path of fileName in the first of those folders that holds it; when
+// none does, the path beside the executable. Empty for an empty name.
+QString FindAppFile(const QString& fileName, const QString& executableFolder,
+                    const QStringList& xdgDataFolders);
+
+// FindAppFile for this program: its executable's folder and the desktop's
+// XDG data folders.
 QString AppFilePath(const QString& fileName);
 
 // "Level.wav", "Line.wav" and "Over.wav" all exist.

@@ -2,6 +2,7 @@
 #include <QMessageBox>
 
 #include "platform/app_files.h"
+#include "platform/build_info.h"
 #include "platform/ini_settings_store.h"
 #include "platform/prompts.h"
 #include "shell/main_form.h"
@@ -10,7 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(quarrion::AppTitle);
-    QApplication::setApplicationVersion(QStringLiteral(QUARRION_VERSION));
+    QApplication::setApplicationVersion(quarrion::BuildVersion());
     QApplication::setDesktopFileName(QStringLiteral("io.github.quarrion.Quarrion"));
 
     const quarrion::SingleInstance instance;

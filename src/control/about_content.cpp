@@ -5,7 +5,8 @@
 #include <cmath>
 #include <limits>
 
-#include "render/text.h"
+#include "platform/build_info.h"
+#include "platform/text_helpers.h"
 
 namespace quarrion {
 
@@ -32,7 +33,7 @@ QString FormatDuration(int32_t seconds) {
 }
 
 ProgramVersion BuiltVersion() {
-    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(QUARRION_VERSION));
+    const QVersionNumber version = QVersionNumber::fromString(BuildVersion());
     return {version.majorVersion(), version.minorVersion()};
 }
 

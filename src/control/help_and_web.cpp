@@ -9,8 +9,6 @@
 
 namespace quarrion {
 
-QString WebAddress() { return QStringLiteral(QUARRION_WEB_ADDRESS); }
-
 QString WebSiteCaption(const QString& address) {
     const QString host = QUrl(address).host();
     return QStringLiteral("Visit ") + (host.isEmpty() ? address.trimmed() : host);

@@ -4,13 +4,12 @@
 
 #include <QString>
 
+#include "platform/build_info.h"
+
 namespace quarrion {
 
 class DesktopOpener;
 class Prompts;
-
-// The maker's web page, as the build was configured.
-QString WebAddress();
 
 // "Visit " and the host name of the address (the whole address when it
 // has no host): the About box's button.

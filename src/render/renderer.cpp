@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/build_info.h"
 #include "platform/text_helpers.h"
 #include "render/atlas_cells.h"
 #include "render/atlas_map.h"
@@ -336,7 +337,7 @@ void Renderer::DrawTitleText() {
     const int x1 = static_cast<int>(std::nearbyint(w_ * 0.25));
     const int x2 = static_cast<int>(std::nearbyint(w_ * 0.75));
     const QString text =
-        QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + QUARRION_WEB_ADDRESS;
+        QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + WebAddress();
     const QRect rect(x1, buttonTop - 100, x2 - x1, 100);
     DrawText(window_, rect, text, White, GameFont(true), TextLayout::WrapFromTop);
     MarkDirty(rect);

@@ -1,0 +1,9 @@
+#include "platform/build_info.h"
+
+namespace quarrion {
+
+QString WebAddress() { return QStringLiteral(QUARRION_WEB_ADDRESS); }
+
+QString BuildVersion() { return QStringLiteral(QUARRION_VERSION); }
+
+}  // namespace quarrion

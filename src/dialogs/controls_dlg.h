@@ -1,0 +1,72 @@
+// Chooses the keys of both players' six controls and the boss key, from
+// lists of the named keys or by pressing the key. Only OK applies them.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace quarrion {
+
+class IOFunctions;
+class Prompts;
+class Session;
+
+// Lists 0..5 are player 1's controls, 6..11 player 2's, 12 the boss key.
+constexpr int ControlListCount = 13;
+constexpr int BossKeyList = 12;
+
+// The codes the lists offer, ascending: every code that KeyName names.
+std::vector<int> ListedKeyCodes();
+
+// The first list (in list order) whose key an earlier list already uses;
+// "(None)" may repeat. -1 when every key is used once.
+int FirstSharedKey(const std::array<int, ControlListCount>& codes);
+
+class ControlsDlg final : public QDialog {
+    Q_OBJECT
+public:
+    ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner = nullptr);
+
+    // Capturing shows the capture panel over the dialog and disables the
+    // rest; the panel then takes every key.
+    void SetCaptureMode(bool captureOn);
+    bool capturing() const;
+    // The key codes the lists show now.
+    std::array<int, ControlListCount> selectedCodes() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onSelectClicked(int index);
+    void onKeyCaptured(int keyCode);
+    void onSwapClicked();
+    void onOkClicked();
+
+    Session& session_;
+    IOFunctions& io_;
+    Prompts& prompts_;
+    std::vector<int> listedKeys_;  // the code of each list entry, in list order
+    int captureIndex_ = 0;         // the list whose key is being captured
+    std::array<QString, 2> playerCaptions_;
+    std::array<QGroupBox*, 2> fraPlayer_{};
+    std::array<QComboBox*, ControlListCount> cmbControl_{};
+    std::array<QPushButton*, ControlListCount> cmdSelect_{};
+    QGroupBox* fraBossKey_ = nullptr;
+    QPushButton* cmdSwap_ = nullptr;
+    QPushButton* cmdOk_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    QFrame* picSelect_ = nullptr;
+    QLabel* lblSelectControl_ = nullptr;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,44 @@
+// Edits the two player names and which side each player's well stands on.
+// OK stores both and lays the screen out again at once; the game goes on.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace quarrion {
+
+class GameScreen;
+class IOFunctions;
+class Prompts;
+class Session;
+
+constexpr int MaxPlayerNameLength = 24;
+
+// Why two names cannot be taken, as the player is told; empty when they can.
+QString PlayerNamesProblem(const QString& first, const QString& second);
+
+class PlayersDlg final : public QDialog {
+    Q_OBJECT
+public:
+    PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, GameScreen& screen, QWidget* owner = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onNameLostFocus(QLineEdit& box);
+    void onOkClicked();
+
+    Session& session_;
+    IOFunctions& io_;
+    Prompts& prompts_;
+    GameScreen& screen_;
+    std::array<QLineEdit*, 2> txtPlayer_{};
+    std::array<QRadioButton*, 2> optPosition_{};
+};
+
+}  // namespace quarrion

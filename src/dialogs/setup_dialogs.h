@@ -1,0 +1,46 @@
+// The setup dialogs as the game shows them, and what the three share.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include "control/setup_dialogs.h"
+
+class QWidget;
+
+namespace quarrion {
+
+class GameController;
+class GameScreen;
+class IOFunctions;
+class Prompts;
+class Session;
+
+class WidgetSetupDialogs final : public SetupDialogs {
+public:
+    // Nothing is owned; the owner (the main window) may be null.
+    WidgetSetupDialogs(QWidget* owner, Session& session, IOFunctions& io, Prompts& prompts, GameScreen& screen,
+                       GameController& controller)
+        : owner_(owner), session_(session), io_(io), prompts_(prompts), screen_(screen), controller_(controller) {}
+
+    void ShowControls() override;
+    void ShowPlayers() override;
+    void ShowSize() override;
+
+private:
+    QWidget* owner_;
+    Session& session_;
+    IOFunctions& io_;
+    Prompts& prompts_;
+    GameScreen& screen_;
+    GameController& controller_;
+};
+
+// A title with a close box; no minimise, maximise or help box.
+Qt::WindowFlags SetupDialogFlags();
+// The name of a control of a control array: "cmbControl(3)".
+QString IndexedName(const char* name, int index);
+// The secret word's colour, kept by the dialog until it closes.
+void TurnLightBlue(QWidget& dialog);
+
+}  // namespace quarrion

@@ -1,0 +1,70 @@
+// Chooses the board size, with a scaled grid as a preview. OK stores a
+// changed size and restarts a running or paused game in its mode.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QSize>
+
+class QComboBox;
+class QLabel;
+class QPalette;
+class QPushButton;
+
+namespace quarrion {
+
+class GameController;
+class IOFunctions;
+class Prompts;
+class Session;
+
+constexpr int MinBoardCols = 10, MaxBoardCols = 20;
+constexpr int MinBoardRows = 16, MaxBoardRows = 30;
+// The preview's drawing area in pixels, inside its border.
+constexpr QSize SizePreviewArea(200, 220);
+
+// Where the preview puts a grid of cols x rows cells: the largest whole
+// cell that leaves 4 pixels on every side, centred.
+struct PreviewGrid {
+    int cell = 0;
+    int x0 = 0, y0 = 0;
+    int width = 0, height = 0;
+};
+PreviewGrid SizePreviewGrid(QSize area, int cols, int rows);
+
+// The preview picture: the grid in the text colour on the window colour,
+// on the workspace colour around it.
+QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours);
+
+class SizeDlg final : public QDialog {
+    Q_OBJECT
+public:
+    SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameController& controller,
+            QWidget* owner = nullptr);
+
+    // Redraws the preview from the two boxes; a box that does not hold a
+    // size in range leaves the last picture.
+    void DrawSizePreview();
+    // Tidies the box's text into a whole number in minimum..maximum, or
+    // says "Please enter a number." and gives the box the focus back.
+    bool CheckNumberField(QComboBox& field, int minimum, int maximum);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onFocusChanged(QWidget* old, QWidget* now);
+    void onOkClicked();
+
+    Session& session_;
+    IOFunctions& io_;
+    Prompts& prompts_;
+    GameController& controller_;
+    QLabel* picPreview_ = nullptr;
+    QComboBox* cmbRows_ = nullptr;
+    QComboBox* cmbCols_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    bool checking_ = false;  // a check's message box moves the focus too
+};
+
+}  // namespace quarrion

@@ -1,0 +1,320 @@
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "control/key_bindings.h"
+#include "dialogs/controls_dlg.h"
+#include "platform/key_codes.h"
+#include "setup_dialogs_fixture.h"
+
+namespace quarrion::test {
+namespace {
+
+const QString CannotUse = QStringLiteral("Sorry, you cannot use this key.");
+const QString OnlyOnce = QStringLiteral("You can only use each key for one control.");
+
+class ControlsDlgTest : public ::testing::Test {
+protected:
+    ControlsDlgTest() {
+        EnsureApp();
+        SetDefaultKeys(session);
+        session.players.PlayerName = {"", "Anna", "Bob"};
+    }
+
+    void Open() {
+        dialog = std::make_unique<ControlsDlg>(session, io, prompts);
+        ShowActive(*dialog);
+    }
+    QComboBox* List(int i) { return Child<QComboBox>(*dialog, "cmbControl", i); }
+    QPushButton* Button(const char* name) { return Child<QPushButton>(*dialog, QLatin1String(name)); }
+    QStringList Shown() {
+        QStringList names;
+        for (int i = 0; i < ControlListCount; ++i) names.append(List(i)->currentText());
+        return names;
+    }
+    void Select(int i) { QTest::mouseClick(Child<QPushButton>(*dialog, "cmdSelect", i), Qt::LeftButton); }
+    // A key pressed where the focus is, as the player would press it.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    Session session;
+    MemoryStore store;
+    IOFunctions io{store};
+    FakePrompts prompts;
+    std::unique_ptr<ControlsDlg> dialog;
+};
+
+const QStringList BuiltInKeys{"Left Arrow", "Right Arrow", "Up Arrow", "(None)", "Down Arrow", "(None)", "Z",
+                              "C",          "S",           "(None)",   "X",      "(None)",      "(None)"};
+
+TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
+    Open();
+    EXPECT_EQ(dialog->windowTitle(), "Controls");
+    EXPECT_EQ(Shown(), BuiltInKeys);
+    QStringList allNames;
+    for (int code : ListedKeyCodes()) allNames.append(KeyName(code));
+    for (int i = 0; i < ControlListCount; ++i) {
+        QStringList entries;
+        for (int e = 0; e < List(i)->count(); ++e) entries.append(List(i)->itemText(e));
+        EXPECT_EQ(entries, allNames) << i;
+        EXPECT_FALSE(List(i)->isEditable()) << i;
+        EXPECT_EQ(Child<QPushButton>(*dialog, "cmdSelect", i)->text(), "Select") << i;
+    }
+    for (int k = 0; k < 6; ++k) {
+        for (int p = 0; p < 2; ++p) {
+            auto* label = Child<QLabel>(*dialog, "lblControl", k + 6 * p);
+            EXPECT_EQ(label->text(), ControlName(k) + ":");
+            EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+        }
+    }
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblControl", 12)->text(), "Boss Key:");
+    EXPECT_EQ(Child<QGroupBox>(*dialog, "fraBossKey")->title(), "Boss Key");
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblBossKey")->text(),
+              "(Quick minimize for when your boss walks into the room and catches you playing games!)");
+    EXPECT_EQ(Button("cmdSwap")->text(), "Swap players");
+    EXPECT_EQ(Button("cmdOK")->text(), "OK");
+    EXPECT_EQ(Button("cmdCancel")->text(), "Cancel");
+    EXPECT_TRUE(Child<QFrame>(*dialog, "picSelect")->isHidden());
+    EXPECT_FALSE(dialog->capturing());
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectInfo", 0)->text(),
+              "Please press the key that you wish to use for this control.");
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectInfo", 1)->text(), "(Press Escape to cancel.)");
+    ExpectFixedDialog(*dialog);
+}
+
+TEST_F(ControlsDlgTest, OpensWithStoredBindingsSelected) {
+    session.players.KeyBindings[QuickDrop][2] = 110;  // Numpad .
+    session.players.KeyBindings[MoveLeft][1] = 16;    // Shift
+    session.players.BossKey = 66;                     // B
+    Open();
+    EXPECT_EQ(List(4 + 6)->currentText(), "Numpad .");
+    EXPECT_EQ(List(0)->currentText(), "Shift");
+    EXPECT_EQ(List(12)->currentText(), "B");
+}
+
+TEST_F(ControlsDlgTest, FrameCaptionsFollowThePlayerCount) {
+    struct Case {
+        int players;
+        std::string first, second;
+        const char* title0;
+        const char* title1;
+        const char* capturing;
+    } cases[] = {
+        {1, "Anna", "Bob", "Main player", "Other player (in two player mode)", "Main player\nDrop To Floor"},
+        {2, "Anna", "Bob", "Anna", "Bob", "Anna\nDrop To Floor"},
+        {2, "Tom & Jerry", "Bob", "Tom && Jerry", "Bob", "Tom & Jerry\nDrop To Floor"},  // no access key
+    };
+    for (const Case& c : cases) {
+        session.players.PlayerCount = static_cast<int16_t>(c.players);
+        session.players.PlayerName = {"", c.first, c.second};
+        Open();
+        EXPECT_EQ(Child<QGroupBox>(*dialog, "fraPlayer", 0)->title(), c.title0);
+        EXPECT_EQ(Child<QGroupBox>(*dialog, "fraPlayer", 1)->title(), c.title1);
+        Select(5);
+        EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectControl")->text(), c.capturing);
+    }
+}
+
+TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
+    Open();
+    Select(9);
+    ASSERT_TRUE(dialog->capturing());
+    auto* picSelect = Child<QFrame>(*dialog, "picSelect");
+    EXPECT_TRUE(picSelect->isVisible());
+    EXPECT_TRUE(picSelect->hasFocus());
+    EXPECT_EQ(picSelect->geometry(), dialog->rect());
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectControl")->text(), "Other player (in two player mode)\nRotate Right");
+    for (const char* name : {"fraPlayer(0)", "fraPlayer(1)", "fraBossKey", "cmdOK", "cmdCancel", "cmdSwap"}) {
+        EXPECT_FALSE(Child<QWidget>(*dialog, name)->isEnabled()) << name;
+    }
+    for (int i = 0; i < ControlListCount; ++i) EXPECT_FALSE(List(i)->isEnabled()) << i;
+
+    Press(Qt::Key_Q);
+    EXPECT_FALSE(dialog->capturing());
+    EXPECT_TRUE(picSelect->isHidden());
+    EXPECT_EQ(List(9)->currentText(), "Q");
+    EXPECT_TRUE(List(9)->hasFocus());
+    for (int i = 0; i < ControlListCount; ++i) EXPECT_TRUE(List(i)->isEnabled()) << i;
+    EXPECT_TRUE(Button("cmdOK")->isEnabled());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_EQ(session.players.KeyBindings[RotateRight][2], 0);  // only OK applies it
+}
+
+TEST_F(ControlsDlgTest, BossKeyCaptureSaysSo) {
+    Open();
+    Select(12);
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectControl")->text(), "Boss key\n(Quick minimize)");
+    Press(Qt::Key_B);
+    EXPECT_EQ(List(12)->currentText(), "B");
+}
+
+TEST_F(ControlsDlgTest, UnnamedKeysAreRefusedAndCapturingGoesOn) {
+    Open();
+    Select(0);
+    for (const auto key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_Alt, Qt::Key_CapsLock, Qt::Key_Eacute, Qt::Key_Menu}) {
+        prompts.shown.clear();
+        Press(key);
+        ASSERT_EQ(prompts.shown.size(), 1) << key;
+        EXPECT_EQ(prompts.shown[0].text, CannotUse);
+        EXPECT_EQ(prompts.shown[0].title, "Quarrion");
+        EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
+        EXPECT_EQ(prompts.shown[0].buttons, PromptButtons::Ok);
+        EXPECT_TRUE(dialog->capturing()) << key;
+        EXPECT_TRUE(Child<QFrame>(*dialog, "picSelect")->hasFocus()) << key;
+    }
+    prompts.shown.clear();
+    Press(Qt::Key_Escape);  // leaves capturing, not the dialog
+    EXPECT_FALSE(dialog->capturing());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(List(0)->currentText(), "Left Arrow");
+    EXPECT_TRUE(List(0)->hasFocus());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(ControlsDlgTest, KeysTheDialogWouldUseCanBeBound) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } cases[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier, "Shift"},
+        {Qt::Key_Control, Qt::ControlModifier, "Control"},
+        {Qt::Key_Return, Qt::NoModifier, "Enter"},
+        {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+        {Qt::Key_Space, Qt::NoModifier, "Spacebar"},
+        {Qt::Key_5, Qt::KeypadModifier, "Numpad 5"},
+        {Qt::Key_A, Qt::ShiftModifier, "A"},
+    };
+    Open();
+    for (const Case& c : cases) {
+        Select(3);
+        Press(c.key, c.modifiers);
+        EXPECT_FALSE(dialog->capturing()) << c.name;
+        EXPECT_EQ(List(3)->currentText(), c.name);
+        EXPECT_TRUE(dialog->isVisible()) << c.name;
+    }
+    EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(ControlsDlgTest, SwapExchangesThePlayersAndTwiceRestores) {
+    Open();
+    List(12)->setCurrentIndex(List(12)->findText("F"));
+    const QStringList before = Shown();
+    QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
+    EXPECT_EQ(Shown(), (QStringList{"Z", "C", "S", "(None)", "X", "(None)", "Left Arrow", "Right Arrow", "Up Arrow",
+                                    "(None)", "Down Arrow", "(None)", "F"}));
+    QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
+    EXPECT_EQ(Shown(), before);
+}
+
+TEST_F(ControlsDlgTest, CancelAndEscapeChangeNothingSwapsIncluded) {
+    for (const bool escape : {false, true}) {
+        Open();
+        QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
+        List(12)->setCurrentIndex(List(12)->findText("F"));
+        if (escape) {
+            List(0)->setFocus();
+            Press(Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(Button("cmdCancel"), Qt::LeftButton);
+        }
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_FALSE(dialog->isVisible());
+        Session fresh;
+        SetDefaultKeys(fresh);
+        EXPECT_EQ(session.players.KeyBindings, fresh.players.KeyBindings);
+        EXPECT_EQ(session.players.BossKey, 0);
+        EXPECT_TRUE(store.values.isEmpty());
+    }
+}
+
+TEST_F(ControlsDlgTest, OkWritesExactlyTheThirteenKeys) {
+    Open();
+    List(0)->setCurrentIndex(List(0)->findText("A"));    // player 1 Move Left
+    List(11)->setCurrentIndex(List(11)->findText("Numpad /"));  // player 2 Drop To Floor
+    List(12)->setCurrentIndex(List(12)->findText("F"));  // boss key
+    QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(prompts.shown.isEmpty());
+
+    QMap<QPair<QString, QString>, QString> expected;
+    const int codes[2][6] = {{65, 39, 38, 0, 40, 0}, {90, 67, 83, 0, 88, 111}};
+    for (int p = 1; p <= 2; ++p) {
+        for (int k = 0; k < 6; ++k) {
+            expected[{"Controls", ControlName(k) + " " + QString::number(p)}] = QString::number(codes[p - 1][k]);
+            EXPECT_EQ(session.players.KeyBindings[k][p], codes[p - 1][k]) << p << ' ' << k;
+        }
+    }
+    expected[{"Controls", "Boss Key"}] = "70";
+    EXPECT_EQ(store.values, expected);
+    EXPECT_EQ(session.players.BossKey, 70);
+}
+
+TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
+    struct Case {
+        int list;
+        const char* key;
+        bool refused;
+        int focused;  // the list that shares its key
+    } cases[] = {
+        {12, "Left Arrow", true, 12},  // the boss key shares player 1's Move Left
+        {0, "Z", true, 6},             // player 1 takes player 2's Move Left
+        {4, "Right Arrow", true, 4},   // one player twice
+        {0, "(None)", false, -1},      // one more "(None)" beside the others
+    };
+    for (const Case& c : cases) {
+        SetDefaultKeys(session);
+        store.values.clear();
+        prompts.shown.clear();
+        Open();
+        List(c.list)->setCurrentIndex(List(c.list)->findText(c.key));
+        QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
+        if (c.refused) {
+            ASSERT_EQ(prompts.shown.size(), 1) << c.key;
+            EXPECT_EQ(prompts.shown[0].text, OnlyOnce);
+            EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
+            EXPECT_TRUE(dialog->isVisible()) << c.key;
+            EXPECT_TRUE(store.values.isEmpty()) << c.key;
+            EXPECT_EQ(session.players.BossKey, 0);
+            EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], Vk::Left);
+            EXPECT_TRUE(List(c.focused)->hasFocus()) << c.key;
+        } else {
+            EXPECT_TRUE(prompts.shown.isEmpty()) << c.key;
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], 0);
+            EXPECT_EQ(store.values.size(), 13);
+        }
+    }
+}
+
+TEST_F(ControlsDlgTest, LaidOutWithoutClipping) {
+    struct Case {
+        int players;
+        std::string first;
+        const char* shot;
+    } cases[] = {{1, "Anna", "controls_one_player"}, {2, std::string(24, 'W'), "controls_two_players"}};
+    for (const Case& c : cases) {
+        session.players.PlayerCount = static_cast<int16_t>(c.players);
+        session.players.PlayerName = {"", c.first, "Bob"};
+        Open();
+        ExpectNothingClipped(*dialog);
+        // Labels and lists stand in columns: player 1's and the boss key's
+        // share one, player 2's the other.
+        for (int i = 0; i < ControlListCount; ++i) {
+            const int column = i >= 6 && i < 12 ? 6 : 0;
+            EXPECT_EQ(RightEdge(*dialog, Child<QLabel>(*dialog, "lblControl", i)),
+                      RightEdge(*dialog, Child<QLabel>(*dialog, "lblControl", column))) << i;
+            EXPECT_EQ(LeftEdge(*dialog, List(i)), LeftEdge(*dialog, List(column))) << i;
+        }
+        SaveScreenshot(*dialog, QString::fromUtf8(c.shot));
+    }
+    Select(2);
+    ExpectNothingClipped(*dialog);
+    SaveScreenshot(*dialog, "controls_capturing");
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -60,8 +60,8 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
     }
     // Room for a whole name of wide letters.
     const QFontMetrics metrics = txtPlayer_[0]->fontMetrics();
-    const int boxWidth = metrics.horizontalAdvance(QString(MaxPlayerNameLength, QLatin1Char('M'))) +
-                         2 * metrics.averageCharWidth();
+    const int boxWidth = metrics.horizontalAdvance(QString(MaxPlayerNameLength, QLatin1Char('W'))) +
+                         2 * metrics.averageCharWidth() + 8;
     for (QLineEdit* box : txtPlayer_) box->setMinimumWidth(boxWidth);
     names->setColumnStretch(1, 1);
 

@@ -44,6 +44,8 @@ inline void ShowActive(QDialog& dialog) {
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    // The widgets learn of it a little after the window system.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
 }
 
 // Saves what a dialog looks like when QUARRION_SCREENSHOT_DIR names a folder.

@@ -158,7 +158,7 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // The explanation wraps within the width of the second player's frame.
     lblBossKey->setFixedWidth(std::max(fraPlayer_[1]->sizeHint().width() -
-                                           bossGrid->horizontalSpacing() * 2,
+                                           std::max(0, bossGrid->horizontalSpacing()) * 2,
                                        lblBossKey->fontMetrics().averageCharWidth() * 20));
 
     // The capture panel lies over the whole dialog, hidden until Select.
@@ -205,11 +205,8 @@ std::array<int, ControlListCount> ControlsDlg::selectedCodes() const {
 bool ControlsDlg::capturing() const { return !picSelect_->isHidden(); }
 
 void ControlsDlg::SetCaptureMode(bool captureOn) {
-    for (QWidget* w : {static_cast<QWidget*>(fraPlayer_[0]), static_cast<QWidget*>(fraPlayer_[1]),
-                       static_cast<QWidget*>(fraBossKey_), static_cast<QWidget*>(cmdOk_),
-                       static_cast<QWidget*>(cmdCancel_), static_cast<QWidget*>(cmdSwap_)}) {
-        w->setEnabled(!captureOn);
-    }
+    const QList<QWidget*> frozen{fraPlayer_[0], fraPlayer_[1], fraBossKey_, cmdOk_, cmdCancel_, cmdSwap_};
+    for (QWidget* w : frozen) w->setEnabled(!captureOn);
     for (int i = 0; i < BossKeyList; ++i) cmbControl_[i]->setEnabled(!captureOn);
     if (captureOn) {
         picSelect_->setGeometry(rect());

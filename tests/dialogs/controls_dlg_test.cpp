@@ -255,36 +255,39 @@ TEST_F(ControlsDlgTest, OkWritesExactlyTheThirteenKeys) {
 
 TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
     struct Case {
-        int list;
-        const char* key;
+        std::vector<std::pair<int, const char*>> picks;  // list, key
         bool refused;
         int focused;  // the list that shares its key
     } cases[] = {
-        {12, "Left Arrow", true, 12},  // the boss key shares player 1's Move Left
-        {0, "Z", true, 6},             // player 1 takes player 2's Move Left
-        {4, "Right Arrow", true, 4},   // one player twice
-        {0, "(None)", false, -1},      // one more "(None)" beside the others
+        {{{0, "A"}, {12, "A"}}, true, 12},    // player 1's Move Left and the boss key
+        {{{12, "Left Arrow"}}, true, 12},     // the boss key and a built-in key
+        {{{0, "Z"}}, true, 6},                // player 1 takes player 2's Move Left
+        {{{4, "Right Arrow"}}, true, 4},      // one player twice
+        {{{0, "(None)"}, {1, "(None)"}}, false, -1},  // "(None)" beside the others
     };
     for (const Case& c : cases) {
         SetDefaultKeys(session);
         store.values.clear();
         prompts.shown.clear();
         Open();
-        List(c.list)->setCurrentIndex(List(c.list)->findText(c.key));
+        for (const auto& [list, key] : c.picks) List(list)->setCurrentIndex(List(list)->findText(key));
         QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
+        const std::string what = c.picks.front().second;
         if (c.refused) {
-            ASSERT_EQ(prompts.shown.size(), 1) << c.key;
+            ASSERT_EQ(prompts.shown.size(), 1) << what;
             EXPECT_EQ(prompts.shown[0].text, OnlyOnce);
+            EXPECT_EQ(prompts.shown[0].title, "Quarrion");
             EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
-            EXPECT_TRUE(dialog->isVisible()) << c.key;
-            EXPECT_TRUE(store.values.isEmpty()) << c.key;
+            EXPECT_TRUE(dialog->isVisible()) << what;
+            EXPECT_TRUE(store.values.isEmpty()) << what;
             EXPECT_EQ(session.players.BossKey, 0);
             EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], Vk::Left);
-            EXPECT_TRUE(List(c.focused)->hasFocus()) << c.key;
+            EXPECT_TRUE(List(c.focused)->hasFocus()) << what;
         } else {
-            EXPECT_TRUE(prompts.shown.isEmpty()) << c.key;
+            EXPECT_TRUE(prompts.shown.isEmpty()) << what;
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
             EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], 0);
+            EXPECT_EQ(session.players.KeyBindings[MoveRight][1], 0);
             EXPECT_EQ(store.values.size(), 13);
         }
     }

@@ -17,6 +17,7 @@
 #include "dialogs/setup_dialogs.h"
 #include "model/session.h"
 #include "persist/io_functions.h"
+#include "persist/settings_keys.h"
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 
@@ -24,9 +25,7 @@ namespace quarrion {
 
 namespace {
 
-constexpr int HighestKeyCode = 111;
 constexpr int IconSize = 32;
-const QString ControlsSection = QStringLiteral("Controls");
 
 // The game's code for a key pressed while capturing. Capturing must see
 // keys exactly as the game will, so this is the only place that maps them.
@@ -47,7 +46,7 @@ QIcon SelectIcon(const QWidget* owner) {
 
 std::vector<int> ListedKeyCodes() {
     std::vector<int> codes;
-    for (int code = 0; code <= HighestKeyCode; ++code) {
+    for (int code = 0; code <= MaxKeyCode; ++code) {
         if (!KeyName(code).isEmpty()) codes.push_back(code);
     }
     return codes;
@@ -264,16 +263,16 @@ void ControlsDlg::onOkClicked() {
         return;
     }
     Players& pl = session_.players;
+    const SettingsBatch batch(io_.store());  // the thirteen keys reach the file in one write
     for (int p = 1; p <= 2; ++p) {
         for (int k = 0; k < ControlCount; ++k) {
             const int code = codes[(p - 1) * ControlCount + k];
-            pl.KeyBindings[k][p] = static_cast<int16_t>(code);
-            io_.WriteSetting(ControlsSection, ControlName(k) + QLatin1Char(' ') + QString::number(p),
-                             QString::number(code));
+            pl.KeyBindings[k][p] = code;
+            io_.WriteSetting(settings::Controls, settings::ControlKey(k, p), QString::number(code));
         }
     }
-    pl.BossKey = static_cast<int16_t>(codes[BossKeyList]);
-    io_.WriteSetting(ControlsSection, QStringLiteral("Boss Key"), QString::number(codes[BossKeyList]));
+    pl.BossKey = codes[BossKeyList];
+    io_.WriteSetting(settings::Controls, settings::BossKey, QString::number(codes[BossKeyList]));
     accept();
 }
 

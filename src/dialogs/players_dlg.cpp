@@ -16,14 +16,12 @@
 #include "model/session.h"
 #include "persist/io_functions.h"
 #include "persist/number_field.h"
+#include "persist/settings_keys.h"
+#include "platform/text_helpers.h"
 #include "platform/prompts.h"
 #include "render/game_screen.h"
 
 namespace quarrion {
-
-namespace {
-const QString PlayersSection = QStringLiteral("Players");
-}
 
 QString PlayerNamesProblem(const QString& first, const QString& second) {
     if (first.isEmpty() || second.isEmpty()) return QStringLiteral("Please provide names for both players.");
@@ -111,7 +109,7 @@ void PlayersDlg::showEvent(QShowEvent* event) {
 }
 
 void PlayersDlg::onNameLostFocus(QLineEdit& box) {
-    const QString trimmed = box.text().trimmed();
+    const QString trimmed = TrimSpaces(box.text());
     if (trimmed != box.text()) box.setText(trimmed);
     if (IsLightBlueWord(trimmed)) TurnLightBlue(*this);
 }
@@ -127,14 +125,16 @@ void PlayersDlg::onOkClicked() {
         return;
     }
     Players& pl = session_.players;
-    for (int i = 0; i < 2; ++i) {
-        pl.PlayerName[i + 1] = txtPlayer_[i]->text().toStdString();
-        io_.WriteSetting(PlayersSection, QStringLiteral("Name %1").arg(i + 1), txtPlayer_[i]->text());
-    }
     const bool reversed = optPosition_[1]->isChecked();
+    {
+        const SettingsBatch batch(io_.store());
+        for (int i = 0; i < 2; ++i) {
+            pl.PlayerName[i + 1] = txtPlayer_[i]->text().toStdString();
+            io_.WriteSetting(settings::Players, settings::PlayerName(i + 1), txtPlayer_[i]->text());
+        }
+        io_.WriteSetting(settings::Players, settings::Reversed, BooleanText(reversed));
+    }
     SetPlayerSides(session_, reversed);
-    io_.WriteSetting(PlayersSection, QStringLiteral("Reversed"),
-                     reversed ? QStringLiteral("True") : QStringLiteral("False"));
     screen_.CalculateLayout();
     screen_.RedrawScreen();
     accept();

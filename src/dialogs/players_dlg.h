@@ -15,8 +15,6 @@ class IOFunctions;
 class Prompts;
 class Session;
 
-constexpr int MaxPlayerNameLength = 24;
-
 // Why two names cannot be taken, as the player is told; empty when they can.
 QString PlayerNamesProblem(const QString& first, const QString& second);
 

@@ -22,18 +22,12 @@
 #include "model/session.h"
 #include "persist/io_functions.h"
 #include "persist/number_field.h"
+#include "persist/settings_keys.h"
 #include "platform/prompts.h"
 
 namespace quarrion {
 
 namespace {
-
-const QString SettingsSection = QStringLiteral("Settings");
-
-bool GameInProgress(const Session& session) { return session.GameState == 1 || session.GameState == 2; }
-
-// The level to restart with: 1 a level game, 0 practise, -1 demo.
-int GameMode(int level) { return (level > 0) - (level < 0); }
 
 // The whole number a box holds, if it reads as one.
 std::optional<int> BoxNumber(const QComboBox& box) {
@@ -183,11 +177,14 @@ void SizeDlg::onOkClicked() {
     const int rows = BoxNumber(*cmbRows_).value_or(session_.options.BoardRows);
     Options& o = session_.options;
     if (cols != o.BoardCols || rows != o.BoardRows) {
-        o.BoardCols = static_cast<int16_t>(cols);
-        o.BoardRows = static_cast<int16_t>(rows);
-        io_.WriteSetting(SettingsSection, QStringLiteral("Columns"), QString::number(cols));
-        io_.WriteSetting(SettingsSection, QStringLiteral("Rows"), QString::number(rows));
-        if (GameInProgress(session_)) controller_.NewGame(GameMode(session_.players.PlayerLevel[1]));
+        o.BoardCols = cols;
+        o.BoardRows = rows;
+        {
+            const SettingsBatch batch(io_.store());
+            io_.WriteSetting(settings::Settings, settings::Columns, QString::number(cols));
+            io_.WriteSetting(settings::Settings, settings::Rows, QString::number(rows));
+        }
+        if (GameInProgress(session_.GameState)) controller_.NewGame(FirstLevelOfMode(session_.players.PlayerLevel[1]));
     }
     accept();
 }

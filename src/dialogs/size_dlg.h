@@ -18,8 +18,6 @@ class IOFunctions;
 class Prompts;
 class Session;
 
-constexpr int MinBoardCols = 10, MaxBoardCols = 20;
-constexpr int MinBoardRows = 16, MaxBoardRows = 30;
 // The preview's drawing area in pixels, inside its border.
 constexpr QSize SizePreviewArea(200, 220);
 

@@ -134,18 +134,18 @@ TEST_F(PlayersDlgTest, SidesSwapAtOnceWithoutARestartAndStayStored) {
     Session& s = session();
     s.players.PlayerScore[1] = 1234;
     const std::string board = s.PlayerBoards[1].ScreenData;
-    const int well1 = s.layout.WellLeft[1], well2 = s.layout.WellLeft[2];
-    const int panel1 = s.layout.PanelLeft[1], panel2 = s.layout.PanelLeft[2];
+    const int well1 = form->renderer().layout().WellLeft[1], well2 = form->renderer().layout().WellLeft[2];
+    const int panel1 = form->renderer().layout().PanelLeft[1], panel2 = form->renderer().layout().PanelLeft[2];
     ASSERT_LT(well1, well2);
     const QImage before = form->renderer().windowImage().copy();
 
     Open();
     Option(1)->click();
     ClickOk();
-    EXPECT_EQ(s.layout.WellLeft[1], well2);
-    EXPECT_EQ(s.layout.WellLeft[2], well1);
-    EXPECT_EQ(s.layout.PanelLeft[1], panel2);
-    EXPECT_EQ(s.layout.PanelLeft[2], panel1);
+    EXPECT_EQ(form->renderer().layout().WellLeft[1], well2);
+    EXPECT_EQ(form->renderer().layout().WellLeft[2], well1);
+    EXPECT_EQ(form->renderer().layout().PanelLeft[1], panel2);
+    EXPECT_EQ(form->renderer().layout().PanelLeft[2], panel1);
     EXPECT_NE(form->renderer().windowImage(), before);
     // The same game goes on.
     EXPECT_EQ(s.players.PlayerScore[1], 1234);

@@ -260,7 +260,7 @@ TEST_F(SizeDlgTest, OkWithAChangeRestartsInTheSameMode) {
         store.values.clear();
         StartGame(c.mode);
         if (c.levelReached > 1) form->controller().StartLevel(1, c.levelReached);
-        if (c.paused) form->controller().SetGameState(2);
+        if (c.paused) form->controller().SetGameState(GameState::Paused);
         session().players.PlayerScore[1] = 77;
 
         Open();
@@ -271,32 +271,33 @@ TEST_F(SizeDlgTest, OkWithAChangeRestartsInTheSameMode) {
         EXPECT_EQ(s.options.BoardRows, 20);
         EXPECT_EQ(store.values.value({"Settings", "Columns"}), "15");
         EXPECT_EQ(store.values.value({"Settings", "Rows"}), "20");
-        EXPECT_EQ(s.GameState, 1) << c.mode;
+        EXPECT_EQ(s.GameState, GameState::Running) << c.mode;
         EXPECT_EQ(s.players.PlayerLevel[1], c.mode);
         EXPECT_EQ(s.players.PlayerScore[1], 0) << c.mode;
         EXPECT_EQ(s.PlayerBoards[1].ScreenData.size(), 15u * 20u);
-        EXPECT_EQ(s.layout.WellWidth, s.layout.BlockSize * 15);
+        EXPECT_EQ(form->renderer().layout().WellWidth, form->renderer().layout().BlockSize * 15);
         form->animateTimer().stop();
     }
 }
 
 TEST_F(SizeDlgTest, WithoutAGameInProgressTheSizeIsOnlyStored) {
     struct Case {
-        int gameState;
-    } cases[] = {{0}, {3}};
+        GameState gameState;
+        const char* rows;
+    } cases[] = {{GameState::Title, "25"}, {GameState::Ended, "26"}};
     for (const Case& c : cases) {
-        if (c.gameState == 3) {
+        if (c.gameState == GameState::Ended) {
             StartGame(0);
-            form->controller().SetGameState(3);
+            form->controller().SetGameState(GameState::Ended);
         }
         session().players.PlayerScore[1] = 77;
         const std::string board = session().PlayerBoards[1].ScreenData;
         Open();
-        Type("cmbRows", c.gameState == 0 ? "25" : "26");
+        Type("cmbRows", c.rows);
         Click("cmdOK");
         EXPECT_EQ(session().GameState, c.gameState);
-        EXPECT_EQ(session().options.BoardRows, c.gameState == 0 ? 25 : 26);
-        EXPECT_EQ(store.values.value({"Settings", "Rows"}), c.gameState == 0 ? "25" : "26");
+        EXPECT_EQ(session().options.BoardRows, QString(c.rows).toInt());
+        EXPECT_EQ(store.values.value({"Settings", "Rows"}), c.rows);
         EXPECT_EQ(session().players.PlayerScore[1], 77);
         EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
     }
@@ -335,7 +336,7 @@ TEST_F(SizeDlgTest, ClickingOkChecksOnceAndCancelNotAtAll) {
 
 TEST_F(SizeDlgTest, CancelLeavesTheGameAndScreenAsTheyWere) {
     StartGame(1);
-    form->controller().SetGameState(2);
+    form->controller().SetGameState(GameState::Paused);
     const QImage before = form->renderer().windowImage().copy();
     const std::string board = session().PlayerBoards[1].ScreenData;
     for (const bool escape : {false, true}) {
@@ -353,7 +354,7 @@ TEST_F(SizeDlgTest, CancelLeavesTheGameAndScreenAsTheyWere) {
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_EQ(session().options.BoardCols, 12);
         EXPECT_EQ(session().options.BoardRows, 20);
-        EXPECT_EQ(session().GameState, 2);
+        EXPECT_EQ(session().GameState, GameState::Paused);
         EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
         EXPECT_FALSE(SizeStored());
         EXPECT_EQ(form->renderer().windowImage(), before);

@@ -1,4 +1,5 @@
 #include "dialogs/controls_dlg.h"
+#include "dialogs/dialog_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +62,7 @@ int FirstSharedKey(const std::array<int, ControlListCount>& codes) {
 }
 
 ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner)
-    : QDialog(owner, SetupDialogFlags()), session_(session), io_(io), prompts_(prompts) {
+    : QDialog(owner, FixedDialogFlags()), session_(session), io_(io), prompts_(prompts) {
     setObjectName(QStringLiteral("ControlsDlg"));
     setWindowTitle(QStringLiteral("Controls"));
     const Players& pl = session_.players;
@@ -131,15 +132,12 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     bossGrid->setColumnStretch(3, 0);
     bossGrid->setColumnStretch(4, 1);
 
-    cmdSwap_ = new QPushButton(QStringLiteral("Swap players"), this);
-    cmdSwap_->setObjectName(QStringLiteral("cmdSwap"));
+    cmdSwap_ = MakeButton(QStringLiteral("Swap players"), "cmdSwap", this);
     connect(cmdSwap_, &QPushButton::clicked, this, &ControlsDlg::onSwapClicked);
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOk_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     cmdOk_->setDefault(true);
     connect(cmdOk_, &QPushButton::clicked, this, &ControlsDlg::onOkClicked);
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* frames = new QHBoxLayout;

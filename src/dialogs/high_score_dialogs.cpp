@@ -24,11 +24,4 @@ QFont HighScoreDialogFont() {
     return font;
 }
 
-void CentreOnOwner(QWidget& dialog) {
-    const QWidget* owner = dialog.parentWidget();
-    if (!owner) return;
-    const QRect area = owner->window()->frameGeometry();
-    dialog.move(area.center() - QPoint(dialog.frameGeometry().width() / 2, dialog.frameGeometry().height() / 2));
-}
-
 }  // namespace quarrion

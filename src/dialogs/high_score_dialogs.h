@@ -25,7 +25,5 @@ private:
 
 // Arial 8.25 points (or its metric twin).
 QFont HighScoreDialogFont();
-// Centres a dialog on its owner's window; without an owner it stays put.
-void CentreOnOwner(QWidget& dialog);
 
 }  // namespace quarrion

@@ -1,4 +1,5 @@
 #include "dialogs/high_scores_dlg.h"
+#include "dialogs/dialog_helpers.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -45,14 +46,10 @@ void KeepPlaceWhenHidden(QWidget* widget) {
     widget->setSizePolicy(policy);
 }
 
-QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 }  // namespace
 
 HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QDialog(owner, FixedDialogFlags()),
       session_(session),
       io_(io),
       prompts_(prompts) {
@@ -114,13 +111,13 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     for (int i = 0; i < MaxHighScores; ++i) {
         const int r = 2 + 2 * i;
         Row& row = rows_[i];
-        row.name = MakeLabel(Indexed("lblName", i), Qt::AlignLeft | Qt::AlignVCenter, this);
+        row.name = MakeLabel(IndexedName("lblName", i), Qt::AlignLeft | Qt::AlignVCenter, this);
         row.name->setFont(bold);
         SetColour(row.name, QPalette::WindowText, NameBlue);
-        row.score = MakeLabel(Indexed("lblScore", i), Qt::AlignRight | Qt::AlignVCenter, this);
-        row.lines = MakeLabel(Indexed("lblLines", i), Qt::AlignRight | Qt::AlignVCenter, this);
-        row.level = MakeLabel(Indexed("lblLevel", i), Qt::AlignRight | Qt::AlignVCenter, this);
-        row.quote = MakeLabel(Indexed("lblQuote", i), Qt::AlignLeft | Qt::AlignTop, this);
+        row.score = MakeLabel(IndexedName("lblScore", i), Qt::AlignRight | Qt::AlignVCenter, this);
+        row.lines = MakeLabel(IndexedName("lblLines", i), Qt::AlignRight | Qt::AlignVCenter, this);
+        row.level = MakeLabel(IndexedName("lblLevel", i), Qt::AlignRight | Qt::AlignVCenter, this);
+        row.quote = MakeLabel(IndexedName("lblQuote", i), Qt::AlignLeft | Qt::AlignTop, this);
         // Fixed heights: a row is as tall filled as empty.
         for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setFixedHeight(lineHeight);
         row.quote->setFixedHeight(lineHeight + lineHeight / 2);
@@ -138,12 +135,10 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     SetColour(lblEmpty_, QPalette::WindowText, NoticeGrey);
     grid->addWidget(lblEmpty_, 2, 0, 2 * MaxHighScores, 4);
 
-    cmdClear_ = new QPushButton(QStringLiteral("Clear High Scores"), this);
-    cmdClear_->setObjectName(QStringLiteral("cmdClear"));
+    cmdClear_ = MakeButton(QStringLiteral("Clear High Scores"), "cmdClear", this);
     cmdClear_->setAutoDefault(false);
     connect(cmdClear_, &QPushButton::clicked, this, &HighScoresDlg::onClearClicked);
-    auto* cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* cmdClose = MakeButton(QStringLiteral("Close"), "cmdClose", this);
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,4 +1,5 @@
 #include "dialogs/new_high_score_dlg.h"
+#include "dialogs/dialog_helpers.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 
 #include "dialogs/high_score_dialogs.h"
 #include "persist/high_scores.h"
+#include "persist/number_field.h"
 #include "persist/settings_keys.h"
 #include "platform/text_helpers.h"
 
@@ -17,21 +19,11 @@ namespace quarrion {
 namespace {
 
 const QString Caption = QStringLiteral("New High Score");
-// Typing this word into either box turns the dialog light blue.
-const QString SecretWord = QStringLiteral("nocdeksdh");
-const QColor SecretColour(0x80, 0x80, 0xFF);
-
-QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 }  // namespace
 
 NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, FixedDialogFlags(false)) {
     setObjectName(QStringLiteral("NewHighScoreDlg"));
     setFont(HighScoreDialogFont());
 
@@ -51,15 +43,12 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     txtQuote_->setToolTip(QStringLiteral("Your quote"));
     // Wide enough for a whole name of the widest letters, with the box's
     // frame and margins; a long quote scrolls.
-    const QFontMetrics metrics = txtName_->fontMetrics();
-    const int boxWidth = metrics.horizontalAdvance(QString(MaxHighScoreNameLength, QLatin1Char('W'))) +
-                         2 * metrics.averageCharWidth() + 8;
+    const int boxWidth = NameBoxWidth(txtName_->fontMetrics(), MaxHighScoreNameLength);
     txtName_->setMinimumWidth(boxWidth);
     txtQuote_->setMinimumWidth(boxWidth);
     for (QLineEdit* box : {txtName_, txtQuote_}) box->installEventFilter(this);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &NewHighScoreDlg::onOkClicked);
 
@@ -118,12 +107,7 @@ void NewHighScoreDlg::showEvent(QShowEvent* event) {
 void NewHighScoreDlg::onTextBoxFocusLost(QLineEdit* box) {
     const QString trimmed = TrimSpaces(box->text());
     if (trimmed != box->text()) box->setText(trimmed);
-    if (trimmed.toLower() == SecretWord) {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, SecretColour);
-        setPalette(colours);
-        setAutoFillBackground(true);
-    }
+    if (IsLightBlueWord(trimmed)) TurnLightBlue(*this);
 }
 
 void NewHighScoreDlg::onOkClicked() {

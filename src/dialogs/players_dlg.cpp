@@ -1,4 +1,5 @@
 #include "dialogs/players_dlg.h"
+#include "dialogs/dialog_helpers.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ QString PlayerNamesProblem(const QString& first, const QString& second) {
 }
 
 PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, GameScreen& screen, QWidget* owner)
-    : QDialog(owner, SetupDialogFlags()), session_(session), io_(io), prompts_(prompts), screen_(screen) {
+    : QDialog(owner, FixedDialogFlags()), session_(session), io_(io), prompts_(prompts), screen_(screen) {
     setObjectName(QStringLiteral("PlayersDlg"));
     setWindowTitle(QStringLiteral("Players"));
     const Players& pl = session_.players;
@@ -56,11 +57,7 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
         names->addWidget(label, i, 0);
         names->addWidget(txtPlayer_[i], i, 1);
     }
-    // Room for a whole name of wide letters.
-    const QFontMetrics metrics = txtPlayer_[0]->fontMetrics();
-    const int boxWidth = metrics.horizontalAdvance(QString(MaxPlayerNameLength, QLatin1Char('W'))) +
-                         2 * metrics.averageCharWidth() + 8;
-    for (QLineEdit* box : txtPlayer_) box->setMinimumWidth(boxWidth);
+    for (QLineEdit* box : txtPlayer_) box->setMinimumWidth(NameBoxWidth(box->fontMetrics(), MaxPlayerNameLength));
     names->setColumnStretch(1, 1);
 
     auto* fraPositions = new QGroupBox(QStringLiteral("Player positions"), this);
@@ -75,12 +72,10 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
     }
     optPosition_[pl.LeftPlayer == 2 ? 1 : 0]->setChecked(true);
 
-    auto* cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOK"));
+    auto* cmdOk = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &PlayersDlg::onOkClicked);
-    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* cmdCancel = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

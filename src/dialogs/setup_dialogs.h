@@ -1,9 +1,6 @@
 // The setup dialogs as the game shows them, and what the three share.
 #pragma once
 
-#include <QString>
-#include <Qt>
-
 #include "control/setup_dialogs.h"
 
 class QWidget;
@@ -35,12 +32,5 @@ private:
     GameScreen& screen_;
     GameController& controller_;
 };
-
-// A title with a close box; no minimise, maximise or help box.
-Qt::WindowFlags SetupDialogFlags();
-// The name of a control of a control array: "cmbControl(3)".
-QString IndexedName(const char* name, int index);
-// The secret word's colour, kept by the dialog until it closes.
-void TurnLightBlue(QWidget& dialog);
 
 }  // namespace quarrion

@@ -1,4 +1,5 @@
 #include "dialogs/size_dlg.h"
+#include "dialogs/dialog_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -47,12 +48,6 @@ QComboBox* NumberBox(const char* objectName, int first, int last, int selected, 
     return box;
 }
 
-QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(objectName));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
 
 }  // namespace
 
@@ -88,7 +83,7 @@ QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours)
 }
 
 SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameController& controller, QWidget* owner)
-    : QDialog(owner, SetupDialogFlags()), session_(session), io_(io), prompts_(prompts), controller_(controller) {
+    : QDialog(owner, FixedDialogFlags()), session_(session), io_(io), prompts_(prompts), controller_(controller) {
     setObjectName(QStringLiteral("SizeDlg"));
     setWindowTitle(QStringLiteral("Game Size"));
 
@@ -105,12 +100,10 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     }
     connect(qApp, &QApplication::focusChanged, this, &SizeDlg::onFocusChanged);
 
-    auto* cmdOk = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOK"));
+    auto* cmdOk = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &SizeDlg::onOkClicked);
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     // A click on OK or Cancel leaves the focus in its box: Cancel then goes
     // without checking what was typed, and OK checks it once.

@@ -7,7 +7,8 @@
 #include "control/key_bindings.h"
 #include "dialogs/controls_dlg.h"
 #include "platform/key_codes.h"
-#include "setup_dialogs_fixture.h"
+#include "game_window_fixture.h"
+#include "widget_checks.h"
 
 namespace quarrion::test {
 namespace {

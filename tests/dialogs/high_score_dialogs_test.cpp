@@ -18,38 +18,10 @@
 #include "high_score_tables.h"
 #include "memory_store.h"
 #include "qt_app.h"
+#include "widget_checks.h"
 
 namespace quarrion::test {
 namespace {
-
-template <typename T>
-T* Find(const QWidget& parent, const QString& name) {
-    T* child = parent.findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name.toStdString();
-    return child;
-}
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-// Saves what a dialog looks like when QUARRION_SCREENSHOT_DIR names a folder.
-void SaveScreenshot(QWidget& dialog, const QString& name) {
-    const QString dir = qEnvironmentVariable("QUARRION_SCREENSHOT_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    EXPECT_TRUE(dialog.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
-// Every visible label shows its whole text inside the dialog.
-void ExpectNothingClipped(const QWidget& dialog, const std::string& what) {
-    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->text().isEmpty()) continue;
-        const QRect inDialog(label->mapTo(&dialog, QPoint(0, 0)), label->size());
-        EXPECT_TRUE(dialog.rect().contains(inDialog)) << what << ": " << label->objectName().toStdString();
-        const QSize needed = label->sizeHint();
-        EXPECT_GE(label->width(), needed.width()) << what << ": " << label->objectName().toStdString();
-        EXPECT_GE(label->height(), needed.height()) << what << ": " << label->objectName().toStdString();
-    }
-}
 
 class NewHighScoreDlgTest : public testing::Test {
 protected:
@@ -92,9 +64,9 @@ TEST_F(NewHighScoreDlgTest, TwoPlayersSeeWhoseEntryItIs) {
 
 TEST_F(NewHighScoreDlgTest, ControlsHaveTheirLimitsAndTips) {
     NewHighScoreDlg dialog(session, io);
-    auto* txtName = Find<QLineEdit>(dialog, "txtName");
-    auto* txtQuote = Find<QLineEdit>(dialog, "txtQuote");
-    auto* cmdOK = Find<QPushButton>(dialog, "cmdOK");
+    auto* txtName = Child<QLineEdit>(dialog, "txtName");
+    auto* txtQuote = Child<QLineEdit>(dialog, "txtQuote");
+    auto* cmdOK = Child<QPushButton>(dialog, "cmdOK");
     ASSERT_TRUE(txtName && txtQuote && cmdOK);
     EXPECT_EQ(txtName->maxLength(), 24);
     EXPECT_EQ(txtQuote->maxLength(), 80);
@@ -102,10 +74,10 @@ TEST_F(NewHighScoreDlgTest, ControlsHaveTheirLimitsAndTips) {
     EXPECT_EQ(txtQuote->toolTip(), "Your quote");
     EXPECT_EQ(cmdOK->text(), "OK");
     EXPECT_TRUE(cmdOK->isDefault());
-    EXPECT_EQ(Find<QLabel>(dialog, "lblName")->text(), "Name:");
-    EXPECT_EQ(Find<QLabel>(dialog, "lblQuote")->text(), "Quote:");
-    EXPECT_TRUE(Find<QLabel>(dialog, "lblName")->alignment() & Qt::AlignRight);
-    EXPECT_EQ(Find<QLabel>(dialog, "lblInfo")->text(),
+    EXPECT_EQ(Child<QLabel>(dialog, "lblName")->text(), "Name:");
+    EXPECT_EQ(Child<QLabel>(dialog, "lblQuote")->text(), "Quote:");
+    EXPECT_TRUE(Child<QLabel>(dialog, "lblName")->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Child<QLabel>(dialog, "lblInfo")->text(),
               "Congratulation, you have achieved a high score! Please enter your name and a quote below:");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
@@ -114,8 +86,8 @@ TEST_F(NewHighScoreDlgTest, ControlsHaveTheirLimitsAndTips) {
 TEST_F(NewHighScoreDlgTest, TypedTextIsTrimmedWhenTheBoxLosesFocus) {
     NewHighScoreDlg dialog(session, io);
     Show(dialog);
-    auto* txtName = Find<QLineEdit>(dialog, "txtName");
-    auto* txtQuote = Find<QLineEdit>(dialog, "txtQuote");
+    auto* txtName = Child<QLineEdit>(dialog, "txtName");
+    auto* txtQuote = Child<QLineEdit>(dialog, "txtQuote");
     txtName->setFocus();
     txtName->clear();
     QTest::keyClicks(txtName, "  Jo Ann  ");
@@ -125,15 +97,15 @@ TEST_F(NewHighScoreDlgTest, TypedTextIsTrimmedWhenTheBoxLosesFocus) {
     EXPECT_EQ(dialog.name(), "Jo Ann");
 
     QTest::keyClicks(txtQuote, "  so there  ");
-    Find<QPushButton>(dialog, "cmdOK")->setFocus();
+    Child<QPushButton>(dialog, "cmdOK")->setFocus();
     EXPECT_EQ(dialog.quote(), "so there");
 }
 
 TEST_F(NewHighScoreDlgTest, SecretWordTurnsTheDialogBlueForGood) {
     NewHighScoreDlg dialog(session, io);
     Show(dialog);
-    auto* txtName = Find<QLineEdit>(dialog, "txtName");
-    auto* txtQuote = Find<QLineEdit>(dialog, "txtQuote");
+    auto* txtName = Child<QLineEdit>(dialog, "txtName");
+    auto* txtQuote = Child<QLineEdit>(dialog, "txtQuote");
     const QColor usual = dialog.palette().color(QPalette::Window);
     txtQuote->setFocus();
     QTest::keyClicks(txtQuote, " NocDeksDH ");
@@ -164,12 +136,12 @@ TEST_F(NewHighScoreDlgTest, EveryWayOutIsOk) {
     for (const CloseCase& c : cases) {
         NewHighScoreDlg dialog(session, io);
         Show(dialog);
-        auto* txtName = Find<QLineEdit>(dialog, "txtName");
+        auto* txtName = Child<QLineEdit>(dialog, "txtName");
         txtName->setFocus();
         txtName->clear();
         QTest::keyClicks(txtName, c.typedName);
         if (c.key == Qt::Key_unknown) {
-            QTest::mouseClick(Find<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
         } else {
             QTest::keyClick(txtName, c.key);
         }
@@ -199,12 +171,12 @@ struct ShownRow {
 std::vector<ShownRow> VisibleRows(const HighScoresDlg& dialog) {
     std::vector<ShownRow> rows;
     for (int i = 0; i < MaxHighScores; ++i) {
-        auto* name = Find<QLabel>(dialog, Indexed("lblName", i));
+        auto* name = Child<QLabel>(dialog, "lblName", i);
         if (!name || name->isHidden()) continue;
-        auto* quote = Find<QLabel>(dialog, Indexed("lblQuote", i));
-        rows.push_back({name->text(), Find<QLabel>(dialog, Indexed("lblScore", i))->text(),
-                        Find<QLabel>(dialog, Indexed("lblLines", i))->text(),
-                        Find<QLabel>(dialog, Indexed("lblLevel", i))->text(), quote->text(), !quote->isHidden()});
+        auto* quote = Child<QLabel>(dialog, "lblQuote", i);
+        rows.push_back({name->text(), Child<QLabel>(dialog, "lblScore", i)->text(),
+                        Child<QLabel>(dialog, "lblLines", i)->text(),
+                        Child<QLabel>(dialog, "lblLevel", i)->text(), quote->text(), !quote->isHidden()});
     }
     return rows;
 }
@@ -219,11 +191,11 @@ TEST_F(HighScoresDlgTest, ShowsEveryEntryInItsRow) {
     const std::vector<ShownRow> expected{{"Ann", "1,234,567", "4,321", "31", "\"Hello there\"", true},
                                          {"Bob <b>", "5", "0", "1", "", false}};
     EXPECT_EQ(VisibleRows(dialog), expected);
-    EXPECT_TRUE(Find<QLabel>(dialog, "lblEmpty")->isHidden());
-    EXPECT_TRUE(Find<QPushButton>(dialog, "cmdClear")->isEnabled());
-    EXPECT_EQ(Find<QLabel>(dialog, "lblName(0)")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    EXPECT_TRUE(Find<QLabel>(dialog, "lblName(0)")->font().bold());
-    EXPECT_EQ(Find<QLabel>(dialog, "lblScoreTitle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_TRUE(Child<QLabel>(dialog, "lblEmpty")->isHidden());
+    EXPECT_TRUE(Child<QPushButton>(dialog, "cmdClear")->isEnabled());
+    EXPECT_EQ(Child<QLabel>(dialog, "lblName(0)")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_TRUE(Child<QLabel>(dialog, "lblName(0)")->font().bold());
+    EXPECT_EQ(Child<QLabel>(dialog, "lblScoreTitle")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0xC0));
     QLocale::setDefault(QLocale::c());
 }
@@ -232,14 +204,14 @@ TEST_F(HighScoresDlgTest, EmptyTableShowsTheNotice) {
     HighScoresDlg dialog(session, io, prompts);
     dialog.show();
     EXPECT_TRUE(VisibleRows(dialog).empty());
-    auto* notice = Find<QLabel>(dialog, "lblEmpty");
+    auto* notice = Child<QLabel>(dialog, "lblEmpty");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), "(No high scores are currently stored)");
     EXPECT_EQ(notice->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0x80));
     // Centred in the dialog, give or take a pixel of rounding.
     const QPoint centre = notice->mapTo(&dialog, notice->rect().center());
     EXPECT_NEAR(centre.x(), dialog.rect().center().x(), 1);
-    EXPECT_FALSE(Find<QPushButton>(dialog, "cmdClear")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(dialog, "cmdClear")->isEnabled());
 }
 
 TEST_F(HighScoresDlgTest, ClearingAsksFirst) {
@@ -253,7 +225,7 @@ TEST_F(HighScoresDlgTest, ClearingAsksFirst) {
         HighScoresDlg dialog(session, io, prompts);
         dialog.show();
 
-        QTest::mouseClick(Find<QPushButton>(dialog, "cmdClear"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, "cmdClear"), Qt::LeftButton);
 
         ASSERT_EQ(prompts.shown.size(), 1);
         EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear the entire high score table?");
@@ -262,8 +234,8 @@ TEST_F(HighScoresDlgTest, ClearingAsksFirst) {
         EXPECT_EQ(prompts.shown[0].buttons, PromptButtons::YesNo);
         EXPECT_EQ(session.highScores.HighScoreCount(), yes ? 0 : 2);
         EXPECT_EQ(VisibleRows(dialog).size(), yes ? 0u : 2u);
-        EXPECT_EQ(Find<QLabel>(dialog, "lblEmpty")->isVisible(), yes);
-        EXPECT_EQ(Find<QPushButton>(dialog, "cmdClear")->isEnabled(), !yes);
+        EXPECT_EQ(Child<QLabel>(dialog, "lblEmpty")->isVisible(), yes);
+        EXPECT_EQ(Child<QPushButton>(dialog, "cmdClear")->isEnabled(), !yes);
         EXPECT_EQ(store.values.contains({"High Scores", "Count"}), !yes);
         EXPECT_TRUE(store.values.contains({"Defaults", "High Score Name"}));
         EXPECT_TRUE(dialog.isVisible());
@@ -274,7 +246,7 @@ TEST_F(HighScoresDlgTest, CloseAndEscapeClose) {
     for (const bool escape : {false, true}) {
         HighScoresDlg dialog(session, io, prompts);
         dialog.show();
-        auto* cmdClose = Find<QPushButton>(dialog, "cmdClose");
+        auto* cmdClose = Child<QPushButton>(dialog, "cmdClose");
         EXPECT_EQ(cmdClose->text(), "Close");
         if (escape) {
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -320,18 +292,19 @@ TEST_F(HighScoresDlgTest, LayoutKeepsColumnsAlignedAndNothingClipped) {
         SetTable(session, c.entries);
         HighScoresDlg dialog(session, io, prompts, &owner);
         dialog.show();
-        EXPECT_EQ(Find<QLabel>(dialog, "imgIcon")->pixmap().toImage().pixelColor(16, 16), QColor(0, 128, 0));
+        EXPECT_EQ(Child<QLabel>(dialog, "imgIcon")->pixmap().toImage().pixelColor(16, 16), QColor(0, 128, 0));
         EXPECT_NEAR(dialog.frameGeometry().center().x(), owner.frameGeometry().center().x(), 1) << c.what;
         EXPECT_NEAR(dialog.frameGeometry().center().y(), owner.frameGeometry().center().y(), 1) << c.what;
         SaveScreenshot(dialog, QStringLiteral("high_scores_%1").arg(QLatin1String(c.what)));
-        ExpectNothingClipped(dialog, c.what);
+        SCOPED_TRACE(c.what);
+        ExpectNothingClipped(dialog);
         if (c.entries.empty()) emptySize = dialog.size();
         EXPECT_EQ(dialog.size().height(), emptySize.height()) << c.what;
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << c.what;
 
         for (const char* column : {"Score", "Lines", "Level"}) {
             const auto right = [&](const QString& name) {
-                const QLabel* label = Find<QLabel>(dialog, name);
+                const QLabel* label = Child<QLabel>(dialog, name);
                 return label->mapTo(&dialog, QPoint(label->width(), 0)).x();
             };
             const int titleRight = right(QStringLiteral("lbl%1Title").arg(QLatin1String(column)));
@@ -349,11 +322,11 @@ TEST_F(NewHighScoreDlgTest, LayoutKeepsEverythingInside) {
     session.highScores.HighScorePlayer = 2;
     NewHighScoreDlg dialog(session, io);
     Show(dialog);
-    QTest::keyClicks(Find<QLineEdit>(dialog, "txtQuote"), QString(80, 'W'));
+    QTest::keyClicks(Child<QLineEdit>(dialog, "txtQuote"), QString(80, 'W'));
     SaveScreenshot(dialog, QStringLiteral("new_high_score"));
-    ExpectNothingClipped(dialog, "new high score");
+    ExpectNothingClipped(dialog);
     // The whole name fits in the box without scrolling.
-    auto* txtName = Find<QLineEdit>(dialog, "txtName");
+    auto* txtName = Child<QLineEdit>(dialog, "txtName");
     QStyleOptionFrame frame;
     frame.initFrom(txtName);
     frame.lineWidth = txtName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, txtName);

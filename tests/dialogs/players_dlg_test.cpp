@@ -7,7 +7,8 @@
 #include "control/startup.h"
 #include "dialogs/players_dlg.h"
 #include "render/renderer.h"
-#include "setup_dialogs_fixture.h"
+#include "game_window_fixture.h"
+#include "widget_checks.h"
 
 namespace quarrion::test {
 namespace {

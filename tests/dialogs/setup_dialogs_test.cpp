@@ -4,7 +4,8 @@
 
 #include "dialogs/setup_dialogs.h"
 #include "render/renderer.h"
-#include "setup_dialogs_fixture.h"
+#include "game_window_fixture.h"
+#include "widget_checks.h"
 
 namespace quarrion::test {
 namespace {

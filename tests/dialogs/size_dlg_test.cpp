@@ -6,7 +6,8 @@
 #include "control/game_controller.h"
 #include "dialogs/size_dlg.h"
 #include "render/renderer.h"
-#include "setup_dialogs_fixture.h"
+#include "game_window_fixture.h"
+#include "widget_checks.h"
 
 namespace quarrion::test {
 namespace {

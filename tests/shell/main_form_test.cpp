@@ -4,12 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "control/game_controller.h"
-#include "fake_prompts.h"
-#include "fake_services.h"
-#include "memory_store.h"
-#include "model/session.h"
-#include "qt_app.h"
+#include "game_window_fixture.h"
 #include "render/renderer.h"
 #include "shell/game_surface.h"
 #include "shell/main_form.h"
@@ -27,36 +22,10 @@ struct PaintCounter final : QObject {
     int count = 0;
 };
 
-class MainFormTest : public ::testing::Test {
+class MainFormTest : public GameWindowTest {
 protected:
-    MainFormTest() {
-        EnsureApp();
-        store.values[{"Main Form", "Max"}] = "False";
-        store.values[{"Main Form", "Width"}] = QString::number(700 * 15);
-        store.values[{"Main Form", "Height"}] = QString::number(500 * 15);
-        MainFormServices services{store};
-        services.prompts = &prompts;
-        services.sound = &sound;
-        services.clock = &clock;
-        services.highScoreDialogs = &dialogs;
-        services.seed = 7;
-        form = std::make_unique<MainForm>(services);
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    ~MainFormTest() override {
-        form->setClosingWithoutQuestion(true);
-        form->close();
-    }
+    void SetUp() override { OpenWindow(); }
     void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-
-    MemoryStore store;
-    FakePrompts prompts;
-    FakeSound sound;
-    FakeClock clock;
-    ScriptedHighScoreDialogs dialogs;
-    std::unique_ptr<MainForm> form;
 };
 
 TEST_F(MainFormTest, OpensOnTheTitleScreenAtTheStoredSize) {
@@ -132,7 +101,7 @@ TEST_F(MainFormTest, ClosingAsksThenStoresPlayTimeAndPlacement) {
     EXPECT_EQ(store.values.value({"General", "Play Seconds"}), "61");
     EXPECT_EQ(store.values.value({"Main Form", "Max"}), "False");
     EXPECT_EQ(store.values.value({"Main Form", "Width"}), QString::number(700 * 15));
-    EXPECT_EQ(dialogs.asked.size(), 1u);  // a level game in progress is offered the table
+    EXPECT_EQ(highScores.asked.size(), 1u);  // a level game in progress is offered the table
 }
 
 }  // namespace

@@ -1,29 +1,16 @@
-// What the tests of the setup dialogs share: finding controls by their
-// names, showing a dialog as the active window, checking that nothing is
-// clipped, screenshots, and a whole game in a main window.
+// What widget tests share: finding controls by their names, showing a
+// dialog as the active window, checks of a dialog's layout, screenshots.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
-#include <memory>
-
-#include "control/game_controller.h"
-#include "dialogs/setup_dialogs.h"
-#include "fake_prompts.h"
-#include "fake_services.h"
-#include "memory_store.h"
-#include "model/session.h"
-#include "persist/io_functions.h"
-#include "qt_app.h"
-#include "shell/main_form.h"
 
 namespace quarrion::test {
 
@@ -34,9 +21,10 @@ T* Child(const QWidget& parent, const QString& name) {
     return child;
 }
 
+// A control of a control array: Child<QComboBox>(dialog, "cmbControl", 3).
 template <typename T>
 T* Child(const QWidget& parent, const char* name, int index) {
-    return Child<T>(parent, IndexedName(name, index));
+    return Child<T>(parent, QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
 }
 
 // Shows the dialog as the active window, so that the focus moves as it would.
@@ -88,63 +76,10 @@ inline void ExpectFixedDialog(const QDialog& dialog) {
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
 }
 
-// Right edges of right-aligned labels that stand in one column.
+// Edges of a control in the dialog's coordinates, to see controls line up.
 inline int RightEdge(const QWidget& dialog, const QWidget* w) {
     return w->mapTo(&dialog, QPoint(w->width(), 0)).x();
 }
 inline int LeftEdge(const QWidget& dialog, const QWidget* w) { return w->mapTo(&dialog, QPoint(0, 0)).x(); }
-
-// The real main window over an in-memory store, with the game's prompts,
-// sound, clock and high score dialogs replaced by fakes.
-class GameWindowTest : public ::testing::Test {
-protected:
-    GameWindowTest() {
-        EnsureApp();
-        store.values[{"Main Form", "Max"}] = "False";
-        store.values[{"Main Form", "Width"}] = QString::number(700 * 15);
-        store.values[{"Main Form", "Height"}] = QString::number(500 * 15);
-    }
-    ~GameWindowTest() override {
-        if (!form) return;
-        form->setClosingWithoutQuestion(true);
-        form->close();
-    }
-    void OpenWindow() {
-        MainFormServices services{store};
-        services.prompts = &prompts;
-        services.sound = &sound;
-        services.clock = &clock;
-        services.highScoreDialogs = &highScores;
-        services.seed = 7;
-        form = std::make_unique<MainForm>(services);
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-    // Starts a game of the given mode (1 level, 0 practise, -1 demo) whose
-    // ticks only the test calls.
-    void StartGame(int level, int players = 1) {
-        form->session().players.PlayerCount = static_cast<int16_t>(players);
-        form->controller().NewGame(level);
-        form->animateTimer().stop();
-    }
-    Session& session() { return form->session(); }
-    // The settings of one section, as key=value lines.
-    QStringList Section(const QString& section) const {
-        QStringList lines;
-        for (auto it = store.values.begin(); it != store.values.end(); ++it) {
-            if (it.key().first == section) lines.append(it.key().second + QLatin1Char('=') + it.value());
-        }
-        return lines;
-    }
-
-    MemoryStore store;
-    IOFunctions io{store};
-    FakePrompts prompts;
-    FakeSound sound;
-    FakeClock clock;
-    ScriptedHighScoreDialogs highScores;
-    std::unique_ptr<MainForm> form;
-};
 
 }  // namespace quarrion::test

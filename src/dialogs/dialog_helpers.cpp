@@ -1,0 +1,53 @@
+#include "dialogs/dialog_helpers.h"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace quarrion {
+
+Qt::WindowFlags FixedDialogFlags(bool closeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox) flags |= Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+void CentreOnOwner(QWidget& dialog) {
+    const QWidget* owner = dialog.parentWidget();
+    if (!owner) return;
+    const QRect area = owner->window()->frameGeometry();
+    dialog.move(area.center() - QPoint(dialog.frameGeometry().width() / 2, dialog.frameGeometry().height() / 2));
+}
+
+QString IndexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* MakeButton(const QString& caption, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(objectName));
+    return button;
+}
+
+int NameBoxWidth(const QFontMetrics& metrics, int maxLength) {
+    return metrics.horizontalAdvance(QString(maxLength, QLatin1Char('W'))) + 2 * metrics.averageCharWidth() + 8;
+}
+
+void TurnLightBlue(QWidget& dialog) {
+    QPalette colours = dialog.palette();
+    colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
+    dialog.setPalette(colours);
+    dialog.setAutoFillBackground(true);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,29 @@
+// What the game's dialogs have in common: their frame, their place on the
+// screen, names of controls in arrays, and a few ready-made controls.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QFontMetrics;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace quarrion {
+
+// A fixed dialog with a title, no minimise, maximise or help box; with a
+// close box unless closeBox is false.
+Qt::WindowFlags FixedDialogFlags(bool closeBox = true);
+// Centres a dialog on its owner's window; without an owner it stays put.
+void CentreOnOwner(QWidget& dialog);
+// The name of a control of a control array: "cmbControl(3)".
+QString IndexedName(const char* name, int index);
+QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent);
+QPushButton* MakeButton(const QString& caption, const char* objectName, QWidget* parent);
+// Wide enough for maxLength of the widest letters, with the box's frame.
+int NameBoxWidth(const QFontMetrics& metrics, int maxLength);
+// The colour the secret word gives a dialog until it closes.
+void TurnLightBlue(QWidget& dialog);
+
+}  // namespace quarrion

@@ -1,0 +1,72 @@
+// The real main window over an in-memory store, with the game's prompts,
+// sound, clock and high score dialogs replaced by fakes, at 700 x 500.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "control/game_controller.h"
+#include "fake_prompts.h"
+#include "fake_services.h"
+#include "memory_store.h"
+#include "model/session.h"
+#include "persist/io_functions.h"
+#include "qt_app.h"
+#include "shell/main_form.h"
+
+namespace quarrion::test {
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    GameWindowTest() {
+        EnsureApp();
+        store.values[{"Main Form", "Max"}] = "False";
+        store.values[{"Main Form", "Width"}] = QString::number(700 * 15);
+        store.values[{"Main Form", "Height"}] = QString::number(500 * 15);
+    }
+    ~GameWindowTest() override {
+        if (!form) return;
+        form->setClosingWithoutQuestion(true);
+        form->close();
+    }
+    void OpenWindow() {
+        MainFormServices services{store};
+        services.prompts = &prompts;
+        services.sound = &sound;
+        services.clock = &clock;
+        services.highScoreDialogs = &highScores;
+        services.seed = 7;
+        form = std::make_unique<MainForm>(services);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // Starts a game of the given mode (1 level, 0 practise, -1 demo) whose
+    // ticks only the test calls.
+    void StartGame(int level, int players = 1) {
+        form->session().players.PlayerCount = players;
+        form->controller().NewGame(level);
+        form->animateTimer().stop();
+    }
+    Session& session() { return form->session(); }
+    // The settings of one section, as key=value lines.
+    QStringList Section(const QString& section) const {
+        QStringList lines;
+        for (auto it = store.values.begin(); it != store.values.end(); ++it) {
+            if (it.key().first == section) lines.append(it.key().second + QLatin1Char('=') + it.value());
+        }
+        return lines;
+    }
+
+    MemoryStore store;
+    IOFunctions io{store};
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeClock clock;
+    ScriptedHighScoreDialogs highScores;
+    std::unique_ptr<MainForm> form;
+};
+
+}  // namespace quarrion::test

@@ -330,20 +330,4 @@ void GameController::LevelSkipCheat(int playerMask) {
     if (playerMask & 2) StartLevel(2, static_cast<int>(level));
 }
 
-bool GameController::PauseEnabled() const { return GameInProgress(s_.GameState); }
-
-void GameController::MenuPause() {
-    if (!PauseEnabled()) return;
-    SetGameState(s_.GameState == GameState::Running ? GameState::Paused : GameState::Running);
-}
-
-void GameController::MenuNewGame(int index) {
-    if (GameInProgress(s_.GameState) && IsLevelGame(s_.players.PlayerLevel[1])) {
-        const PromptAnswer a = fx_.prompts.MessageBox(QStringLiteral("Do you want to abandon the current game?"),
-                                                      AppTitle, PromptIcon::Question, PromptButtons::YesNo);
-        if (a != PromptAnswer::Yes) return;
-    }
-    NewGame(1 - index);
-}
-
 }  // namespace quarrion

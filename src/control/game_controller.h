@@ -46,11 +46,6 @@ public:
     // A key pressed in the main window (or passed on by its buttons).
     void KeyDown(int keyCode);
 
-    // Menu commands. index 0 "New Game", 1 "Practise".
-    void MenuNewGame(int index);
-    void MenuPause();
-    bool PauseEnabled() const;
-
     void LevelSkipCheat(int playerMask);
     void TransmuteBlocks(int playerNum, bool toFixed);
     void PlaySoundFile(const QString& fileName);

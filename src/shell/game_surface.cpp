@@ -1,6 +1,7 @@
 #include "shell/game_surface.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -30,6 +31,14 @@ void GameSurface::paintEvent(QPaintEvent* event) {
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {
     form_.GameKey(VirtualKeyFromQt(event->key(), event->modifiers()));
+}
+
+void GameSurface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        form_.PopUpOptionsMenu(event->globalPosition().toPoint());
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void GameSurface::resizeEvent(QResizeEvent* event) {

@@ -3,24 +3,31 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
 
 #include "control/game_controller.h"
+#include "control/menu_commands.h"
 #include "control/startup.h"
 #include "dialogs/high_score_dialogs.h"
+#include "dialogs/setup_dialogs.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
 #include "persist/settings_keys.h"
 #include "platform/clock.h"
+#include "platform/desktop_open.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
 #include "render/layout.h"
 #include "render/renderer.h"
+#include "shell/about_box.h"
 #include "shell/effect_sound_player.h"
 #include "shell/game_surface.h"
+#include "shell/main_menus.h"
 #include "shell/widget_prompts.h"
 
 namespace quarrion {
@@ -45,6 +52,8 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     prompts_ = &prompts;
     SoundPlayer& sound = Use(services.sound, ownSound_, [] { return std::make_unique<EffectSoundPlayer>(); });
     Clock& clock = Use(services.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
+    clock_ = &clock;
+    opener_ = &Use(services.opener, ownOpener_, [] { return std::make_unique<SystemDesktopOpener>(); });
     HighScoreDialogs& dialogs = Use(services.highScoreDialogs, ownHighScoreDialogs_, [this, &prompts] {
         return std::make_unique<WidgetHighScoreDialogs>(this, prompts);
     });
@@ -52,6 +61,14 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     renderer_ = std::make_unique<Renderer>(*session_, prompts, *programExit_);
     controller_ = std::make_unique<GameController>(GameServices{*session_, *renderer_, *this, prompts, sound, clock,
                                                                 *io_, dialogs, renderer_->obstaclePictures()});
+
+    SetupDialogs& setupDialogs = Use(services.setupDialogs, ownSetupDialogs_, [this, &prompts] {
+        return std::make_unique<WidgetSetupDialogs>(this, *session_, *io_, prompts, *renderer_, *controller_);
+    });
+    commands_ = std::make_unique<MenuCommands>(
+        MenuServices{*session_, *controller_, *renderer_, *io_, prompts, dialogs, setupDialogs, *opener_});
+    menus_ = new MainMenus(*menuBar(), *session_, *commands_, {[this] { ShowAboutBox(); }, [this] { close(); }},
+                           services.soundFilesPresent);
 
     surface_ = new GameSurface(*this, *renderer_);
     surface_->setMinimumSize(MinClientWidth, MinClientHeight);
@@ -165,21 +182,21 @@ void MainForm::Minimise() { showMinimized(); }
 
 void MainForm::GameKey(int keyCode) {
     if (keyCode == 0) return;  // a key the game has no code for
-    // The menu shortcuts come first, as a menu's accelerators would.
-    if (keyCode == Vk::F2) {
-        controller_->MenuNewGame(0);
-        return;
-    }
-    if (keyCode == Vk::F3) {
-        controller_->MenuPause();
-        return;
-    }
     // "Start a new game" is the window's default and cancel button.
     if (newGameButton_->isVisible() && (keyCode == Vk::Enter || keyCode == Vk::Escape)) {
         newGameButton_->click();
         return;
     }
     controller_->KeyDown(keyCode);
+}
+
+void MainForm::PopUpOptionsMenu(const QPoint& globalPosition) { menus_->optionsMenu().popup(globalPosition); }
+
+void MainForm::ShowAboutBox() {
+    const bool running = session_->GameState == GameState::Running;
+    const PlayTime playTime{session_->PlaySeconds, running, running ? clock_->NowMs() - session_->RunStartTime : 0};
+    AboutBox box(ProgramAboutInputs(playTime), *opener_, *prompts_, this);
+    box.exec();
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -14,9 +14,13 @@ class QPushButton;
 
 namespace quarrion {
 
+class DesktopOpener;
 class GameController;
 class GameSurface;
 class HighScoreDialogs;
+class MainMenus;
+class MenuCommands;
+class SetupDialogs;
 class IOFunctions;
 class ProgramExit;
 class Prompts;
@@ -34,6 +38,8 @@ struct MainFormServices {
     SoundPlayer* sound = nullptr;      // null: QSoundEffect
     Clock* clock = nullptr;            // null: the system clock
     HighScoreDialogs* highScoreDialogs = nullptr;  // null: the real dialogs
+    SetupDialogs* setupDialogs = nullptr;          // null: the real dialogs
+    DesktopOpener* opener = nullptr;               // null: the desktop's default handlers
     bool soundFilesPresent = true;
     uint64_t seed = 0;                 // 0: seeded from the clock
 };
@@ -56,6 +62,10 @@ public:
     void SaveWindowPlacement();
     // A key pressed anywhere in the window, as its game key code.
     void GameKey(int keyCode);
+    // The Options menu as a pop-up at a point of the screen.
+    void PopUpOptionsMenu(const QPoint& globalPosition);
+    // The About box, modal.
+    void ShowAboutBox();
 
     Session& session() { return *session_; }
     GameController& controller() { return *controller_; }
@@ -64,6 +74,7 @@ public:
     QPushButton& newGameButton() { return *newGameButton_; }
     QPushButton& pausedButton() { return *pausedButton_; }
     QTimer& animateTimer() { return animateTimer_; }
+    MainMenus& menus() { return *menus_; }
     // The resize handling of the game surface.
     void SurfaceResized();
     // Set when the desktop session ends: the window then closes without asking.
@@ -86,9 +97,15 @@ private:
     std::unique_ptr<SoundPlayer> ownSound_;
     std::unique_ptr<Clock> ownClock_;
     std::unique_ptr<HighScoreDialogs> ownHighScoreDialogs_;
+    std::unique_ptr<SetupDialogs> ownSetupDialogs_;
+    std::unique_ptr<DesktopOpener> ownOpener_;
+    DesktopOpener* opener_ = nullptr;
+    Clock* clock_ = nullptr;
     std::unique_ptr<ProgramExit> programExit_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GameController> controller_;
+    std::unique_ptr<MenuCommands> commands_;
+    MainMenus* menus_ = nullptr;
     GameSurface* surface_ = nullptr;
     QPushButton* newGameButton_ = nullptr;
     QPushButton* pausedButton_ = nullptr;

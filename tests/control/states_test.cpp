@@ -101,29 +101,5 @@ TEST_F(States, StartLevelDropsThePreviewedPiece) {
     EXPECT_EQ(painter.calls.back().what, "preview");
 }
 
-TEST_F(States, MenuCommandsAskBeforeAbandoningALevelGame) {
-    game.NewGame(1);
-    session.players.PlayerScore[1] = 40;
-    prompts.answers = {PromptAnswer::No};
-    game.MenuNewGame(1);
-    EXPECT_EQ(session.players.PlayerLevel[1], 1);
-    EXPECT_EQ(session.players.PlayerScore[1], 40);
-    ASSERT_EQ(prompts.shown.size(), 1);
-    EXPECT_EQ(prompts.shown[0].text, "Do you want to abandon the current game?");
-    game.MenuNewGame(1);  // answered yes: practise
-    EXPECT_EQ(session.players.PlayerLevel[1], 0);
-    game.MenuNewGame(0);  // practise is replaced without a question
-    EXPECT_EQ(prompts.shown.size(), 2);
-    EXPECT_EQ(session.players.PlayerLevel[1], 1);
-
-    game.MenuPause();
-    EXPECT_EQ(session.GameState, GameState::Paused);
-    game.MenuPause();
-    EXPECT_EQ(session.GameState, GameState::Running);
-    session.GameState = GameState::Ended;
-    game.MenuPause();  // nothing to pause
-    EXPECT_EQ(session.GameState, GameState::Ended);
-}
-
 }  // namespace
 }  // namespace quarrion::test

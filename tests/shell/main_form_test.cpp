@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,9 +35,12 @@ TEST_F(MainFormTest, OpensOnTheTitleScreenAtTheStoredSize) {
     EXPECT_EQ(form->session().GameState, GameState::Title);
     EXPECT_TRUE(form->newGameButton().isVisible());
     EXPECT_FALSE(form->pausedButton().isVisible());
-    EXPECT_EQ(form->newGameButton().geometry(), QRect((700 - 153) / 2, 500 - 66, 153, 33));
+    // The client area is the window below its menu bar.
+    const int clientHeight = 500 - form->menuBar()->height();
+    EXPECT_EQ(form->surface().geometry(), QRect(0, form->menuBar()->height(), 700, clientHeight));
+    EXPECT_EQ(form->newGameButton().geometry(), QRect((700 - 153) / 2, clientHeight - 66, 153, 33));
     EXPECT_EQ(form->renderer().TitleScreenData().size(), 60u * 23u);
-    EXPECT_EQ(form->renderer().windowImage().size(), QSize(700, 500));
+    EXPECT_EQ(form->renderer().windowImage().size(), QSize(700, clientHeight));
 }
 
 TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
@@ -49,7 +53,7 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     form->animateTimer().stop();  // no falls while the repaints are watched
     PaintCounter paints(form->surface());
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 2000));  // the new game's full repaint
-    EXPECT_EQ(form->surface().lastPainted(), QRegion(0, 0, 700, 500));
+    EXPECT_EQ(form->surface().lastPainted(), QRegion(form->surface().rect()));
     s.PlayerBoards[1].PieceY = 5;  // on the board, where moving it draws
     const int x = s.PlayerBoards[1].PieceX;
     Key(Qt::Key_Left);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "control/setup_dialogs.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "platform/clock.h"
@@ -36,6 +37,15 @@ public:
     void ShowHighScores(Session&, IOFunctions&) override { ++shown; }
     std::vector<int> asked;
     int shown = 0;
+};
+
+// Records which setup dialogs the game opened; each changes nothing.
+class CountingSetupDialogs final : public SetupDialogs {
+public:
+    void ShowControls() override { opened.push_back("controls"); }
+    void ShowPlayers() override { opened.push_back("players"); }
+    void ShowSize() override { opened.push_back("size"); }
+    std::vector<std::string> opened;
 };
 
 }  // namespace quarrion::test

@@ -31,8 +31,9 @@ protected:
         form->setClosingWithoutQuestion(true);
         form->close();
     }
-    void OpenWindow() {
+    void OpenWindow(bool soundFilesPresent = true) {
         MainFormServices services{store};
+        services.soundFilesPresent = soundFilesPresent;
         services.prompts = &prompts;
         services.sound = &sound;
         services.clock = &clock;

@@ -1,0 +1,141 @@
+#include "control/menu_commands.h"
+
+#include "control/game_controller.h"
+#include "control/help_and_web.h"
+#include "control/setup_dialogs.h"
+#include "model/session.h"
+#include "persist/high_scores.h"
+#include "persist/io_functions.h"
+#include "persist/settings_keys.h"
+#include "platform/prompts.h"
+#include "render/game_screen.h"
+
+namespace quarrion {
+
+namespace {
+
+const char* const AbandonQuestion = "Do you want to abandon the current game?";
+const char* const PlayersQuestion =
+    "Changing the number of players will cause your game to be restarted.\n"
+    "Do you want to go ahead and do this anyway?";
+const char* const SizeQuestion =
+    "Changing the size will cause your game to be restarted.\n"
+    "Do you want to go ahead and do this anyway?";
+
+}  // namespace
+
+bool MenuCommands::MayAbandon(bool ask, const char* question, bool warning) {
+    if (!ask) return true;
+    const PromptAnswer answer = fx_.prompts.MessageBox(QString::fromUtf8(question), AppTitle,
+                                                       warning ? PromptIcon::Warning : PromptIcon::Question,
+                                                       PromptButtons::YesNo);
+    return answer == PromptAnswer::Yes;
+}
+
+void MenuCommands::NewGame(int index) {
+    const Session& s = fx_.session;
+    const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.players.PlayerLevel[1]);
+    if (!MayAbandon(levelGameOn, AbandonQuestion, false)) return;
+    fx_.game.NewGame(1 - index);
+}
+
+void MenuCommands::HighScores() { fx_.highScoreDialogs.ShowHighScores(fx_.session, fx_.io); }
+
+void MenuCommands::Pause() {
+    const GameState state = fx_.session.GameState;
+    if (!GameInProgress(state)) return;
+    fx_.game.SetGameState(state == GameState::Running ? GameState::Paused : GameState::Running);
+}
+
+void MenuCommands::PlayerCount(int count) {
+    Session& s = fx_.session;
+    if (count == s.players.PlayerCount) return;
+    const int mode = s.players.PlayerLevel[1];
+    const bool gameOn = GameInProgress(s.GameState);
+    if (!MayAbandon(gameOn && !IsDemo(mode), PlayersQuestion, true)) return;
+    // A level game given up here offers its results to the high score
+    // table now, while the player count is still the one that played.
+    if (gameOn) {
+        fx_.game.OfferHighScores();
+        fx_.game.SetGameState(GameState::Ended);
+    }
+    s.players.PlayerCount = count;
+    fx_.io.WriteSetting(settings::Players, settings::Count, QString::number(count));
+    if (s.GameState != GameState::Title) fx_.game.NewGame(FirstLevelOfMode(mode));
+}
+
+void MenuCommands::PlayerDetails() {
+    if (fx_.session.players.PlayerCount == 2) fx_.setupDialogs.ShowPlayers();
+}
+
+void MenuCommands::Controls() { fx_.setupDialogs.ShowControls(); }
+
+void MenuCommands::Sound() {
+    // A sound already playing plays on; the next ones follow the setting.
+    Options& o = fx_.session.options;
+    o.SoundOn = !o.SoundOn;
+    fx_.io.WriteSetting(settings::Settings, settings::Sound, BooleanText(o.SoundOn));
+}
+
+void MenuCommands::Intelligence(int index) {
+    fx_.session.options.Intelligence = index - 2;
+    fx_.io.WriteSetting(settings::Settings, settings::Intelligence, QString::number(index - 2));
+}
+
+void MenuCommands::Speed(int index) {
+    fx_.session.options.GameSpeed = index;
+    fx_.io.WriteSetting(settings::Settings, settings::Speed, QString::number(index));
+}
+
+void MenuCommands::BlockSet(int index) {
+    Options& o = fx_.session.options;
+    const bool extended = index != 0;
+    if (extended == o.ExtendedBlockSet) return;
+    o.ExtendedBlockSet = extended;
+    fx_.io.WriteSetting(settings::Settings, settings::ExtendedBlockSet, BooleanText(extended));
+}
+
+void MenuCommands::UpsideDown() {
+    Options& o = fx_.session.options;
+    o.UpsideDown = !o.UpsideDown;
+    fx_.io.WriteSetting(settings::Settings, settings::UpsideDown, BooleanText(o.UpsideDown));
+    fx_.screen.RedrawScreen();
+}
+
+void MenuCommands::Size() {
+    const Session& s = fx_.session;
+    const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.players.PlayerLevel[1]);
+    if (!MayAbandon(gameOn, SizeQuestion, true)) return;
+    fx_.setupDialogs.ShowSize();
+}
+
+void MenuCommands::Background(int index) {
+    Session& s = fx_.session;
+    if (index == s.options.PractiseBackground) return;
+    s.options.PractiseBackground = index;
+    fx_.io.WriteSetting(settings::Settings, settings::PractiseBackground, QString::number(index));
+    s.look.PlayerBackground[1] = s.look.PlayerBackground[2] = index;
+    fx_.screen.RedrawScreen();
+}
+
+void MenuCommands::BlockStyle(int index) {
+    Session& s = fx_.session;
+    if (index == s.options.PractiseBlockStyle) return;
+    s.options.PractiseBlockStyle = index;
+    fx_.io.WriteSetting(settings::Settings, settings::PractiseBlockStyle, QString::number(index));
+    s.look.PlayerBlockStyle[1] = s.look.PlayerBlockStyle[2] = index;
+    fx_.screen.RedrawScreen();
+}
+
+void MenuCommands::Instructions() { OpenHelpFile(fx_.opener, fx_.prompts); }
+
+void MenuCommands::Demo() {
+    const Session& s = fx_.session;
+    const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.players.PlayerLevel[1]);
+    if (!MayAbandon(gameOn, AbandonQuestion, false)) return;
+    fx_.game.NewGame(-1);
+}
+
+void MenuCommands::Web() { OpenWebSite(fx_.opener, fx_.prompts); }
+
+}  // namespace quarrion

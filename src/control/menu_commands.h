@@ -1,0 +1,65 @@
+// What the items of the Game, Players, Options and Help menus do. Each
+// option is written to the store as soon as it changes, before any redraw
+// or restart; starting over asks first when a game would be lost. An item
+// of a control array receives its index.
+#pragma once
+
+namespace quarrion {
+
+class DesktopOpener;
+class GameController;
+class GameScreen;
+class HighScoreDialogs;
+class IOFunctions;
+class Prompts;
+class Session;
+class SetupDialogs;
+
+struct MenuServices {
+    Session& session;
+    GameController& game;
+    GameScreen& screen;
+    IOFunctions& io;
+    Prompts& prompts;
+    HighScoreDialogs& highScoreDialogs;
+    SetupDialogs& setupDialogs;
+    DesktopOpener& opener;
+};
+
+class MenuCommands {
+public:
+    explicit MenuCommands(const MenuServices& services) : fx_(services) {}
+
+    // Game menu. index 0 "New Game" (a level game), 1 "Practise".
+    void NewGame(int index);
+    void HighScores();
+    void Pause();
+
+    // Players menu. count 1 or 2.
+    void PlayerCount(int count);
+    void PlayerDetails();
+    void Controls();
+
+    // Options menu.
+    void Sound();
+    void Intelligence(int index);  // 0 very kind .. 4 very cruel
+    void Speed(int index);         // 0 slow .. 3 very fast
+    void BlockSet(int index);      // 0 standard, 1 extended
+    void UpsideDown();
+    void Size();
+    void Background(int index);
+    void BlockStyle(int index);
+
+    // Help menu.
+    void Instructions();
+    void Demo();
+    void Web();
+
+private:
+    // Asks before a game in progress is lost; true to go ahead.
+    bool MayAbandon(bool ask, const char* question, bool warning);
+
+    MenuServices fx_;
+};
+
+}  // namespace quarrion

@@ -1,0 +1,42 @@
+#include "control/menu_rules.h"
+
+namespace quarrion {
+
+GameMenuState GameMenuRules(const Session& session) {
+    GameMenuState m;
+    m.pauseEnabled = GameInProgress(session.GameState);
+    m.pauseChecked = session.GameState == GameState::Paused;
+    const bool practising = m.pauseEnabled && IsPractise(session.players.PlayerLevel[1]);
+    m.practiseCaption = practising ? QStringLiteral("&Restart") : QStringLiteral("P&ractise");
+    return m;
+}
+
+PlayersMenuState PlayersMenuRules(const Session& session) {
+    return {.playerDetailsEnabled = session.players.PlayerCount == 2,
+            .checkedPlayerCount = session.players.PlayerCount};
+}
+
+OptionsMenuState OptionsMenuRules(const Session& session) {
+    const Options& o = session.options;
+    const int mode = session.players.PlayerLevel[1];
+    OptionsMenuState m;
+    m.soundChecked = o.SoundOn;
+    m.upsideDownChecked = o.UpsideDown;
+    m.extendedChecked = o.ExtendedBlockSet;
+    m.speedEnabled = !IsDemo(mode);
+    m.checkedSpeed = o.GameSpeed;
+    m.checkedIntelligence = o.Intelligence + 2;
+    // The practise look belongs to practise and demo games, once one has started.
+    m.lookMenusEnabled = !IsLevelGame(mode) && session.GameState != GameState::Title;
+    if (!IsLevelGame(mode)) {
+        m.checkedBackground = o.PractiseBackground;
+        m.checkedBlockStyle = o.PractiseBlockStyle;
+    }
+    return m;
+}
+
+HelpMenuState HelpMenuRules(const Session& session) {
+    return {IsDemo(session.players.PlayerLevel[1]) ? QStringLiteral("Restart &Demo") : QStringLiteral("&Demo")};
+}
+
+}  // namespace quarrion

@@ -1,0 +1,48 @@
+// What each menu shows when it opens: check marks, enabled items and the
+// captions that change, worked out from the game alone. The window applies
+// them to its menus each time one opens and before a shortcut of one of
+// their items is acted on.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "model/session.h"
+
+namespace quarrion {
+
+struct GameMenuState {
+    bool pauseEnabled = false;
+    bool pauseChecked = false;
+    QString practiseCaption;  // "P&ractise", or "&Restart" during practise
+};
+
+struct PlayersMenuState {
+    bool playerDetailsEnabled = false;
+    int checkedPlayerCount = 1;
+};
+
+struct OptionsMenuState {
+    bool soundChecked = false;
+    bool upsideDownChecked = false;
+    bool extendedChecked = false;  // the standard set carries the other check mark
+    bool speedEnabled = true;
+    int checkedSpeed = 0;
+    int checkedIntelligence = 0;  // the item's index: Intelligence + 2
+    bool lookMenusEnabled = false;  // Background and Block Style
+    // Nothing: the check marks of these submenus stay as they were (the
+    // current or last game is a level game, whose look is the level's).
+    std::optional<int> checkedBackground;
+    std::optional<int> checkedBlockStyle;
+};
+
+struct HelpMenuState {
+    QString demoCaption;  // "&Demo", or "Restart &Demo" after a demo was started
+};
+
+GameMenuState GameMenuRules(const Session& session);
+PlayersMenuState PlayersMenuRules(const Session& session);
+OptionsMenuState OptionsMenuRules(const Session& session);
+HelpMenuState HelpMenuRules(const Session& session);
+
+}  // namespace quarrion

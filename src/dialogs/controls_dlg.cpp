@@ -92,8 +92,13 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
         const auto listed = std::find(listedKeys_.begin(), listedKeys_.end(), code);
         cmbControl_[i]->setCurrentIndex(listed == listedKeys_.end() ? 0 : int(listed - listedKeys_.begin()));
 
+        // A screen reader reads each list with its label, and names each
+        // button by the control it sets.
+        lblControl[i]->setBuddy(cmbControl_[i]);
+        const QString controlName = boss ? QStringLiteral("Boss Key") : ControlName(i % ControlCount);
         cmdSelect_[i] = new QPushButton(QStringLiteral("Select"), this);
         cmdSelect_[i]->setObjectName(IndexedName("cmdSelect", i));
+        cmdSelect_[i]->setAccessibleName(QStringLiteral("Select ") + controlName);
         connect(cmdSelect_[i], &QPushButton::clicked, this, [this, i] { onSelectClicked(i); });
     }
     // One label column for every frame, so that the boss key's list lines

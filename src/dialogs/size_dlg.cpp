@@ -92,6 +92,7 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     picPreview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picPreview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picPreview_->setFixedSize(SizePreviewArea + QSize(2, 2) * picPreview_->frameWidth());
+    picPreview_->setAccessibleName(QStringLiteral("Preview"));
 
     cmbRows_ = NumberBox("cmbRows", MinBoardRows, MaxBoardRows, session_.options.BoardRows, this);
     cmbCols_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, session_.options.BoardCols, this);
@@ -110,9 +111,13 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     for (QPushButton* button : {cmdOk, cmdCancel_}) button->setFocusPolicy(Qt::TabFocus);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(RightAlignedLabel(QStringLiteral("Rows:"), "lblRows", this), 0, 0);
+    QLabel* lblRows = RightAlignedLabel(QStringLiteral("Rows:"), "lblRows", this);
+    lblRows->setBuddy(cmbRows_);
+    QLabel* lblCols = RightAlignedLabel(QStringLiteral("Columns:"), "lblCols", this);
+    lblCols->setBuddy(cmbCols_);
+    fields->addWidget(lblRows, 0, 0);
     fields->addWidget(cmbRows_, 0, 1);
-    fields->addWidget(RightAlignedLabel(QStringLiteral("Columns:"), "lblCols", this), 1, 0);
+    fields->addWidget(lblCols, 1, 0);
     fields->addWidget(cmbCols_, 1, 1);
     fields->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
@@ -135,6 +140,7 @@ void SizeDlg::DrawSizePreview() {
         return;
     }
     picPreview_->setPixmap(QPixmap::fromImage(PaintSizePreview(SizePreviewArea, *cols, *rows, picPreview_->palette())));
+    picPreview_->setAccessibleDescription(QStringLiteral("%1 columns by %2 rows").arg(*cols).arg(*rows));
 }
 
 bool SizeDlg::CheckNumberField(QComboBox& field, int minimum, int maximum) {

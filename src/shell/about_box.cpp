@@ -27,8 +27,8 @@ AboutBox::AboutBox(const AboutBoxInputs& inputs, DesktopOpener& opener, Prompts&
     setWindowTitle(AboutCaption(inputs.appTitle));
     setModal(true);
     // Screen readers get the text that is painted.
-    setAccessibleName(heading_);
-    setAccessibleDescription(body_);
+    setAccessibleName(windowTitle());
+    setAccessibleDescription(heading_ + QLatin1Char('\n') + body_);
 
     imgIcon_ = new QLabel(this);
     imgIcon_->setObjectName(QStringLiteral("imgIcon"));

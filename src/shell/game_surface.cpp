@@ -13,6 +13,7 @@ namespace quarrion {
 
 GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), form_(form), renderer_(renderer) {
     setObjectName(QStringLiteral("picGame"));
+    setAccessibleName(QStringLiteral("Playing field"));
     setFocusPolicy(Qt::StrongFocus);
     // The whole surface is painted from the image: no background fill first.
     setAttribute(Qt::WA_OpaquePaintEvent);

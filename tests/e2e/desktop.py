@@ -1,0 +1,263 @@
+"""A private desktop for end-to-end tests: an X server, a window manager,
+the accessibility bus, and the game as a player and a screen reader see it.
+
+Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(what, seconds, check, interval=0.1):
+    """Calls check() until it returns something true; that is the result."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = check()
+        if result:
+            return result
+        if time.monotonic() >= deadline:
+            raise Failure(f"{what}: not within {seconds} s")
+        time.sleep(interval)
+
+
+class Desktop:
+    """Xvfb and openbox on a free display, the AT-SPI bus, screenshots."""
+
+    def __init__(self, out, width=1280, height=800):
+        self.out = out
+        os.makedirs(out, exist_ok=True)
+        self.processes = []
+        self.started = time.monotonic()
+        self.display = None
+        for n in range(81, 100):
+            if os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            log = open(os.path.join(out, "xvfb.log"), "w")
+            xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+                                     "-noreset"], stdout=log, stderr=log)
+            try:
+                wait_for("Xvfb", 10, lambda: subprocess.run(["xdpyinfo", "-display", f":{n}"],
+                                                            capture_output=True).returncode == 0)
+            except Failure:
+                xvfb.kill()
+                continue
+            if xvfb.poll() is None:
+                self.processes.append(xvfb)
+                self.display = f":{n}"
+                break
+        if not self.display:
+            raise Failure("no free display for Xvfb")
+        os.environ["DISPLAY"] = self.display
+        for variable in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER"):
+            os.environ.pop(variable, None)
+        wm_log = open(os.path.join(out, "openbox.log"), "w")
+        self.processes.append(subprocess.Popen(["openbox"], stdout=wm_log, stderr=wm_log))
+        wait_for("openbox", 10, lambda: "openbox" in self.run(["wmctrl", "-m"], check=False).lower())
+        # The accessibility bus must run before a program starts for the
+        # program to join it.
+        import pyatspi  # noqa: F401 (Debian's python3 has it)
+        self.atspi = pyatspi
+        pyatspi.Registry.getDesktop(0)
+        self.log(f"desktop on {self.display} with openbox and the accessibility bus")
+
+    def log(self, text):
+        print(f"[e2e {time.monotonic() - self.started:5.1f}s] {text}", flush=True)
+
+    def run(self, command, check=True):
+        result = subprocess.run(command, capture_output=True, text=True, timeout=20)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def keys(self, *keys):
+        for key in keys:
+            self.run(["xdotool", "key", "--clearmodifiers", key])
+            time.sleep(0.15)
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "40", text])
+
+    def shot(self, name):
+        path = os.path.join(self.out, name)
+        self.run(["import", "-window", "root", path])
+        return path
+
+    def windows(self, title):
+        return self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], check=False).split()
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+class Game:
+    """One run of the program, seen through the accessibility bus."""
+
+    def __init__(self, desktop, program, log_name="quarrion.log"):
+        self.desktop = desktop
+        self.log = open(os.path.join(desktop.out, log_name), "w")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
+                                        env=env)
+        self.window = wait_for("the game's window", 30, lambda: desktop.windows("Quarrion"))[0]
+        self.app = wait_for("the game on the accessibility bus", 30, self.find_app)
+        desktop.run(["xdotool", "windowactivate", "--sync", self.window])
+        time.sleep(0.5)
+
+    def find_app(self):
+        registry = self.desktop.atspi.Registry.getDesktop(0)
+        for app in registry:
+            if app is not None and app.name == "Quarrion":
+                return app
+        return None
+
+    # -- reading the accessibility tree --
+    def all(self, role=None, name=None, root=None, showing=False):
+        atspi = self.desktop.atspi
+        found = []
+
+        def visit(node, depth):
+            if node is None or depth > 25:
+                return
+            try:
+                states = node.getState()
+                if showing and not states.contains(atspi.STATE_SHOWING):
+                    return
+                roles = role if isinstance(role, tuple) else (role,)
+                if (role is None or node.getRoleName() in roles) and (name is None or node.name == name):
+                    found.append(node)
+                for i in range(node.childCount):
+                    visit(node.getChildAtIndex(i), depth + 1)
+            except Exception:
+                return
+
+        visit(root or self.app, 0)
+        return found
+
+    def find(self, role, name, root=None, showing=True, seconds=10):
+        return wait_for(f"{role} '{name}'", seconds,
+                        lambda: next(iter(self.all(role, name, root, showing)), None))
+
+    def labelled(self, label, role, root=None, seconds=10):
+        """The control of `role` that the label named `label` names."""
+        atspi = self.desktop.atspi
+
+        def look():
+            for node in self.all(role, None, root, showing=True):
+                for relation in node.getRelationSet():
+                    if relation.getRelationType() != atspi.RELATION_LABELLED_BY:
+                        continue
+                    for i in range(relation.getNTargets()):
+                        if relation.getTarget(i).name == label:
+                            return node
+            return None
+        return wait_for(f"{role} labelled '{label}'", seconds, look)
+
+    def absent(self, role, name, seconds=10):
+        wait_for(f"{role} '{name}' to go", seconds, lambda: not self.all(role, name, showing=True))
+
+    def checked(self, node):
+        return node.getState().contains(self.desktop.atspi.STATE_CHECKED)
+
+    def enabled(self, node):
+        return node.getState().contains(self.desktop.atspi.STATE_ENABLED)
+
+    def press(self, node):
+        action = node.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i).lower() in ("press", "click", "toggle"):
+                action.doAction(i)
+                time.sleep(0.3)
+                return
+        raise Failure(f"'{node.name}' cannot be pressed")
+
+    def set_text(self, node, text):
+        node.queryEditableText().setTextContents(text)
+        time.sleep(0.2)
+
+    def text_of(self, node):
+        t = node.queryText()
+        return t.getText(0, t.characterCount)
+
+    def ended(self):
+        return self.process.poll() is not None
+
+    def wait_end(self, seconds=20):
+        wait_for("the program to end", seconds, self.ended)
+        return self.process.returncode
+
+    def kill(self):
+        if not self.ended():
+            self.process.kill()
+            self.process.wait()
+
+
+# -- pictures --------------------------------------------------------------
+
+def read_ppm(path):
+    """The picture as (width, height, bytes of RGB) through ImageMagick."""
+    data = subprocess.run(["convert", path, "-alpha", "off", "-depth", "8", "ppm:-"], capture_output=True,
+                          check=True).stdout
+    parts = data.split(maxsplit=4)
+    width, height = int(parts[1]), int(parts[2])
+    return width, height, parts[4][: width * height * 3]
+
+
+def wells(path):
+    """The wells of a screenshot, as (left, top, right, bottom): rectangles
+    framed by pure yellow lines at least 100 pixels long. A button over a
+    frame (the "Paused" button between two wells) hides part of it, so the
+    sides need only be mostly yellow."""
+    width, height, rgb = read_ppm(path)
+
+    def yellow(x, y):
+        i = 3 * (x + y * width)
+        return rgb[i] == 255 and rgb[i + 1] == 255 and rgb[i + 2] == 0
+
+    runs = {}  # (start, end) -> rows where a yellow run spans exactly that
+    for y in range(height):
+        x = 0
+        while x < width:
+            if not yellow(x, y):
+                x += 1
+                continue
+            start = x
+            while x < width and yellow(x, y):
+                x += 1
+            if x - start >= 100:
+                runs.setdefault((start, x - 1), []).append(y)
+    found = []
+    for (left, right), rows in runs.items():
+        top, bottom = rows[0], rows[-1]
+        if bottom - top < 150:
+            continue
+        sides = sum(yellow(left, y) + yellow(right, y) for y in range(top, bottom + 1))
+        if sides >= 0.8 * 2 * (bottom - top + 1):
+            found.append((left, top, right, bottom))
+    return sorted(found)
+
+
+def changed(before, after, box):
+    """Pixels inside box (left, top, right, bottom) that differ clearly."""
+    w1, _, a = read_ppm(before)
+    _, _, b = read_ppm(after)
+    left, top, right, bottom = box
+    count = 0
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            i = 3 * (x + y * w1)
+            if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > 25:
+                count += 1
+    return count

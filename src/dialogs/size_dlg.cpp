@@ -133,6 +133,13 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     DrawSizePreview();
 }
 
+SizeDlg::~SizeDlg() {
+    // Closing the dialog moves the focus once more and may activate a box;
+    // by then there is no SizeDlg left to check it.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    for (QComboBox* box : {cmbRows_, cmbCols_}) box->disconnect(this);
+}
+
 void SizeDlg::DrawSizePreview() {
     const std::optional<int> cols = BoxNumber(*cmbCols_), rows = BoxNumber(*cmbRows_);
     if (!cols || !rows || *cols < MinBoardCols || *cols > MaxBoardCols || *rows < MinBoardRows ||

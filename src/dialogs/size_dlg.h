@@ -39,6 +39,7 @@ class SizeDlg final : public QDialog {
 public:
     SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameController& controller,
             QWidget* owner = nullptr);
+    ~SizeDlg() override;
 
     // Redraws the preview from the two boxes; a box that does not hold a
     // size in range leaves the last picture.

@@ -103,7 +103,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
             const QString name = Indexed(itemName, index);
             actions[static_cast<std::size_t>(index)] =
                 Item(*root, QString::fromLatin1(itemCaption), name.toLatin1().constData(),
-                     [this, handler, index] { (commands_.*handler)(index); });
+                     [commands = &commands_, handler, index] { (commands->*handler)(index); });
             actions[static_cast<std::size_t>(index)]->setCheckable(true);
             ++index;
         }

@@ -30,7 +30,7 @@ constexpr int IconSize = 32;
 
 // The game's code for a key pressed while capturing. Capturing must see
 // keys exactly as the game will, so this is the only place that maps them.
-int CapturedKeyCode(const QKeyEvent& event) { return VirtualKeyFromQt(event.key(), event.modifiers()); }
+int CapturedKeyCode(const QKeyEvent& event) { return VirtualKeyFromEvent(event); }
 
 // A group box shows '&' as the mark of an access key; a name shows it as typed.
 QString AsCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -233,7 +233,8 @@ void ControlsDlg::onSelectClicked(int index) {
 
 void ControlsDlg::onKeyCaptured(int keyCode) {
     if (keyCode != Vk::Escape) {
-        // Code 0 stands for keys the game has no code for, not for "(None)".
+        // A key is never "(None)": code 0 is only ever chosen from the list.
+        // Keys the game has no code for (Vk::Unknown) are not listed either.
         const auto listed = keyCode == Vk::None ? listedKeys_.end()
                                                 : std::find(listedKeys_.begin(), listedKeys_.end(), keyCode);
         if (listed == listedKeys_.end()) {

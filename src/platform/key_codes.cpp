@@ -1,8 +1,70 @@
 #include "platform/key_codes.h"
 
+#include <QChar>
+#include <QKeyEvent>
 #include <array>
 
 namespace quarrion {
+
+namespace {
+
+// xkb key codes (the Linux input codes plus 8) of the keys that carry the
+// digits and the letters on a US keyboard. The positions are the same on
+// every layout, whatever the keys type there.
+constexpr quint32 DigitRowFirst = 10;  // 1 2 3 4 5 6 7 8 9 0
+constexpr std::array<std::pair<quint32, const char*>, 3> LetterRows{{
+    {24, "QWERTYUIOP"},
+    {38, "ASDFGHJKL"},
+    {52, "ZXCVBNM"},
+}};
+
+int DigitRowKey(quint32 scanCode) {
+    if (scanCode < DigitRowFirst || scanCode >= DigitRowFirst + 10) return 0;
+    const int index = static_cast<int>(scanCode - DigitRowFirst);
+    return index == 9 ? '0' : '1' + index;
+}
+
+int LetterPositionKey(quint32 scanCode) {
+    for (const auto& [first, letters] : LetterRows) {
+        const auto count = static_cast<quint32>(std::char_traits<char>::length(letters));
+        if (scanCode >= first && scanCode < first + count) return letters[scanCode - first];
+    }
+    return 0;
+}
+
+// A keysym of a Latin letter, either case, as its code.
+int LatinLetterKeysym(quint32 keysym) {
+    if (keysym >= 'a' && keysym <= 'z') return static_cast<int>(keysym - 'a' + 'A');
+    if (keysym >= 'A' && keysym <= 'Z') return static_cast<int>(keysym);
+    return 0;
+}
+
+// A letter of another script (Cyrillic, Greek, ...) or an accented one, as
+// Qt reports it in key().
+bool OtherLetter(int qtKey) {
+    return qtKey > 0x7F && qtKey <= 0xFFFF && QChar(static_cast<char16_t>(qtKey)).isLetter();
+}
+
+}  // namespace
+
+int VirtualKeyFromEvent(const QKeyEvent& event) {
+    const int qtKey = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const quint32 scanCode = event.nativeScanCode();
+    if (!modifiers.testFlag(Qt::KeypadModifier)) {
+        // The digit row gives its digits with Shift held, and on layouts
+        // that type symbols there unshifted.
+        if (const int digit = DigitRowKey(scanCode)) return digit;
+        if (const int letter = LatinLetterKeysym(event.nativeVirtualKey())) return letter;
+        if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return qtKey;
+        // A layout without Latin letters: the letter keys go by position.
+        if (OtherLetter(qtKey)) {
+            if (const int letter = LetterPositionKey(scanCode)) return letter;
+        }
+    }
+    const int code = VirtualKeyFromQt(qtKey, modifiers);
+    return code != Vk::None ? code : Vk::Unknown;
+}
 
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);

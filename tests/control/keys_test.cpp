@@ -1,4 +1,5 @@
 #include "control_fixture.h"
+#include "platform/key_codes.h"
 
 namespace quarrion::test {
 namespace {
@@ -108,11 +109,31 @@ TEST_F(Keys, TypedLettersBuffer) {
         {{'A', 'B', 37, 'C'}, "C"},
         {{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L'}, "CDEFGHIJKL"},
         {{'A', 120}, ""},
+        {{'A', 'B', Vk::Unknown, 'C'}, "C"},
     };
     for (const Case& c : cases) {
         game.TypedKeys.clear();
         for (int k : c.keys) game.KeyDown(k);
         EXPECT_EQ(game.TypedKeys, c.buffer);
+    }
+}
+
+TEST_F(Keys, AKeyWithoutACodeOfItsOwnBreaksACheatWordAndMovesNothing) {
+    // "M N Q Y B , M R" and F9: the comma comes between the letters.
+    Type("MNQYB");
+    game.KeyDown(Vk::Unknown);
+    Type("MR");
+    game.KeyDown(Vk::F9);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << "no level box";
+    EXPECT_EQ(session.players.PlayerLevel[1], 1);
+    // Nothing is bound to it, not even by "no key" (0) or the boss key.
+    session.players.BossKey = 0;
+    game.KeyDown(Vk::Unknown);
+    EXPECT_EQ(window.minimised, 0);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(Board(p).PieceX, 4);
+        EXPECT_EQ(Board(p).PieceWidth, 3);
+        EXPECT_EQ(session.players.DropMode[p], 0);
     }
 }
 

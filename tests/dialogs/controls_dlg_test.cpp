@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,6 +40,14 @@ protected:
     // A key pressed where the focus is, as the player would press it.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    // A key as the X11 and Wayland platforms deliver it, with the xkb key
+    // code and the keysym of what it types (QTest cannot set those).
+    void PressNative(int key, Qt::KeyboardModifiers modifiers, quint32 scanCode, quint32 keysym) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, keysym, 0);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, keysym, 0);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
     }
 
     Session session;
@@ -198,6 +207,40 @@ TEST_F(ControlsDlgTest, KeysTheDialogWouldUseCanBeBound) {
         EXPECT_TRUE(dialog->isVisible()) << c.name;
     }
     EXPECT_TRUE(prompts.shown.isEmpty());
+}
+
+TEST_F(ControlsDlgTest, CapturesTheKeyPressedWhateverItTypes) {
+    struct Case {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode, keysym;
+        const char* name;  // nullptr: refused
+    } cases[] = {
+        {"Shift+1 types !", Qt::Key_Exclam, Qt::ShiftModifier, 10, 0x21, "1"},
+        {"the French 1 key types &", Qt::Key_Ampersand, Qt::NoModifier, 10, 0x26, "1"},
+        {"Russian ef on the A key", 0x0424, Qt::NoModifier, 38, 0x6c6, "A"},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, 23, 0xfe20, "Tab"},
+        {"comma", Qt::Key_Comma, Qt::NoModifier, 59, 0x2c, nullptr},
+        {"Num Lock", Qt::Key_NumLock, Qt::NoModifier, 77, 0xff7f, nullptr},
+    };
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.shown.clear();
+        Select(4);
+        PressNative(c.key, c.modifiers, c.scanCode, c.keysym);
+        if (c.name) {
+            EXPECT_FALSE(dialog->capturing());
+            EXPECT_EQ(List(4)->currentText(), c.name);
+            EXPECT_TRUE(prompts.shown.isEmpty());
+        } else {
+            ASSERT_EQ(prompts.shown.size(), 1);
+            EXPECT_EQ(prompts.shown[0].text, CannotUse);
+            EXPECT_TRUE(dialog->capturing());
+            Press(Qt::Key_Escape);
+        }
+    }
 }
 
 TEST_F(ControlsDlgTest, SwapExchangesThePlayersAndTwiceRestores) {

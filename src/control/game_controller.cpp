@@ -19,14 +19,36 @@ namespace quarrion {
 
 namespace {
 constexpr int32_t ScoreCap = 1000000000;
+
+// score + 20 + (1 - blocks / cells) x 30, rounded as a whole to the nearest
+// point, halves to even. Worked in whole numbers: a fraction of the cells
+// such as 4 of 240 is not exact in floating point, and an exact half
+// (29.5 points) must not come out as 29.4999... and round down.
+int32_t AddLevelBonus(int32_t score, int blocks, int cells) {
+    if (cells <= 0) return score;
+    const int64_t numerator = int64_t{30} * (cells - blocks);
+    int64_t total = int64_t{score} + 20 + numerator / cells;
+    const int64_t twiceRest = 2 * (numerator % cells);
+    if (twiceRest > cells || (twiceRest == cells && total % 2 != 0)) ++total;
+    return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
+}  // namespace
 
 bool EndsWith(const QString& text, const QString& suffix) {
     return text.size() >= suffix.size() && text.right(suffix.size()) == suffix;
 }
 
+int64_t GameController::RunningStretchMs() {
+    if (s_.GameState != GameState::Running) return 0;
+    return std::max<int64_t>(fx_.clock.MonotonicMs() - s_.RunStartTime, 0);
+}
+
 void GameController::AddRunningTime() {
-    const double seconds = static_cast<double>(fx_.clock.NowMs() - s_.RunStartTime) / 1000.0 + s_.PlaySeconds;
+    // Measured on the monotonic clock: setting the desktop's clock back
+    // while a game runs must not take play time away.
+    const int64_t stretchMs = fx_.clock.MonotonicMs() - s_.RunStartTime;
+    if (stretchMs <= 0) return;
+    const double seconds = static_cast<double>(stretchMs) / 1000.0 + s_.PlaySeconds;
     s_.PlaySeconds = static_cast<int32_t>(
         std::min(std::nearbyint(seconds), static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
@@ -40,7 +62,7 @@ void GameController::SetGameState(GameState newState) {
     fx_.window.ShowNewGameButton(newState == GameState::Title);
     fx_.window.SetAnimateTimer(newState == GameState::Running);
     if (newState != GameState::Title) fx_.window.SetParachuteTimer(false);
-    if (newState == GameState::Running) s_.RunStartTime = fx_.clock.NowMs();
+    if (newState == GameState::Running) s_.RunStartTime = fx_.clock.MonotonicMs();
 }
 
 void GameController::NewGame(int level) {
@@ -150,8 +172,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
                 b.GameOver = true;
                 b.GameComplete = true;
             }
-            score = static_cast<int32_t>(
-                std::nearbyint(static_cast<double>(score) + 20 + (1 - static_cast<double>(b.PercentBlocks())) * 30));
+            score = AddLevelBonus(score, b.BlockCount(), s_.options.BoardCols * s_.options.BoardRows);
             PlaySoundFile(QStringLiteral("Level.wav"));
         } else {
             if (n > 0) PlaySoundFile(QStringLiteral("Line.wav"));
@@ -202,6 +223,9 @@ void GameController::KeyDown(int keyCode) {
                             if (score < ScoreCap) {
                                 score = static_cast<int32_t>(std::min<int64_t>(int64_t{score} * 2, ScoreCap));
                                 fx_.screen.DrawStatusPanel(p, true);
+                                // The share of the scores may have changed: a
+                                // paused game must not show the wrong leader.
+                                fx_.screen.DrawScoreComparison(false);
                                 fx_.screen.Refresh();
                             }
                         } else if (EndsWith(TypedKeys, QStringLiteral("UKJQP"))) {
@@ -326,8 +350,13 @@ void GameController::LevelSkipCheat(int playerMask) {
                                PromptButtons::Ok);
         return;
     }
-    if (playerMask & 1) StartLevel(1, static_cast<int>(level));
-    if (playerMask & 2) StartLevel(2, static_cast<int>(level));
+    for (int p = 1; p <= 2; ++p) {
+        if ((playerMask & (1 << (p - 1))) == 0) continue;
+        // A drop under way belongs to the piece of the old level, not to
+        // the first piece of the new one.
+        s_.players.DropMode[static_cast<std::size_t>(p)] = 0;
+        StartLevel(p, static_cast<int>(level));
+    }
 }
 
 }  // namespace quarrion

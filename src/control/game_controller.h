@@ -52,8 +52,13 @@ public:
 
     // Offers the high score table to a level game that is running or paused.
     void OfferHighScores();
-    // Adds the running time since RunStartTime to PlaySeconds.
+    // Adds the running time since RunStartTime to PlaySeconds, by the
+    // monotonic clock; never less than nothing, never beyond 32 bits.
     void AddRunningTime();
+    // How long the game has been running since RunStartTime, in
+    // milliseconds; 0 unless it runs now. What the About box adds to the
+    // stored play time.
+    int64_t RunningStretchMs();
 
     // Window values of the tick and the keys.
     int TickCounter = 0;

@@ -103,15 +103,19 @@ std::string GameData::CombinedData() const {
     return result;
 }
 
-float GameData::PercentBlocks() const {
-    const Options& o = session_->options;
-    const int cells = o.BoardCols * o.BoardRows;
+int GameData::BlockCount() const {
     int count = 0;
     for (char c : ScreenData) {
         const auto code = static_cast<uint8_t>(c);
         if (code >= 1 && code <= 8) ++count;
     }
-    return static_cast<float>(count) / static_cast<float>(cells);
+    return count;
+}
+
+float GameData::PercentBlocks() const {
+    const Options& o = session_->options;
+    const int cells = o.BoardCols * o.BoardRows;
+    return static_cast<float>(BlockCount()) / static_cast<float>(cells);
 }
 
 bool GameData::MovePiece(int moveX, int moveY, bool redrawArea, int playerNum) {

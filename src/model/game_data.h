@@ -56,7 +56,10 @@ public:
     void Draw(int playerNum);
     void DrawGameComplete(int playerNum);
     void DrawGameOver(int playerNum);
+    // The share of the well's cells that hold ordinary blocks (codes 1 to 8).
     float PercentBlocks() const;
+    // How many cells hold ordinary blocks, for results that must be exact.
+    int BlockCount() const;
     // Takes the board and the current piece of a player's board, for the
     // computer player's trial placements.
     void FromPlayer(const GameData& player);

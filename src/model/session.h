@@ -138,7 +138,7 @@ public:
 
     ::quarrion::GameState GameState = GameState::Title;
     int32_t PlaySeconds = 0;
-    int64_t RunStartTime = 0;  // milliseconds, from the clock
+    int64_t RunStartTime = 0;  // milliseconds, from the monotonic clock
     bool StartupComplete = false;
 
     PerPlayer<GameData> PlayerBoards;

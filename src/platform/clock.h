@@ -1,7 +1,9 @@
-// Wall-clock time for the play-time count.
+// The clock: the desktop's date and time, and a steady count of elapsed
+// time for the play-time count.
 #pragma once
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <cstdint>
 
 namespace quarrion {
@@ -9,12 +11,22 @@ namespace quarrion {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual int64_t NowMs() = 0;  // milliseconds of real time
+    // Milliseconds since the epoch by the desktop's clock, which the user or
+    // the network may set forward or back at any moment.
+    virtual int64_t NowMs() = 0;
+    // Milliseconds from a fixed point of this run that only ever moves
+    // forward at the pace of real time: for measuring how long things take.
+    virtual int64_t MonotonicMs() = 0;
 };
 
 class SystemClock final : public Clock {
 public:
+    SystemClock() { elapsed_.start(); }
     int64_t NowMs() override { return QDateTime::currentMSecsSinceEpoch(); }
+    int64_t MonotonicMs() override { return elapsed_.elapsed(); }
+
+private:
+    QElapsedTimer elapsed_;  // monotonic wherever the system offers it
 };
 
 }  // namespace quarrion

@@ -44,6 +44,50 @@ TEST_F(Cheats, LevelSkipAsksAndStartsTheLevel) {
     }
 }
 
+TEST_F(Cheats, LevelSkipEndsTheDropOfThePlayersItMoves) {
+    struct Case {
+        int key;
+        int drop1, drop2;  // after the skip, from drops to the floor under way
+    } cases[] = {{120, 0, -1}, {121, -1, 0}, {122, 0, 0}};
+    for (const Case& c : cases) {
+        Start(1, 2);
+        session.options.GameSpeed = 0;
+        session.players.DropMode = {0, -1, -1};
+        prompts.inputs = {QStringLiteral("5")};
+        Type("MNQYBMR");
+        game.KeyDown(c.key);
+        EXPECT_EQ(session.players.DropMode[1], c.drop1) << c.key;
+        EXPECT_EQ(session.players.DropMode[2], c.drop2) << c.key;
+        // The new level's first piece falls at its own pace.
+        for (int p = 1; p <= 2; ++p) {
+            if (session.players.DropMode[p] != 0) continue;
+            const int y = Board(p).PieceY;
+            game.Tick();
+            EXPECT_LE(Board(p).PieceY, y + 1) << c.key << " player " << p;
+        }
+    }
+}
+
+TEST_F(Cheats, DoubledScoresRedrawThePanelThenTheStrip) {
+    struct Case {
+        int key;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {120, {"panel 1 erase", "compare"}},
+        {121, {"panel 2 erase", "compare"}},
+        {122, {"panel 1 erase", "compare", "panel 2 erase", "compare"}},
+    };
+    for (const Case& c : cases) {
+        Start(1, 2);
+        game.SetGameState(GameState::Paused);
+        session.players.PlayerScore = {0, 100, 300};
+        screen.calls.clear();
+        Type("WHULLNT");
+        game.KeyDown(c.key);
+        EXPECT_EQ(screen.calls, c.calls) << c.key;
+    }
+}
+
 TEST_F(Cheats, WordsNeedTheirGameModes) {
     Start(0);
     prompts.inputs = {QStringLiteral("5")};

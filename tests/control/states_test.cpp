@@ -38,6 +38,35 @@ TEST_F(States, OnlyRunningTimeCounts) {
     EXPECT_EQ(session.PlaySeconds, 282);
 }
 
+TEST_F(States, PlayTimeIgnoresTheDesktopClock) {
+    struct Case {
+        const char* what;
+        int32_t before;
+        int64_t startShiftMs;  // where the stretch's start lies, from now
+        int64_t passingMs;     // real time that passes while it runs
+        int64_t wallShiftMs;   // the desktop's clock set forward or back meanwhile
+        int32_t after;
+    } cases[] = {
+        {"clock set back an hour", 100, 0, 60'000, -3'600'000, 160},
+        {"clock set back a day, short stretch", 0, 0, 1'500, -86'400'000, 2},
+        {"clock set forward an hour", 100, 0, 60'000, 3'600'000, 160},
+        {"a start after now adds nothing", 100, 5'000, 0, 0, 100},
+        {"the count stops at the 32-bit limit", 2'147'483'000, 0, 1'000'000'000, 0, 2'147'483'647},
+    };
+    for (const Case& c : cases) {
+        clock.wallClockShift = 0;
+        session.PlaySeconds = c.before;
+        game.SetGameState(GameState::Running);
+        session.RunStartTime += c.startShiftMs;
+        clock.now += c.passingMs;
+        clock.wallClockShift = c.wallShiftMs;
+        EXPECT_EQ(game.RunningStretchMs(), std::max<int64_t>(c.passingMs - c.startShiftMs, 0)) << c.what;
+        game.SetGameState(GameState::Paused);
+        EXPECT_EQ(session.PlaySeconds, c.after) << c.what;
+        EXPECT_EQ(game.RunningStretchMs(), 0) << c.what << ": not running";
+    }
+}
+
 TEST_F(States, NewGameStartsEveryPlayerInOneMode) {
     session.players.PlayerCount = 2;
     struct Case {

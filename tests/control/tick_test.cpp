@@ -120,6 +120,45 @@ TEST_F(TickTest, LastLevelCompletesTheGame) {
     ASSERT_EQ(dialogs.asked.size(), 1u);  // a level game offers its high score
 }
 
+TEST_F(TickTest, LevelBonusRoundsExactHalvesToEven) {
+    // The bonus is 20 + (1 - blocks / 240) x 30 on a 12 x 20 well; 4 or 12
+    // blocks make it end in exactly one half, which goes to the even score.
+    struct Case {
+        const char* what;
+        int level, lines, score;
+        const char* leftOver;  // row 18 beside the bar's three cells left over
+        int32_t expected;
+    } cases[] = {
+        {"4 blocks after the last level, 61.5", 30, 449, 0, "1...........", 62},
+        {"4 blocks after the last level, 62.5", 30, 449, 1, "1...........", 62},
+        {"5 blocks after the last level, 61.375", 30, 449, 0, "11..........", 61},
+        {"3 blocks after the last level, 61.625", 30, 449, 0, "............", 62},
+        {"level 2 starts with 12 blocks, 132.5", 1, 12, 0, nullptr, 132},
+        {"level 2 starts with 12 blocks, 133.5", 1, 12, 1, nullptr, 134},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.NewGame(1);
+        session.players.PlayerLevel[1] = c.level;
+        session.players.PlayerLines[1] = c.lines;
+        session.players.PlayerScore[1] = c.score;
+        session.options.GameSpeed = 3;
+        if (c.leftOver) {
+            Rows rows(20, "............");
+            rows[18] = c.leftOver;
+            rows[19] = "11111111111.";
+            SetBoard(rows);
+        } else {
+            SetBoard(FourNearlyFull());
+        }
+        StandBarAt(11, 16);
+        Ticks(1);
+        ASSERT_EQ(session.players.PlayerLevel[1], c.leftOver ? 30 : 2);
+        ASSERT_EQ(Board().GameComplete, c.leftOver != nullptr);
+        EXPECT_EQ(session.players.PlayerScore[1], c.expected);
+    }
+}
+
 class FullWellTest : public TickTest {
 protected:
     // Drops a square into a well full but for its top row, on `level`.

@@ -18,10 +18,14 @@ public:
     QStringList played;
 };
 
+// `now` is real time passing; wallClockShift sets the desktop's clock
+// forward or back without any time passing.
 class FakeClock final : public Clock {
 public:
-    int64_t NowMs() override { return now; }
+    int64_t NowMs() override { return now + wallClockShift; }
+    int64_t MonotonicMs() override { return now; }
     int64_t now = 1'000'000;
+    int64_t wallClockShift = 0;
 };
 
 // Answers every new high score with the name "P" and the player number and

@@ -4,26 +4,10 @@
 
 #include <QRect>
 #include <QStringList>
-#include <functional>
 
-class QFont;
+#include "render/text.h"
 
 namespace quarrion {
-
-// How wide a line of text is and how far apart lines stand, so that the
-// layout can be computed with a font or, in a test, with simple numbers.
-struct TextMetrics {
-    std::function<int(const QString&)> width;
-    int lineHeight = 0;
-};
-
-TextMetrics FontTextMetrics(const QFont& font);
-
-// Breaks text into lines no wider than width: at its line breaks, and
-// between words at spaces. A word wider than a whole line is cut between
-// characters rather than let run past the edge. An empty text gives no
-// lines; an empty paragraph gives an empty line.
-QStringList WrapText(const QString& text, int width, const TextMetrics& metrics);
 
 namespace about_box {
 inline constexpr int ClientWidth = 271;

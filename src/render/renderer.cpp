@@ -235,9 +235,12 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
     DrawText(window_, {l.CompareLeft + 2, l.CompareTop, half - 4, CompareHeight}, text, White, GameFont(false),
              TextLayout::WrapFromTop);
 
-    // Rounded to the nearest pixel, halves to even (the default rounding mode).
+    // The whole position is rounded to the nearest pixel, halves to even
+    // (the default rounding mode): rounding only the distance along the
+    // scale would put the marker a pixel off when it ends in a half and
+    // the scale starts on an odd pixel.
     const double along = static_cast<double>(ratio) * (half - 2 * CompareScaleInset);
-    const int mx = l.CompareLeft + half + CompareScaleInset + static_cast<int>(std::nearbyint(along));
+    const int mx = static_cast<int>(std::nearbyint(l.CompareLeft + half + CompareScaleInset + along));
     // Eleven pixels wide about mx; rows 5 to 16 of the strip, centred on the
     // scale line in rows 10 and 11.
     FillRect(window_, {mx - 5, l.CompareTop + 5, 11, 12}, Yellow);

@@ -7,6 +7,43 @@
 
 namespace quarrion {
 
+namespace {
+
+// Greedy: each word joins the line while the line still fits.
+void WrapParagraph(const QString& paragraph, int width, const TextMetrics& metrics, QStringList& lines) {
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (line.isEmpty()) {
+            line = word;
+            continue;
+        }
+        const QString longer = line + QLatin1Char(' ') + word;
+        if (metrics.width(longer) <= width) {
+            line = longer;
+        } else {
+            lines.append(line);
+            line = word;
+        }
+    }
+    lines.append(line);
+}
+
+}  // namespace
+
+TextMetrics FontTextMetrics(const QFont& font) {
+    const QFontMetrics metrics(font);
+    return {[metrics](const QString& line) { return metrics.horizontalAdvance(line); }, metrics.lineSpacing()};
+}
+
+QStringList WrapText(const QString& text, int width, const TextMetrics& metrics) {
+    QStringList lines;
+    if (text.isEmpty()) return lines;
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& paragraph : unified.split(QLatin1Char('\n'))) WrapParagraph(paragraph, width, metrics, lines);
+    return lines;
+}
+
 QFont GameFont(bool bold, bool italic) {
     QFont font(QStringLiteral("Arial"));
     // 10 points at the classic 96 dots per inch, fixed in pixels so that
@@ -34,9 +71,20 @@ void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour
         painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, shown);
         break;
     }
-    case TextLayout::WrapFromTop:
-        painter.drawText(rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    case TextLayout::WrapFromTop: {
+        // Our own wrap, not Qt's, which would also break after "/" or "-".
+        const TextMetrics metrics = FontTextMetrics(font);
+        int top = rect.top();
+        for (const QString& line : WrapText(text, rect.width(), metrics)) {
+            if (top > rect.bottom()) break;
+            // A line too wide for the rectangle stays centred on it, clipped
+            // at both sides.
+            painter.drawText(QRect(rect.left(), top, rect.width(), metrics.lineHeight),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, line);
+            top += metrics.lineHeight;
+        }
         break;
+    }
     }
 }
 

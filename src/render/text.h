@@ -6,17 +6,34 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace quarrion {
 
 enum class TextLayout {
     SingleLine,          // one line, centred both ways
     SingleLineEllipsis,  // the same, cut with an ellipsis where it does not fit
-    WrapFromTop,         // broken at word boundaries, each line centred, from the top
+    WrapFromTop,         // broken by WrapText, each line centred, from the top
 };
 
 QFont GameFont(bool bold, bool italic = false);
+
+// How wide a line of text is and how far apart lines stand, so that text
+// can be wrapped with a font or, in a test, with simple numbers.
+struct TextMetrics {
+    std::function<int(const QString&)> width;
+    int lineHeight = 0;
+};
+
+TextMetrics FontTextMetrics(const QFont& font);
+
+// Breaks text into lines no wider than width: at its line breaks, and
+// between words at spaces, nowhere else (a web address stays whole). A
+// word wider than a whole line stands alone on its line, unbroken. An
+// empty text gives no lines; an empty paragraph gives an empty line.
+QStringList WrapText(const QString& text, int width, const TextMetrics& metrics);
 
 // Draws text into rect of image, clipped to rect.
 void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour, const QFont& font,

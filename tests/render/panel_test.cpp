@@ -130,6 +130,34 @@ TEST_F(PanelTest, ComparisonSentenceAndMarker) {
     }
 }
 
+TEST_F(PanelTest, MarkerPositionIsRoundedAsAWhole) {
+    struct Case {
+        const char* what;
+        int w, h, cols;
+        int left, right;
+        int compareLeft, compareWidth;
+        int markerX;
+    } cases[] = {
+        // Scale from 533 to 863, 330 long: 533 + 247.5 = 780.5 goes to 780.
+        {"three quarters from an odd start", 1022, 700, 12, 100, 300, 137, 748, 780},
+        // A half of 365 (odd) and a scale of 321 from 533: 533 + 160.5 = 693.5 goes to 694.
+        {"the middle of an odd-length scale", 1022, 650, 13, 0, 0, 146, 730, 694},
+        {"the middle, even start and length", 1024, 700, 12, 7, 7, 138, 748, 699},
+        // 534 + 247.5 = 781.5 goes to 782.
+        {"three quarters from an even start", 1024, 700, 12, 100, 300, 138, 748, 782},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.options.BoardCols = c.cols;
+        session.players.PlayerScore[1] = c.left;
+        session.players.PlayerScore[2] = c.right;
+        ShowGame(2, c.w, c.h);
+        ASSERT_EQ(layout().CompareLeft, c.compareLeft);
+        ASSERT_EQ(layout().CompareWidth, c.compareWidth);
+        EXPECT_TRUE(MarkerAt(c.markerX));
+    }
+}
+
 TEST_F(PanelTest, UnchangedShareRedrawsOnlyWhenForced) {
     session.players.PlayerScore[1] = 100;
     session.players.PlayerScore[2] = 300;

@@ -160,10 +160,9 @@ void Renderer::DrawGameComplete(int playerNum) {
             tile.height());
     MarkDirty({wellLeft, l.WellTop, l.WellWidth, l.WellHeight});
 
-    // Picture and text together are 68 pixels high, centred in the well.
-    const int x = wellLeft + (l.WellWidth - 126) / 2;
-    const int y = l.WellTop + (l.WellHeight - 68) / 2;
-    DrawMasked(x, y, atlas::CompletionMask, atlas::CompletionPicture);
+    const QRect picture = CompletionPictureRect(playerNum);
+    DrawMasked(picture.x(), picture.y(), atlas::CompletionMask, atlas::CompletionPicture);
+    const int y = picture.y();
 
     const QString text = QStringLiteral("You have completed Quarrion");
     const QFont font = GameFont(true);
@@ -173,6 +172,30 @@ void Renderer::DrawGameComplete(int playerNum) {
     DrawText(window_, shadow, text, Black, font, TextLayout::WrapFromTop);
     DrawText(window_, front, text, White, font, TextLayout::WrapFromTop);
     MarkDirty(front);
+}
+
+QRect Renderer::CompletionPictureRect(int playerNum) const {
+    // Picture and text together are 68 pixels high, centred in the well; on
+    // a well narrower than the picture it overhangs on both sides.
+    const Layout& l = layout_;
+    const QRect& picture = atlas::CompletionPicture;
+    return {l.WellLeft[Slot(playerNum)] + (l.WellWidth - picture.width()) / 2, l.WellTop + (l.WellHeight - 68) / 2,
+            picture.width(), picture.height()};
+}
+
+void Renderer::RedrawCompletionOverhang(const QRect& area) {
+    const QRect& mask = atlas::CompletionMask;
+    const QRect& picture = atlas::CompletionPicture;
+    for (int p = 1; p <= session_.players.PlayerCount; ++p) {
+        if (!session_.PlayerBoards[Slot(p)].GameComplete) continue;
+        const QRect whole = CompletionPictureRect(p);
+        const QRect part = whole.intersected(area);
+        if (part.isEmpty()) continue;
+        const int dx = part.x() - whole.x(), dy = part.y() - whole.y();
+        MaskedBlt(window_, part.x(), part.y(), part.width(), part.height(), store_, mask.x() + dx, mask.y() + dy,
+                  store_, picture.x() + dx, picture.y() + dy);
+        MarkDirty(part);
+    }
 }
 
 // ---- Status panel and comparison strip ------------------------------------
@@ -206,6 +229,9 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
                  Yellow, GameFont(false), TextLayout::SingleLine);
         PreviewPiece(board.NextPieceData(), board.NextPieceWidth(), board.NextPieceHeight(), p, false);
     }
+    // The completion picture of a narrow well lies over the panel's edge,
+    // as a full redraw shows it: panel first, then the picture.
+    RedrawCompletionOverhang(panel);
     MarkDirty(panel);
 }
 
@@ -252,6 +278,8 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
 void Renderer::StartParachute(int x, int y) {
     parachuteX_ = x;
     parachuteY_ = y;
+    parachuteRightGap_.reset();
+    if (2 * x + atlas::Parachutist.width() > w_) parachuteRightGap_ = w_ - x;
 }
 
 bool Renderer::ParachuteStep() {
@@ -370,6 +398,10 @@ void Renderer::RedrawScreen() {
         });
         Guarded([&] { DrawScoreComparison(true); });
     } else {
+        // The figure was drawn over; it reappears at its next step, in the
+        // margin it started in, which a wider window moves to the right.
+        // Left where it was, its steps would cut holes through the logo.
+        if (parachuteRightGap_) parachuteX_ = w_ - *parachuteRightGap_;
         Guarded([&] {
             const QRect& logo = atlas::TitleLogo;
             DrawBoardArea(titleScreenData_, logo.width(), 0, 0, logo.width() - 1, logo.height() - 1, 1, false);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRegion>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/cell_grid.h"
@@ -85,6 +86,10 @@ private:
     // Copies the rectangle from picBack to the same place on the window.
     void RestoreFromBack(const QRect& rect);
     void DrawMasked(int x, int y, const QRect& mask, const QRect& picture);
+    // Where the completion picture of a player's well lies on the window.
+    QRect CompletionPictureRect(int playerNum) const;
+    // Draws again the parts of completion pictures that lie inside area.
+    void RedrawCompletionOverhang(const QRect& area);
     void MarkDirty(const QRect& rect);
     bool ValidPlayer(int playerNum) const { return playerNum == 1 || playerNum == 2; }
 
@@ -101,6 +106,9 @@ private:
     std::function<QImage(int, int)> factory_;
     float lastScoreRatio_ = 0.0f;
     int parachuteX_ = 0, parachuteY_ = 0;
+    // Distance of the parachutist's left edge from the window's right edge
+    // when it falls down the right margin, which moves with that edge.
+    std::optional<int> parachuteRightGap_;
 };
 
 }  // namespace quarrion

@@ -199,5 +199,31 @@ TEST_F(PanelTest, CompletionCoversTheWellAndOverhangsANarrowOne) {
     }
 }
 
+TEST_F(PanelTest, CompletionOverhangSurvivesThePanelRedrawThatFollows) {
+    // Two players, 10 x 30 at 600 x 410: 10-pixel cells, a 100-pixel well,
+    // and a picture that reaches 13 pixels past each side, into the panels.
+    for (int p = 1; p <= 2; ++p) SetBoard(p, std::vector<std::string>(30, std::string(10, '.')));
+    for (int finisher : {1, 2}) {
+        SCOPED_TRACE(finisher);
+        Board(1).GameOver = Board(1).GameComplete = false;
+        Board(2).GameOver = Board(2).GameComplete = false;
+        ShowGame(2, 600, 410);
+        ASSERT_EQ(layout().WellWidth, 100);
+        // What the tick does when the last level is completed.
+        Board(finisher).GameOver = Board(finisher).GameComplete = true;
+        Board(finisher).Draw(finisher);
+        renderer.DrawStatusPanel(finisher, true);
+        renderer.DrawScoreComparison(false);
+        const QImage firstFrame = renderer.windowImage().copy();
+        renderer.RedrawScreen();
+        const int x = layout().WellLeft[finisher] - 13, y = layout().WellTop + (layout().WellHeight - 68) / 2;
+        const QRect picture(x, y, 126, 28);
+        const QRect panel(layout().PanelLeft[finisher], layout().PanelTop + 88, layout().PanelWidth, 374);
+        ASSERT_TRUE(picture.intersects(panel));
+        for (const QRect& r : {picture, panel}) EXPECT_EQ(firstFrame.copy(r), renderer.windowImage().copy(r));
+        EXPECT_EQ(Pixel(x + 4, y + 4), 0x3C3CFFu) << "the picture's own colour on the panel's side";
+    }
+}
+
 }  // namespace
 }  // namespace quarrion::test

@@ -1,4 +1,5 @@
 #include "render/out_of_memory.h"
+#include "render/raster.h"
 #include "render_fixture.h"
 
 namespace quarrion::test {
@@ -77,6 +78,41 @@ TEST_F(RenderTest, ParachuteFallsDownTheMarginAndStopsAtTheBottom) {
     EXPECT_EQ(Pixel(x + 10, 590), 0xFF0000u);
     EXPECT_FALSE(renderer.ParachuteStep());  // reaches 600: stops without drawing
     EXPECT_EQ(renderer.windowImage().copy(x, 586, 36, 14), renderer.picBack().copy(x, 586, 36, 14));
+}
+
+TEST_F(RenderTest, ParachuteKeepsToItsMarginWhenTheWindowChangesSize) {
+    struct Case {
+        const char* what;
+        bool rightMargin;
+        int w, h;  // the size the window takes while the figure falls
+    } cases[] = {
+        {"right margin, wider", true, 1024, 700},
+        {"right margin, narrower", true, 640, 480},
+        {"left margin, wider", false, 1024, 700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer.Resize(800, 600);
+        renderer.CalculateLayout();
+        renderer.RedrawScreen();
+        renderer.StartParachute(c.rightMargin ? 800 - 36 - 10 : 10, -100);
+        for (int i = 0; i < 8; ++i) renderer.ParachuteStep();
+        renderer.Resize(c.w, c.h);
+        renderer.CalculateLayout();
+        renderer.RedrawScreen();
+        const QImage titleScreen = renderer.windowImage().copy();
+        const int x = c.rightMargin ? c.w - 36 - 10 : 10;
+        for (int y = 26; y < c.h; y += 14) {
+            ASSERT_TRUE(renderer.ParachuteStep());
+            if (y + 4 < c.h) {
+                EXPECT_EQ(Pixel(x + 10, y + 4), 0xFF0000u) << "the figure at " << y;
+            }
+            // Everything but the figure is the title screen as drawn.
+            QImage expected = titleScreen.copy();
+            BitBlt(expected, x, y, 36, 100, renderer.windowImage(), x, y, RasterOp::Copy);
+            ASSERT_EQ(renderer.windowImage(), expected) << "the title screen is damaged at " << y;
+        }
+    }
 }
 
 }  // namespace

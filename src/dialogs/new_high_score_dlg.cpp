@@ -102,6 +102,9 @@ bool NewHighScoreDlg::eventFilter(QObject* watched, QEvent* event) {
 void NewHighScoreDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     CentreOnOwner(*this);
+    // The offered name is selected: typing replaces it, Enter keeps it.
+    txtName_->setFocus(Qt::OtherFocusReason);
+    txtName_->selectAll();
 }
 
 void NewHighScoreDlg::onTextBoxFocusLost(QLineEdit* box) {

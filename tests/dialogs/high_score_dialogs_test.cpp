@@ -62,6 +62,26 @@ TEST_F(NewHighScoreDlgTest, TwoPlayersSeeWhoseEntryItIs) {
     EXPECT_EQ(dialog.name(), "Bob");
 }
 
+TEST_F(NewHighScoreDlgTest, TypingReplacesTheOfferedNameAndEnterKeepsIt) {
+    struct Case {
+        int players;
+        QString typed;  // then Enter
+        QString name;
+    } cases[] = {{1, "Newbie", "Newbie"}, {1, "", "Ann"}, {2, "Newbie", "Newbie"}, {2, "", "Bob"}};
+    for (const Case& c : cases) {
+        session.players.PlayerCount = c.players;
+        session.highScores.HighScorePlayer = c.players;
+        NewHighScoreDlg dialog(session, io);
+        Show(dialog);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, Child<QLineEdit>(dialog, "txtName"));
+        QTest::keyClicks(focus, c.typed);
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.name(), c.name) << c.players << " " << c.typed.toStdString();
+    }
+}
+
 TEST_F(NewHighScoreDlgTest, ControlsHaveTheirLimitsAndTips) {
     NewHighScoreDlg dialog(session, io);
     auto* txtName = Child<QLineEdit>(dialog, "txtName");

@@ -34,7 +34,7 @@ QString HelpFilePath() { return AppFilePath(QStringLiteral("help.htm")); }
 bool OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath) {
     // Without the file the viewer would open on an error page of its own,
     // or not at all; the warning names the likely cause instead.
-    if (!helpPath.isEmpty() && QFileInfo(helpPath).isFile() &&
+    if (IsRegularFile(helpPath) &&
         opener.Open(QUrl::fromLocalFile(QFileInfo(helpPath).absoluteFilePath())))
         return true;
     prompts.MessageBox(QStringLiteral("Sorry, Help cannot be displayed.\n"

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 namespace quarrion {
 
@@ -14,6 +15,13 @@ namespace {
 const QString DataFromBin = QStringLiteral(QUARRION_DATA_FROM_BIN);
 const QString DataSubfolder = QStringLiteral("quarrion");
 }  // namespace
+
+bool IsRegularFile(const QString& path) {
+    if (path.isEmpty()) return false;
+    struct stat info {};
+    // stat follows symbolic links; a dangling link fails.
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 QString JoinPath(const QString& folder, const QString& fileName) {
     if (fileName.isEmpty()) return {};
@@ -39,7 +47,7 @@ QString FindAppFile(const QString& fileName, const QString& executableFolder,
     if (fileName.isEmpty()) return {};
     for (const QString& folder : DataFolders(executableFolder, xdgDataFolders)) {
         const QString path = JoinPath(folder, fileName);
-        if (QFileInfo(path).isFile()) return path;
+        if (IsRegularFile(path)) return path;
     }
     return JoinPath(executableFolder, fileName);
 }
@@ -51,7 +59,7 @@ QString AppFilePath(const QString& fileName) {
 
 bool SoundFilesPresent() {
     for (const char* name : {"Level.wav", "Line.wav", "Over.wav"}) {
-        if (!QFileInfo(AppFilePath(QString::fromLatin1(name))).isFile()) return false;
+        if (!IsRegularFile(AppFilePath(QString::fromLatin1(name)))) return false;
     }
     return true;
 }

@@ -6,6 +6,11 @@
 
 namespace quarrion {
 
+// Whether path names a regular file, directly or through symbolic links.
+// Nothing else is ever opened as a file: a named pipe would block the
+// program on opening, a device or a folder is no sound, page or settings.
+bool IsRegularFile(const QString& path);
+
 // folder + "/" + fileName. An empty file name gives the empty text, an
 // empty folder the file name alone, and a folder that already ends with
 // "/" gets no second one.
@@ -19,7 +24,8 @@ QString JoinPath(const QString& folder, const QString& fileName);
 // nothing.
 QStringList DataFolders(const QString& executableFolder, const QStringList& xdgDataFolders);
 
-// The path of fileName in the first of those folders that holds it; when
+// The path of fileName in the first of those folders that holds it as a
+// regular file (IsRegularFile); when
 // none does, the path beside the executable. Empty for an empty name.
 QString FindAppFile(const QString& fileName, const QString& executableFolder,
                     const QStringList& xdgDataFolders);
@@ -28,7 +34,7 @@ QString FindAppFile(const QString& fileName, const QString& executableFolder,
 // XDG data folders.
 QString AppFilePath(const QString& fileName);
 
-// "Level.wav", "Line.wav" and "Over.wav" all exist.
+// "Level.wav", "Line.wav" and "Over.wav" all exist as regular files.
 bool SoundFilesPresent();
 
 }  // namespace quarrion

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "platform/sound_player.h"
@@ -14,11 +15,17 @@ namespace quarrion {
 
 class EffectSoundPlayer final : public SoundPlayer {
 public:
-    EffectSoundPlayer();
+    // pathOf finds a sound's file; the program's own data folders unless a
+    // test gives another.
+    explicit EffectSoundPlayer(std::function<QString(const QString&)> pathOf = {});
     ~EffectSoundPlayer() override;
     void Play(const QString& fileName) override;
 
+    // Whether a sound of that name has been handed to the sound system.
+    bool HasLoaded(const QString& fileName) const { return effects_.contains(fileName); }
+
 private:
+    std::function<QString(const QString&)> pathOf_;
     QObject owner_;  // parent of the effects, which load once and are reused
     QHash<QString, QSoundEffect*> effects_;
     QSoundEffect* playing_ = nullptr;

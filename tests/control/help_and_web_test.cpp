@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "control/help_and_web.h"
 #include "fake_desktop_opener.h"
@@ -68,6 +69,25 @@ TEST_F(HelpAndWebTest, HelpWithAFolderOrNoPathWarns) {
         ExpectOneWarning(HelpWarning, "Help");
     }
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(HelpAndWebTest, HelpOpensOnlyARegularFile) {
+    const QString pipe = folder.filePath("pipe.htm");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString linkToPage = folder.filePath("link.htm"), linkToPipe = folder.filePath("link to pipe.htm");
+    ASSERT_TRUE(QFile::link(helpPath, linkToPage));
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+    const struct {
+        QString path;
+        bool opens;
+    } cases[] = {{linkToPage, true}, {pipe, false}, {linkToPipe, false}};
+    for (const auto& c : cases) {
+        opener.opened.clear();
+        prompts.shown.clear();
+        EXPECT_EQ(OpenHelpFile(opener, prompts, c.path), c.opens) << c.path.toStdString();
+        EXPECT_EQ(opener.opened.size(), c.opens ? 1 : 0) << c.path.toStdString();
+        if (!c.opens) ExpectOneWarning(HelpWarning, "Help");
+    }
 }
 
 TEST_F(HelpAndWebTest, HelpFileIsHelpHtmOfTheDataFolder) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <map>
+#include <sys/stat.h>
 
 #include "platform/app_files.h"
 
@@ -89,6 +90,41 @@ TEST_F(FindAppFileTest, AFolderOfTheSameNameIsNotTheFile) {
     ASSERT_TRUE(QDir(Path("installed")).mkdir("help.htm"));
     Put("xdg system", "help.htm");
     EXPECT_EQ(FindAppFile("help.htm", bin, xdg), Path("xdg system") + "/help.htm");
+}
+
+TEST_F(FindAppFileTest, ANamedPipeOrALinkToNothingIsNotTheFile) {
+    const QString pipe = Path("installed") + "/Level.wav";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(Path("installed") + "/gone.wav", Path("beside") + "/Level.wav"));
+    Put("xdg home", "Level.wav");
+    EXPECT_EQ(FindAppFile("Level.wav", bin, xdg), Path("xdg home") + "/Level.wav");
+}
+
+TEST(IsRegularFile, OnlyRegularFilesAndLinksToThem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto path = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
+    QFile file(path("file"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("file"), path("link to file")));
+    ASSERT_TRUE(QFile::link(path("link to file"), path("link to link")));
+    ASSERT_TRUE(QFile::link(path("pipe"), path("link to pipe")));
+    ASSERT_TRUE(QFile::link(path("folder"), path("link to folder")));
+    ASSERT_TRUE(QFile::link(path("missing"), path("dangling link")));
+    const struct {
+        const char* name;
+        bool regular;
+    } cases[] = {
+        {"file", true},          {"link to file", true},    {"link to link", true},  {"folder", false},
+        {"pipe", false},         {"link to pipe", false},   {"link to folder", false},
+        {"dangling link", false}, {"missing", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsRegularFile(path(c.name)), c.regular) << c.name;
+    EXPECT_FALSE(IsRegularFile(QString()));
+    EXPECT_FALSE(IsRegularFile("/dev/null")) << "a device";
 }
 
 TEST_F(FindAppFileTest, AnInstallTreeMovedElsewhereStillFindsItsData) {

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "qt_app.h"
+#include "shell/effect_sound_player.h"
+
+namespace quarrion::test {
+namespace {
+
+// Only a regular file is handed to the sound system: a named pipe in its
+// place would block the loader, and with it the end of the program.
+TEST(EffectSoundPlayer, PlaysNothingButRegularFiles) {
+    EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto path = [&dir](const QString& name) { return dir.filePath(name); };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("Level.wav")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Line.wav"));
+    ASSERT_TRUE(QFile::link(path("Level.wav"), path("Over.wav")));
+    EffectSoundPlayer player(path);
+    for (const char* name : {"Level.wav", "Line.wav", "Over.wav", "Missing.wav"}) {
+        player.Play(QString::fromLatin1(name));
+        EXPECT_FALSE(player.HasLoaded(QString::fromLatin1(name))) << name;
+    }
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -1,21 +1,42 @@
-// Only one copy of the game runs per user: a lock file in the user's
-// runtime folder, which a crashed run's process no longer holds.
+// Only one copy of the game runs per user. The lock is a kernel lock (flock)
+// on a file beside the settings file it protects, so two copies can never
+// overwrite each other's high scores, and the kernel lets it go when the
+// process ends, however it ends: a crash never leaves a lock behind.
 #pragma once
 
-#include <QLockFile>
-#include <memory>
+#include <QString>
 
 namespace quarrion {
 
+enum class InstanceLock {
+    Acquired,           // this copy runs, and owns the config folder
+    HeldByAnotherCopy,  // another live copy holds it: "already running"
+    Unavailable,        // no lock could be taken at all (see errorText)
+};
+
 class SingleInstance {
 public:
-    // lockPath empty: $XDG_RUNTIME_DIR (or the temp folder)/quarrion.lock.
-    explicit SingleInstance(const QString& lockPath = QString());
-    bool IsFirst() const { return first_; }
+    // Takes the lock at lockPath, without waiting, and holds it for the
+    // object's life.
+    explicit SingleInstance(const QString& lockPath = DefaultLockPath());
+    ~SingleInstance();
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // "instance.lock" in the folder of IniSettingsStore::UserFileName().
+    static QString DefaultLockPath();
+
+    InstanceLock result() const { return result_; }
+    // Why the lock is Unavailable: the lock file's path and the system's
+    // reason, one line; empty otherwise.
+    const QString& errorText() const { return errorText_; }
+    // Whether this copy may start: also when no lock could be taken.
+    bool IsFirst() const { return result_ != InstanceLock::HeldByAnotherCopy; }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
-    bool first_ = false;
+    int fd_ = -1;
+    InstanceLock result_ = InstanceLock::Unavailable;
+    QString errorText_;
 };
 
 }  // namespace quarrion

@@ -17,12 +17,16 @@ public:
     virtual bool DeleteSection(const QString& section) = 0;
 
     // Changes between BeginBatch and EndBatch reach the disk together, in
-    // one step, at EndBatch. Outside a batch every change is written at once.
+    // one step, at the EndBatch of the outermost batch: batches nest.
+    // Outside a batch every change is written at once. A change that
+    // changes nothing (the same value again, a key that is not there) and a
+    // batch without changes write nothing.
     virtual void BeginBatch() {}
     virtual bool EndBatch() { return true; }
 };
 
-// Groups the changes of one scope into a single write.
+// Groups the changes of one scope into a single write; a scope inside
+// another joins the outer one's write.
 class SettingsBatch {
 public:
     explicit SettingsBatch(SettingsStore& store) : store_(store) { store_.BeginBatch(); }

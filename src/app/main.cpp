@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "platform/app_files.h"
 #include "platform/build_info.h"
@@ -15,17 +16,24 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("io.github.quarrion.Quarrion"));
 
     const quarrion::SingleInstance instance;
-    if (!instance.IsFirst()) {
+    switch (instance.result()) {
+    case quarrion::InstanceLock::HeldByAnotherCopy:
         QMessageBox::information(nullptr, quarrion::AppTitle, QStringLiteral("This application is already running."));
         return 0;
+    case quarrion::InstanceLock::Unavailable:
+        std::fprintf(stderr, "quarrion: %s; starting anyway\n", qPrintable(instance.errorText()));
+        break;
+    case quarrion::InstanceLock::Acquired:
+        // The copy that holds the lock owns the settings folder: what an
+        // interrupted write left there goes before the store opens.
+        quarrion::IniSettingsStore::RemoveLeftovers(quarrion::IniSettingsStore::UserFileName());
+        break;
     }
 
     quarrion::IniSettingsStore store(quarrion::IniSettingsStore::UserFileName());
     quarrion::MainFormServices services{store};
     services.soundFilesPresent = quarrion::SoundFilesPresent();
     quarrion::MainForm form(services);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager&) { form.setClosingWithoutQuestion(true); });
     form.show();
     return QApplication::exec();
 }

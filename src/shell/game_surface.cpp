@@ -31,7 +31,11 @@ void GameSurface::paintEvent(QPaintEvent* event) {
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {
-    form_.GameKey(VirtualKeyFromQt(event->key(), event->modifiers()));
+    form_.GameKey(VirtualKeyFromEvent(*event));
+}
+
+bool GameSurface::focusNextPrevChild(bool) {
+    return false;  // Tab and Shift+Tab are game keys here, never a move of the focus
 }
 
 void GameSurface::mousePressEvent(QMouseEvent* event) {

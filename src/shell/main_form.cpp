@@ -35,6 +35,12 @@ namespace quarrion {
 namespace {
 constexpr int TwipsPerPixel = 15;
 
+// All screens together.
+QSize DesktopSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 template <typename T>
 T& Use(T* given, std::unique_ptr<T>& own, auto make) {
     if (given) return *given;
@@ -72,6 +78,9 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
 
     surface_ = new GameSurface(*this, *renderer_);
     surface_->setMinimumSize(MinClientWidth, MinClientHeight);
+    // A window larger than all the screens together shows nothing more and
+    // would only make huge drawing surfaces.
+    setMaximumSize(DesktopSize());
     setCentralWidget(surface_);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quarrion-256.png")));
 
@@ -94,6 +103,11 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     parachuteTimer_.setInterval(100);
     connect(&parachuteTimer_, &QTimer::timeout, this, [this] { controller_->ParachuteTick(); });
 
+    placementTimer_.setSingleShot(true);
+    placementTimer_.setInterval(300);
+    connect(&placementTimer_, &QTimer::timeout, this, &MainForm::SaveWindowPlacement);
+    qApp->installEventFilter(this);
+
     renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
     Startup(services);
 }
@@ -101,6 +115,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
 MainForm::~MainForm() {
     animateTimer_.stop();
     parachuteTimer_.stop();
+    placementTimer_.stop();
 }
 
 void MainForm::Startup(const MainFormServices& services) {
@@ -138,14 +153,26 @@ void MainForm::RestorePlacement() {
     lastWindowState_ = Qt::WindowNoState;
 }
 
-void MainForm::SaveWindowPlacement() {
+void MainForm::NotePlacement() {
     if (isMinimized() || !session_->StartupComplete) return;
+    // The normal place and size, remembered while the window has them, so a
+    // maximized window still knows where it goes back to.
+    if (windowState() == Qt::WindowNoState) normalPlacement_ = QRect(pos(), size());
+    // A burst of moves and resizes reaches the store once, a moment later.
+    placementTimer_.start();
+}
+
+void MainForm::SaveWindowPlacement() {
+    placementTimer_.stop();
+    if (isMinimized() || !session_->StartupComplete) return;
+    const SettingsBatch batch(io_->store());
     io_->WriteSetting(settings::MainForm, settings::Max, BooleanText(isMaximized()));
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
-    io_->WriteSetting(settings::MainForm, settings::Left, QString::number(pos().x() * TwipsPerPixel));
-    io_->WriteSetting(settings::MainForm, settings::Top, QString::number(pos().y() * TwipsPerPixel));
-    io_->WriteSetting(settings::MainForm, settings::Width, QString::number(width() * TwipsPerPixel));
-    io_->WriteSetting(settings::MainForm, settings::Height, QString::number(height() * TwipsPerPixel));
+    if (normalPlacement_.isNull()) return;  // never in the normal state this run: the stored place stays
+    const QRect& r = normalPlacement_;
+    io_->WriteSetting(settings::MainForm, settings::Left, QString::number(r.x() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Top, QString::number(r.y() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Width, QString::number(r.width() * TwipsPerPixel));
+    io_->WriteSetting(settings::MainForm, settings::Height, QString::number(r.height() * TwipsPerPixel));
 }
 
 bool MainForm::IsActiveWindow() const { return QApplication::activeWindow() == this; }
@@ -181,7 +208,6 @@ void MainForm::ShowPausedButton(bool shown) {
 void MainForm::Minimise() { showMinimized(); }
 
 void MainForm::GameKey(int keyCode) {
-    if (keyCode == 0) return;  // a key the game has no code for
     // "Start a new game" is the window's default and cancel button.
     if (newGameButton_->isVisible() && (keyCode == Vk::Enter || keyCode == Vk::Escape)) {
         newGameButton_->click();
@@ -194,16 +220,19 @@ void MainForm::PopUpOptionsMenu(const QPoint& globalPosition) { menus_->optionsM
 
 void MainForm::ShowAboutBox() {
     const bool running = session_->GameState == GameState::Running;
-    const PlayTime playTime{session_->PlaySeconds, running, running ? clock_->NowMs() - session_->RunStartTime : 0};
+    const PlayTime playTime{session_->PlaySeconds, running, running ? controller_->RunningStretchMs() : 0};
     AboutBox box(ProgramAboutInputs(playTime), *opener_, *prompts_, this);
     box.exec();
 }
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    // The desktop session ending asks the program to quit: the window then
+    // closes without its question. Only that close does.
+    if (watched == qApp && event->type() == QEvent::Quit) closeWithoutQuestion_ = true;
     if (event->type() == QEvent::KeyPress && (watched == newGameButton_ || watched == pausedButton_)) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* button = static_cast<QPushButton*>(watched);
-        const int code = VirtualKeyFromQt(key->key(), key->modifiers());
+        const int code = VirtualKeyFromEvent(*key);
         if (code == Vk::Space || code == Vk::Enter) {
             button->click();  // Space and Enter stay with the button
         } else {
@@ -214,14 +243,22 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void MainForm::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    NotePlacement();
+}
+
 void MainForm::SurfaceResized() {
     if (isMinimized()) return;
-    SaveWindowPlacement();
+    NotePlacement();
     const int w = surface_->width(), h = surface_->height();
     pausedButton_->move((w - pausedButton_->width()) / 2, (h - pausedButton_->height()) / 2);
     newGameButton_->move((w - newGameButton_->width()) / 2, h - 2 * newGameButton_->height());
     if (!(lastWindowState_ & Qt::WindowMinimized) && session_->StartupComplete) {
-        renderer_->Resize(w, h);
+        // Whatever size the window is forced to, the drawing surfaces never
+        // grow past the whole desktop.
+        const QSize desktop = DesktopSize();
+        renderer_->Resize(std::min(w, desktop.width()), std::min(h, desktop.height()));
         renderer_->CalculateLayout();
         renderer_->RedrawScreen();
     }
@@ -231,7 +268,7 @@ void MainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if (isMinimized() && session_->GameState == GameState::Running) controller_->SetGameState(GameState::Paused);
-    if (!isMinimized()) SaveWindowPlacement();
+    NotePlacement();
     lastWindowState_ = windowState();
 }
 
@@ -259,8 +296,11 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (session_->GameState == GameState::Running) controller_->AddRunningTime();
     animateTimer_.stop();
     parachuteTimer_.stop();
-    io_->WriteSetting(settings::General, settings::PlaySeconds, QString::number(session_->PlaySeconds));
-    SaveWindowPlacement();
+    {
+        const SettingsBatch batch(io_->store());  // play time and placement in one write
+        io_->WriteSetting(settings::General, settings::PlaySeconds, QString::number(session_->PlaySeconds));
+        SaveWindowPlacement();
+    }
     event->accept();
 }
 

@@ -58,7 +58,8 @@ public:
     void ShowPausedButton(bool shown) override;
     void Minimise() override;
 
-    // Placement of the window in the store, in twips (15 per pixel).
+    // Placement of the window in the store, in twips (15 per pixel): the
+    // state, and the normal place and size last seen.
     void SaveWindowPlacement();
     // A key pressed anywhere in the window, as its game key code.
     void GameKey(int keyCode);
@@ -77,11 +78,10 @@ public:
     MainMenus& menus() { return *menus_; }
     // The resize handling of the game surface.
     void SurfaceResized();
-    // Set when the desktop session ends: the window then closes without asking.
-    void setClosingWithoutQuestion(bool on) { closeWithoutQuestion_ = on; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +89,9 @@ protected:
 private:
     void Startup(const MainFormServices& services);
     void RestorePlacement();
+    // Remembers the placement after a move, resize or change of state and
+    // saves it shortly.
+    void NotePlacement();
 
     std::unique_ptr<Session> session_;
     std::unique_ptr<IOFunctions> io_;
@@ -111,6 +114,8 @@ private:
     QPushButton* pausedButton_ = nullptr;
     QTimer animateTimer_;
     QTimer parachuteTimer_;
+    QTimer placementTimer_;
+    QRect normalPlacement_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     bool activated_ = false;
     bool closeWithoutQuestion_ = false;

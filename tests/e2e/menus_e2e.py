@@ -1,5 +1,6 @@
-"""End-to-end run of the real program under a window manager: the menus
-with the keyboard, practise, demo and two players from the menus, the
+"""End-to-end run of the real program under a window manager: a start over
+leftover locks, the window placement through maximize and restore, a cheat
+word broken by punctuation, the menus with the keyboard, practise, demo and two players from the menus, the
 About box, the pop-up Options menu, the three setup dialogs changing a key,
 the names and sides and the board size, each seen in the game and in the
 stored file after a restart, and help with its page missing.
@@ -88,7 +89,65 @@ class Scenario:
         return wait_for(f"{expected} well(s) on the screen", 10,
                         lambda: len(wells(self.shot(shot_name))) == expected)
 
+    def geometry(self):
+        out = self.desktop.run(["xdotool", "getwindowgeometry", "--shell", self.game.window])
+        g = dict(line.split("=") for line in out.split())
+        return int(g["X"]), int(g["Y"]), int(g["WIDTH"]), int(g["HEIGHT"])
+
+    def maximize(self, on):
+        self.desktop.run(["wmctrl", "-i", "-r", self.game.window, "-b",
+                          ("add" if on else "remove") + ",maximized_vert,maximized_horz"])
+        time.sleep(0.8)
+
+    def quit(self, shot_name):
+        self.keys("alt+g", "x")
+        self.answer("Quarrion", shot_name)
+        while not self.game.ended():  # a level game in progress offers the table
+            if self.game.all(self.Windows, showing=True):
+                self.keys("Return")
+            time.sleep(0.3)
+        expect(self.game.process.returncode == 0, "the program did not end well")
+
     # -- the steps ---------------------------------------------------------
+    def window_and_locks(self):
+        # What a crashed run may leave: an empty instance lock, an empty lock
+        # of the settings file and a half-written copy of it.
+        folder = os.path.dirname(self.ini)
+        for name in ("instance.lock", "Quarrion.ini.lock", "Quarrion.ini.Xy12Qz"):
+            open(os.path.join(folder, name), "w").close()
+        started = time.monotonic()
+        self.game = Game(self.desktop, self.program, "quarrion-locks.log")
+        seconds = time.monotonic() - started
+        expect(seconds < 10, f"the window took {seconds:.1f} s to show over the leftover locks")
+        expect(not os.path.exists(os.path.join(folder, "Quarrion.ini.Xy12Qz")), "the half-written copy is still there")
+        self.log(f"started over leftover locks in {seconds:.1f} s")
+
+        # A comma in the level skip word breaks it: F9 opens no level box.
+        self.keys("F2")
+        for key in ("m", "n", "q", "y", "b", "comma", "m", "r", "F9"):
+            self.keys(key)
+        time.sleep(1)
+        expect(not self.game.all(self.Windows, "Change Level Cheat", showing=True),
+               "the level box opened although a comma broke the word")
+        self.shot("00-no-level-box.png")
+        self.log("M N Q Y B , M R then F9 opened no level box")
+
+        # Restore, move, maximize again and quit: the next start un-maximizes
+        # to the moved place.
+        self.maximize(True)
+        self.maximize(False)
+        self.desktop.run(["xdotool", "windowmove", self.game.window, "150", "110"])
+        time.sleep(0.8)
+        moved = self.geometry()
+        self.maximize(True)
+        self.quit("00-quit-maximized.png")
+        expect(ini_values(self.ini).get(("Main%20Form", "Max")) == "True", "the maximized state is not stored")
+        self.game = Game(self.desktop, self.program, "quarrion-placement.log")
+        self.maximize(False)
+        expect(self.geometry() == moved, f"the window came back at {self.geometry()}, not at {moved}")
+        self.log(f"un-maximized to the moved place {moved}")
+        self.quit("00-quit-again.png")  # in the normal state, for the rest
+
     def menus_with_the_keyboard(self):
         self.game = Game(self.desktop, self.program)
         self.shot("01-title.png")
@@ -224,7 +283,7 @@ class Scenario:
         stored = ini_values(self.ini)
         for key, value in [(("Players", "Count"), "2"), (("Controls", "Move%20Left%201"), "65"),
                            (("Players", "Reversed"), "True"), (("Settings", "Columns"), "15"),
-                           (("High%20Scores", "Count"), "2")]:
+                           (("High%20Scores", "Count"), "3")]:  # one from the first level game
             expect(stored.get(key) == value, f"{key} is stored as {stored.get(key)}, not {value}")
         self.game = Game(self.desktop, self.program, "quarrion-restart.log")
         self.keys("alt+p")
@@ -272,6 +331,7 @@ class Scenario:
 
     def run(self):
         try:
+            self.window_and_locks()
             self.menus_with_the_keyboard()
             self.setup_dialogs()
             self.kept_after_a_restart()

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
+#include "counting_store.h"
 #include "game_window_fixture.h"
+#include "platform/key_codes.h"
 #include "render/renderer.h"
 #include "shell/game_surface.h"
 #include "shell/main_form.h"
@@ -106,6 +109,97 @@ TEST_F(MainFormTest, ClosingAsksThenStoresPlayTimeAndPlacement) {
     EXPECT_EQ(store.values.value({"Main Form", "Max"}), "False");
     EXPECT_EQ(store.values.value({"Main Form", "Width"}), QString::number(700 * 15));
     EXPECT_EQ(highScores.asked.size(), 1u);  // a level game in progress is offered the table
+}
+
+TEST_F(MainFormTest, TabAndShiftTabAreGameKeys) {
+    Key(Qt::Key_Return);
+    form->animateTimer().stop();
+    Session& s = form->session();
+    s.players.KeyBindings[MoveLeft][1] = Vk::Tab;
+    s.PlayerBoards[1].PieceY = 5;
+    const int x = s.PlayerBoards[1].PieceX;
+    QTest::keyClick(&form->surface(), Qt::Key_Tab);
+    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 1);
+    QTest::keyClick(&form->surface(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 2);
+    EXPECT_TRUE(form->surface().hasFocus()) << "the focus stays on the game";
+
+    // The same with the "Paused" button holding the focus.
+    form->controller().SetGameState(GameState::Paused);
+    form->pausedButton().setFocus();
+    QTest::keyClick(&form->pausedButton(), Qt::Key_Tab);
+    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 3);
+    EXPECT_TRUE(form->pausedButton().hasFocus());
+}
+
+TEST_F(MainFormTest, AKeyWithoutACodeStillEmptiesTheTypedLetters) {
+    Key(Qt::Key_Return);
+    form->animateTimer().stop();
+    form->session().players.PlayerLevel[1] = 3;
+    for (Qt::Key k : {Qt::Key_M, Qt::Key_N, Qt::Key_Q, Qt::Key_Y, Qt::Key_B, Qt::Key_Comma, Qt::Key_M, Qt::Key_R}) {
+        QTest::keyClick(&form->surface(), k);
+    }
+    QTest::keyClick(&form->surface(), Qt::Key_F9);
+    EXPECT_TRUE(prompts.shown.isEmpty()) << "no level box after a comma in the word";
+}
+
+TEST_F(MainFormTest, OnlyTheCloseThatEndsTheSessionAsksNothing) {
+    prompts.answers = {PromptAnswer::No};
+    EXPECT_FALSE(form->close());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    // The desktop session ends: the program is asked to quit.
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(prompts.shown.size(), 1) << "no question for the session's close";
+    EXPECT_EQ(store.values.value({"General", "Play Seconds"}), "0");
+}
+
+TEST_F(MainFormTest, SurfacesNeverGrowPastTheDesktop) {
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    form->resize(40000, 40000);
+    QCoreApplication::processEvents();
+    EXPECT_LE(form->renderer().windowImage().width(), desktop.width());
+    EXPECT_LE(form->renderer().windowImage().height(), desktop.height());
+}
+
+class PlacementTest : public GameWindowTest {
+protected:
+    void SetUp() override {
+        counting.memory.values = store.values;
+        OpenWindow(true, &counting);
+        counting.rewrites = 0;
+    }
+    // The window goes before the store it writes to.
+    void TearDown() override {
+        if (form) form->close();
+        form.reset();
+    }
+    QString Stored(const char* key) const { return counting.memory.values.value({"Main Form", key}); }
+    CountingStore counting;
+};
+
+TEST_F(PlacementTest, ABurstOfResizesIsWrittenOnceWithTheLastSize) {
+    for (int w = 600; w <= 780; w += 10) form->resize(w, 520);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counting.rewrites > 0; }));
+    EXPECT_EQ(counting.rewrites, 1);
+    EXPECT_EQ(Stored("Width"), QString::number(780 * 15));
+    EXPECT_EQ(Stored("Height"), QString::number(520 * 15));
+}
+
+TEST_F(PlacementTest, AMoveAloneIsStored) {
+    form->move(123, 45);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counting.rewrites > 0; }));
+    EXPECT_EQ(Stored("Left"), QString::number(form->pos().x() * 15));
+    EXPECT_EQ(Stored("Top"), QString::number(form->pos().y() * 15));
+}
+
+TEST_F(PlacementTest, ClosingWritesPlayTimeAndPlacementOnce) {
+    form->resize(760, 540);  // not yet written when the window closes
+    form->close();
+    EXPECT_EQ(counting.rewrites, 1);
+    EXPECT_EQ(Stored("Width"), QString::number(760 * 15));
+    EXPECT_EQ(counting.memory.values.value({"General", "Play Seconds"}), "0");
 }
 
 }  // namespace

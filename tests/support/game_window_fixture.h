@@ -27,12 +27,12 @@ protected:
         store.values[{"Main Form", "Height"}] = QString::number(500 * 15);
     }
     ~GameWindowTest() override {
-        if (!form) return;
-        form->setClosingWithoutQuestion(true);
-        form->close();
+        // The fake prompts answer the question with Yes.
+        if (form) form->close();
     }
-    void OpenWindow(bool soundFilesPresent = true) {
-        MainFormServices services{store};
+    // The window over `store`, or over another store a test watches.
+    void OpenWindow(bool soundFilesPresent = true, SettingsStore* otherStore = nullptr) {
+        MainFormServices services{otherStore ? *otherStore : store};
         services.soundFilesPresent = soundFilesPresent;
         services.prompts = &prompts;
         services.sound = &sound;

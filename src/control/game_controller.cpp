@@ -270,39 +270,44 @@ void GameController::KeyDown(int keyCode) {
     }
     if (IsDemo(s_.players.PlayerLevel[1])) return;
 
+    const auto& keys = s_.players.KeyBindings;
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
-        GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
-        if (b.GameOver) continue;
-        int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
-        const auto& keys = s_.players.KeyBindings;
-        int control = -1;
-        for (int c = 0; c < ControlCount && control < 0; ++c) {
-            if (keys[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] == keyCode) control = c;
+        for (int c = 0; c < ControlCount; ++c) {
+            if (keys[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] == keyCode) {
+                PlayerControl(p, static_cast<Control>(c));
+                break;
+            }
         }
-        if (control < 0 || dropMode < 0) continue;
-        switch (control) {
-        case MoveLeft:
-        case MoveRight:
-            dropMode = 0;
-            b.MovePiece(control == MoveRight ? 1 : -1, 0, true, p);
-            fx_.screen.Refresh();
-            break;
-        case RotateLeft:
-        case RotateRight: {
-            dropMode = 0;
-            const bool clockwise = (control == RotateRight) != s_.options.UpsideDown;
-            b.RotatePiece(clockwise ? 1 : -1, true, p);
-            fx_.screen.Refresh();
-            break;
-        }
-        case QuickDrop:
-            if (!PieceFixedThisTick) dropMode = 3;
-            break;
-        case DropToFloor:
-            if (!PieceFixedThisTick) dropMode = -1;
-            break;
-        default: break;
-        }
+    }
+}
+
+void GameController::PlayerControl(int playerNum, Control control) {
+    if (playerNum < 1 || playerNum > s_.players.PlayerCount || IsDemo(s_.players.PlayerLevel[1])) return;
+    const int p = playerNum;
+    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
+    int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+    if (b.GameOver || dropMode < 0) return;
+    switch (control) {
+    case MoveLeft:
+    case MoveRight:
+        dropMode = 0;
+        b.MovePiece(control == MoveRight ? 1 : -1, 0, true, p);
+        fx_.screen.Refresh();
+        break;
+    case RotateLeft:
+    case RotateRight: {
+        dropMode = 0;
+        const bool clockwise = (control == RotateRight) != s_.options.UpsideDown;
+        b.RotatePiece(clockwise ? 1 : -1, true, p);
+        fx_.screen.Refresh();
+        break;
+    }
+    case QuickDrop:
+        if (!PieceFixedThisTick) dropMode = 3;
+        break;
+    case DropToFloor:
+        if (!PieceFixedThisTick) dropMode = -1;
+        break;
     }
 }
 

@@ -45,6 +45,10 @@ public:
     void ParachuteTick();
     // A key pressed in the main window (or passed on by its buttons).
     void KeyDown(int keyCode);
+    // One of a player's controls, whatever asked for it: a bound key or a
+    // gamepad. Does nothing for a player who is not playing, in a demo, or
+    // while that player's piece drops to the floor.
+    void PlayerControl(int playerNum, Control control);
 
     void LevelSkipCheat(int playerMask);
     void TransmuteBlocks(int playerNum, bool toFixed);

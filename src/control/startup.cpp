@@ -59,6 +59,7 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     o.ExtendedBlockSet = io.ReadBooleanSetting(settings::Settings, settings::ExtendedBlockSet, false);
     o.PractiseBackground = io.ReadLongSetting(settings::Settings, settings::PractiseBackground, 0, 0, atlas::BackgroundCount - 1);
     o.PractiseBlockStyle = io.ReadLongSetting(settings::Settings, settings::PractiseBlockStyle, 2, 0, atlas::StyleCount - 1);
+    o.GamepadsEnabled = io.ReadBooleanSetting(settings::Gamepads, settings::Enabled, true);
 
     LoadHighScores(session, io);
     session.PlaySeconds = io.ReadLongSetting(settings::General, settings::PlaySeconds, 0, 0, 2000000000);

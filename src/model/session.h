@@ -55,6 +55,7 @@ struct Options {
     int PractiseBackground = 0;
     int PractiseBlockStyle = 2;
     bool NoClipping = false;  // cheat, never stored
+    bool GamepadsEnabled = true;  // read at startup; pads are opened only when set
 };
 
 constexpr int MaxPlayerNameLength = 24;

@@ -15,6 +15,7 @@ inline const QString Controls = QStringLiteral("Controls");
 inline const QString Settings = QStringLiteral("Settings");
 inline const QString HighScores = QStringLiteral("High Scores");
 inline const QString Defaults = QStringLiteral("Defaults");
+inline const QString Gamepads = QStringLiteral("Gamepads");
 
 // "Main Form": the window placement, in twips.
 inline const QString Max = QStringLiteral("Max");
@@ -47,6 +48,9 @@ inline const QString Intelligence = QStringLiteral("Intelligence");
 inline const QString ExtendedBlockSet = QStringLiteral("Extended Block Set");
 inline const QString PractiseBackground = QStringLiteral("Practise Background");
 inline const QString PractiseBlockStyle = QStringLiteral("Practise Block Style");
+
+// "Gamepads".
+inline const QString Enabled = QStringLiteral("Enabled");
 
 // "High Scores": "Count", then five keys for each entry 1..Count.
 inline QString HighScoreName(int entry) { return QStringLiteral("Name ") + QString::number(entry); }

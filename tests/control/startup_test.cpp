@@ -51,6 +51,7 @@ TEST_F(Startup, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(session.players.KeyBindings[QuickDrop][2], 'X');
     EXPECT_EQ(session.highScores.HighScoreCount(), 0);
     EXPECT_EQ(session.PlaySeconds, 0);
+    EXPECT_TRUE(o.GamepadsEnabled);
 }
 
 TEST_F(Startup, StoredValuesAreReadAndClamped) {
@@ -112,6 +113,19 @@ TEST_F(Startup, EqualNamesAreToldApart) {
     for (const Case& c : cases) {
         Load((std::string("[Players]\nName%201=") + c.first + "\nName%202=" + c.second + "\n").c_str());
         EXPECT_EQ(session.players.PlayerName[2], c.fixed);
+    }
+}
+
+TEST_F(Startup, GamepadsSwitchIsReadLikeEveryBoolean) {
+    struct Case {
+        const char* stored;
+        bool enabled;
+    } cases[] = {{"False", false}, {"0", false}, {"off", false}, {"True", true}, {"-1", true},
+                 {"maybe", true}, {"", true}};
+    for (const Case& c : cases) {
+        session.options.GamepadsEnabled = !c.enabled;
+        Load((std::string("[Gamepads]\nEnabled=") + c.stored + "\n").c_str());
+        EXPECT_EQ(session.options.GamepadsEnabled, c.enabled) << c.stored;
     }
 }
 

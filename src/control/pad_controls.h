@@ -1,0 +1,89 @@
+// Gamepads as players' controls. The first pad connected plays for player 1,
+// the second for player 2; in a one-player game every pad plays for player 1.
+// Left and right (d-pad, or the left stick pushed past its dead zone) move
+// and repeat while held, South turns right, East turns left, d-pad down is a
+// quick drop, d-pad up and North drop to the floor; Start pauses and Back
+// starts a new game when none is in progress. The controls go through
+// GameController::PlayerControl, as the bound keys do.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gamepads.h"
+
+namespace quarrion {
+
+class Clock;
+class GameController;
+class GameWindow;
+class Session;
+
+// The numbers that set how pads feel, in one place.
+namespace pad_timing {
+// A held direction moves once at once, again after RepeatDelayMs, and then
+// every RepeatIntervalMs, as a held key does.
+constexpr int RepeatDelayMs = 250;
+constexpr int RepeatIntervalMs = 50;
+// How often the caller should look at the pads: often while one is there,
+// a few times a second while none is, just to notice one plugged in.
+constexpr int PollMs = 10;
+constexpr int IdlePollMs = 250;
+// The stick counts as pushed beyond StickPush and as let go again inside
+// StickRelease, so a stick resting near the edge does not flicker.
+constexpr int StickPush = 16384;
+constexpr int StickRelease = 12288;
+}  // namespace pad_timing
+
+class PadControls {
+public:
+    // clock gives the times of the repeats; any steady origin will do.
+    PadControls(std::unique_ptr<GamepadSource> source, GameController& game, Session& session,
+                const GameWindow& window, Clock& clock);
+
+    // False when no pad can ever show up: the caller need not poll at all.
+    bool Available() const { return source_->Available(); }
+
+    // Reads the pads, acts on what they did, repeats held directions, and
+    // returns how many milliseconds to wait before the next call.
+    int Poll();
+
+    // The player a pad plays for now, 0 for none. Pads are numbered as the
+    // source numbers them.
+    int PlayerOf(int pad) const;
+    int PadCount() const { return static_cast<int>(pads_.size()); }
+
+private:
+    struct Pad {
+        int id = 0;
+        int seat = 0;  // 1 or 2 in the order pads were connected, 0 when both were taken
+        bool dpadLeft = false, dpadRight = false;
+        int stick = 0;      // -1 left, 0 centre, 1 right
+        int direction = 0;  // what the pad holds: -1, 0, 1
+        int64_t nextRepeat = 0;
+    };
+
+    void Handle(const PadEvent& event, int64_t now);
+    void Added(int id);
+    void Removed(int id);
+    void Pressed(Pad& pad, PadButton button, int64_t now);
+    void Stick(Pad& pad, int value);
+    void UpdateDirection(Pad& pad, int64_t now);
+    void Repeat(Pad& pad, int64_t now);
+    void Move(const Pad& pad, int direction);
+    int PlayerOf(const Pad& pad) const;
+    int FreeSeat() const;
+    Pad* Find(int id);
+
+    std::unique_ptr<GamepadSource> source_;
+    GameController& game_;
+    Session& s_;
+    const GameWindow& window_;
+    Clock& clock_;
+    std::vector<Pad> pads_;  // in the order they were connected
+    std::vector<PadEvent> events_;
+    bool polling_ = false;
+};
+
+}  // namespace quarrion

@@ -9,9 +9,9 @@
 
 namespace quarrion {
 
-PadControls::PadControls(std::unique_ptr<GamepadSource> source, GameController& game, Session& session,
-                         const GameWindow& window, Clock& clock)
-    : source_(source ? std::move(source) : std::make_unique<NoGamepads>()),
+PadControls::PadControls(GamepadSource& source, GameController& game, Session& session, const GameWindow& window,
+                         Clock& clock)
+    : source_(source),
       game_(game),
       s_(session),
       window_(window),
@@ -24,7 +24,7 @@ int PadControls::Poll() {
     if (polling_) return pad_timing::PollMs;
     polling_ = true;
     events_.clear();
-    source_->Poll(events_);
+    source_.Poll(events_);
     const int64_t now = clock_.NowMs();
     for (const PadEvent& e : events_) Handle(e, now);
     for (Pad& pad : pads_) Repeat(pad, now);

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "platform/gamepads.h"
@@ -38,12 +37,13 @@ constexpr int StickRelease = 12288;
 
 class PadControls {
 public:
-    // clock gives the times of the repeats; any steady origin will do.
-    PadControls(std::unique_ptr<GamepadSource> source, GameController& game, Session& session,
-                const GameWindow& window, Clock& clock);
+    // Reads pads from source, which must outlive this. clock gives the
+    // times of the repeats; any steady origin will do.
+    PadControls(GamepadSource& source, GameController& game, Session& session, const GameWindow& window,
+                Clock& clock);
 
     // False when no pad can ever show up: the caller need not poll at all.
-    bool Available() const { return source_->Available(); }
+    bool Available() const { return source_.Available(); }
 
     // Reads the pads, acts on what they did, repeats held directions, and
     // returns how many milliseconds to wait before the next call.
@@ -76,7 +76,7 @@ private:
     int FreeSeat() const;
     Pad* Find(int id);
 
-    std::unique_ptr<GamepadSource> source_;
+    GamepadSource& source_;
     GameController& game_;
     Session& s_;
     const GameWindow& window_;

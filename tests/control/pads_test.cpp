@@ -16,7 +16,7 @@ const Rows TurnedAnticlockwise{"5.", "55", "5."};
 
 class Pads : public ControlTest {
 protected:
-    Pads() : pads(TakeSource(), game, session, window, clock) {}
+    Pads() : pads(source, game, session, window, clock) {}
 
     void SetUp() override {
         session.players.PlayerCount = 2;
@@ -34,22 +34,16 @@ protected:
         }
     }
 
-    std::unique_ptr<GamepadSource> TakeSource() {
-        auto s = std::make_unique<FakePadSource>();
-        source = s.get();
-        return s;
-    }
-
     void Connect(std::initializer_list<int> ids) {
-        for (int id : ids) source->Add(id);
+        for (int id : ids) source.Add(id);
         pads.Poll();
     }
     void Down(int pad, PadButton b) {
-        source->Down(pad, b);
+        source.Down(pad, b);
         pads.Poll();
     }
     void Up(int pad, PadButton b) {
-        source->Up(pad, b);
+        source.Up(pad, b);
         pads.Poll();
     }
     void Press(int pad, PadButton b) {
@@ -57,7 +51,7 @@ protected:
         Up(pad, b);
     }
     void Stick(int pad, int x) {
-        source->Stick(pad, x);
+        source.Stick(pad, x);
         pads.Poll();
     }
     // Polls with the clock at start + ms.
@@ -67,7 +61,7 @@ protected:
     }
     Rows Piece(int p) { return BoardToRows(Board(p).PieceData, Board(p).PieceWidth); }
 
-    FakePadSource* source = nullptr;  // owned by pads
+    FakePadSource source;
     PadControls pads;
 };
 
@@ -148,8 +142,8 @@ TEST_F(Pads, StickLetsGoOnlyNearerTheMiddleAndItsUpAndDownDoNothing) {
     Stick(1, 0);
 
     Reset();
-    source->Stick(1, 30000, PadAxis::LeftY);
-    source->Stick(1, -30000, PadAxis::LeftY);
+    source.Stick(1, 30000, PadAxis::LeftY);
+    source.Stick(1, -30000, PadAxis::LeftY);
     pads.Poll();
     EXPECT_EQ(Board(1).PieceX, 4);
     EXPECT_EQ(Board(1).PieceY, 5);
@@ -214,7 +208,7 @@ TEST_F(Pads, PadsTakeThePlayersInTheOrderTheyArrive) {
     EXPECT_EQ(Board(1).PieceX, 4);
     EXPECT_EQ(Board(2).PieceX, 4);
 
-    source->Remove(7);
+    source.Remove(7);
     pads.Poll();
     EXPECT_EQ(pads.PlayerOf(3), 2);  // the other player keeps the pad's seat
     EXPECT_EQ(pads.PlayerOf(9), 0);
@@ -257,13 +251,13 @@ TEST_F(Pads, RemovingAPlayingPadPausesARunningGame) {
         session.players.PlayerCount = c.players;
         Connect({1, 2, 3});
         game.SetGameState(c.before);
-        source->Remove(c.pad);
+        source.Remove(c.pad);
         pads.Poll();
         EXPECT_EQ(session.GameState, c.after);
         EXPECT_EQ(window.pausedButton, c.after == GameState::Paused);
         EXPECT_EQ(window.animate, c.after == GameState::Running);
         EXPECT_EQ(pads.PadCount(), 2);
-        for (const int id : {1, 2, 3}) source->Remove(id);
+        for (const int id : {1, 2, 3}) source.Remove(id);
         pads.Poll();
     }
 }
@@ -376,24 +370,24 @@ TEST_F(Pads, PlayerControlActsOnlyForPlayersInTheGame) {
 TEST_F(Pads, PollingSlowsDownWhileNoPadIsThere) {
     EXPECT_TRUE(pads.Available());
     EXPECT_EQ(pads.Poll(), pad_timing::IdlePollMs);
-    source->Add(5);
+    source.Add(5);
     EXPECT_EQ(pads.Poll(), pad_timing::PollMs);
-    source->Add(5);  // announced twice: still one pad
+    source.Add(5);  // announced twice: still one pad
     pads.Poll();
     EXPECT_EQ(pads.PadCount(), 1);
-    source->Remove(5);
+    source.Remove(5);
     EXPECT_EQ(pads.Poll(), pad_timing::IdlePollMs);
-    EXPECT_EQ(source->polls, 4);
+    EXPECT_EQ(source.polls, 4);
     EXPECT_LT(pad_timing::PollMs, pad_timing::RepeatIntervalMs);
     EXPECT_GE(pad_timing::IdlePollMs, 200);
 }
 
 TEST_F(Pads, WithoutPadsThereIsNothingToPoll) {
-    PadControls none(std::make_unique<NoGamepads>(), game, session, window, clock);
+    NoGamepads nothing;
+    PadControls none(nothing, game, session, window, clock);
     EXPECT_FALSE(none.Available());
     EXPECT_EQ(none.Poll(), pad_timing::IdlePollMs);
-    PadControls missing(nullptr, game, session, window, clock);
-    EXPECT_FALSE(missing.Available());
+    EXPECT_EQ(none.PadCount(), 0);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ protected:
         if (!GamepadSupportBuilt()) GTEST_SKIP() << "built without SDL2";
         GamepadOptions options;
         options.virtualOnly = true;  // whatever is plugged into the machine
-        pads = std::make_unique<PadControls>(OpenGamepads(options), game, session, window, clock);
+        source = OpenGamepads(options);
+        pads = std::make_unique<PadControls>(*source, game, session, window, clock);
         ASSERT_TRUE(pads->Available());
         session.players.PlayerCount = 2;
         game.NewGame(1);
@@ -37,6 +38,7 @@ protected:
     }
     Rows Piece(int p) { return BoardToRows(Board(p).PieceData, Board(p).PieceWidth); }
 
+    std::unique_ptr<GamepadSource> source;
     std::unique_ptr<PadControls> pads;
     std::unique_ptr<VirtualPad> pad1, pad2;
 };

@@ -21,7 +21,7 @@ int PadControls::Poll() {
     // A command started from a pad may open a modal dialog (the high score
     // table), whose event loop runs the caller's timer again: that call must
     // not touch the pads this one is still working through.
-    if (polling_) return pad_timing::PollMs;
+    if (polling_) return pad_timing::PlayPollMs;
     polling_ = true;
     events_.clear();
     source_.Poll(events_);
@@ -29,7 +29,8 @@ int PadControls::Poll() {
     for (const PadEvent& e : events_) Handle(e, now);
     for (Pad& pad : pads_) Repeat(pad, now);
     polling_ = false;
-    return pads_.empty() ? pad_timing::IdlePollMs : pad_timing::PollMs;
+    if (pads_.empty()) return pad_timing::IdlePollMs;
+    return s_.GameState == GameState::Running ? pad_timing::PlayPollMs : pad_timing::QuietPollMs;
 }
 
 int PadControls::PlayerOf(int pad) const {

@@ -25,14 +25,23 @@ namespace pad_timing {
 // every RepeatIntervalMs, as a held key does.
 constexpr int RepeatDelayMs = 250;
 constexpr int RepeatIntervalMs = 50;
-// How often the caller should look at the pads: often while one is there,
-// a few times a second while none is, just to notice one plugged in.
-constexpr int PollMs = 10;
-constexpr int IdlePollMs = 250;
+// How often the caller should look at the pads: often during play, less
+// often while no game runs (only Start, Back and the odd move of a paused
+// piece), and only every two seconds while no pad is there, just to notice
+// one plugged in. Each wake-up of an idle program costs a fraction of a
+// millisecond of CPU, so polling more often would keep a program that shows
+// only its title screen measurably busy.
+constexpr int PlayPollMs = 10;
+constexpr int QuietPollMs = 50;
+constexpr int IdlePollMs = 2000;
 // The stick counts as pushed beyond StickPush and as let go again inside
 // StickRelease, so a stick resting near the edge does not flicker.
 constexpr int StickPush = 16384;
 constexpr int StickRelease = 12288;
+
+// Repeats keep their pace to within a poll.
+static_assert(PlayPollMs < RepeatIntervalMs / 2 && QuietPollMs <= RepeatIntervalMs);
+static_assert(0 < StickRelease && StickRelease < StickPush);
 }  // namespace pad_timing
 
 class PadControls {

@@ -367,19 +367,22 @@ TEST_F(Pads, PlayerControlActsOnlyForPlayersInTheGame) {
     EXPECT_EQ(Board(1).PieceX, 3);
 }
 
-TEST_F(Pads, PollingSlowsDownWhileNoPadIsThere) {
+TEST_F(Pads, PollingSlowsDownWhileNoGameRunsAndMoreWhileNoPadIsThere) {
+    using namespace pad_timing;
     EXPECT_TRUE(pads.Available());
-    EXPECT_EQ(pads.Poll(), pad_timing::IdlePollMs);
+    EXPECT_EQ(pads.Poll(), IdlePollMs);
     source.Add(5);
-    EXPECT_EQ(pads.Poll(), pad_timing::PollMs);
+    EXPECT_EQ(pads.Poll(), PlayPollMs);
     source.Add(5);  // announced twice: still one pad
     pads.Poll();
     EXPECT_EQ(pads.PadCount(), 1);
+    for (const GameState state : {GameState::Paused, GameState::Ended, GameState::Title}) {
+        game.SetGameState(state);
+        EXPECT_EQ(pads.Poll(), QuietPollMs);
+    }
     source.Remove(5);
-    EXPECT_EQ(pads.Poll(), pad_timing::IdlePollMs);
-    EXPECT_EQ(source.polls, 4);
-    EXPECT_LT(pad_timing::PollMs, pad_timing::RepeatIntervalMs);
-    EXPECT_GE(pad_timing::IdlePollMs, 200);
+    EXPECT_EQ(pads.Poll(), IdlePollMs);
+    EXPECT_EQ(source.polls, 7);
 }
 
 TEST_F(Pads, WithoutPadsThereIsNothingToPoll) {

@@ -4,6 +4,7 @@
 
 #include "platform/app_files.h"
 #include "platform/build_info.h"
+#include "platform/gamepads.h"
 #include "platform/ini_settings_store.h"
 #include "platform/prompts.h"
 #include "shell/main_form.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     quarrion::IniSettingsStore store(quarrion::IniSettingsStore::UserFileName());
     quarrion::MainFormServices services{store};
     services.soundFilesPresent = quarrion::SoundFilesPresent();
+    services.gamepadOptions = quarrion::TestPadSwitch();  // virtual pads for tests only; normally none
     quarrion::MainForm form(services);
     form.show();
     return QApplication::exec();

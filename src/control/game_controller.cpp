@@ -65,6 +65,11 @@ void GameController::SetGameState(GameState newState) {
     if (newState == GameState::Running) s_.RunStartTime = fx_.clock.MonotonicMs();
 }
 
+void GameController::TogglePause() {
+    if (!GameInProgress(s_.GameState)) return;
+    SetGameState(s_.GameState == GameState::Running ? GameState::Paused : GameState::Running);
+}
+
 void GameController::NewGame(int level) {
     CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {

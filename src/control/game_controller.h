@@ -36,6 +36,8 @@ public:
     explicit GameController(const GameServices& services) : fx_(services), s_(services.session) {}
 
     void SetGameState(GameState newState);
+    // Pauses a running game or resumes a paused one; nothing without a game.
+    void TogglePause();
     void NewGame(int level);
     void StartLevel(int playerNum, int level);
 

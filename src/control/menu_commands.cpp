@@ -41,11 +41,7 @@ void MenuCommands::NewGame(int index) {
 
 void MenuCommands::HighScores() { fx_.highScoreDialogs.ShowHighScores(fx_.session, fx_.io); }
 
-void MenuCommands::Pause() {
-    const GameState state = fx_.session.GameState;
-    if (!GameInProgress(state)) return;
-    fx_.game.SetGameState(state == GameState::Running ? GameState::Paused : GameState::Running);
-}
+void MenuCommands::Pause() { fx_.game.TogglePause(); }
 
 void MenuCommands::PlayerCount(int count) {
     Session& s = fx_.session;

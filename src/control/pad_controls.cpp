@@ -25,7 +25,7 @@ int PadControls::Poll() {
     polling_ = true;
     events_.clear();
     source_.Poll(events_);
-    const int64_t now = clock_.NowMs();
+    const int64_t now = clock_.MonotonicMs();
     for (const PadEvent& e : events_) Handle(e, now);
     for (Pad& pad : pads_) Repeat(pad, now);
     polling_ = false;
@@ -110,11 +110,11 @@ void PadControls::Pressed(Pad& pad, PadButton button, int64_t now) {
     // keys do; a dialog in front of it keeps them out.
     if (!window_.IsActiveWindow()) return;
     if (button == PadButton::Start) {
-        game_.MenuPause();
+        game_.TogglePause();
         return;
     }
     if (button == PadButton::Back) {
-        if (!GameInProgress(s_.GameState)) game_.MenuNewGame(0);
+        if (!GameInProgress(s_.GameState)) game_.NewGame(1);
         return;
     }
     const int player = PlayerOf(pad);

@@ -11,6 +11,7 @@
 
 #include "control/game_controller.h"
 #include "control/menu_commands.h"
+#include "control/pad_controls.h"
 #include "control/startup.h"
 #include "dialogs/high_score_dialogs.h"
 #include "dialogs/setup_dialogs.h"
@@ -110,9 +111,20 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
 
     renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
     Startup(services);
+
+    // The pads, once the settings say whether to read them.
+    GamepadOptions padOptions = services.gamepadOptions;
+    padOptions.enabled = session_->options.GamepadsEnabled;
+    GamepadSource& pads = Use(services.gamepads, ownGamepads_, [&padOptions] { return OpenGamepads(padOptions); });
+    pads_ = std::make_unique<PadControls>(pads, *controller_, *session_, *this, clock);
+    padTimer_.setObjectName(QStringLiteral("timGamepads"));
+    padTimer_.setSingleShot(true);
+    connect(&padTimer_, &QTimer::timeout, this, [this] { padTimer_.start(pads_->Poll()); });
+    if (pads_->Available()) padTimer_.start(0);
 }
 
 MainForm::~MainForm() {
+    padTimer_.stop();
     animateTimer_.stop();
     parachuteTimer_.stop();
     placementTimer_.stop();

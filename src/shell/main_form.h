@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "control/game_window.h"
+#include "platform/gamepads.h"
 
 class QPushButton;
 
@@ -20,6 +21,7 @@ class GameSurface;
 class HighScoreDialogs;
 class MainMenus;
 class MenuCommands;
+class PadControls;
 class SetupDialogs;
 class IOFunctions;
 class ProgramExit;
@@ -40,6 +42,8 @@ struct MainFormServices {
     HighScoreDialogs* highScoreDialogs = nullptr;  // null: the real dialogs
     SetupDialogs* setupDialogs = nullptr;          // null: the real dialogs
     DesktopOpener* opener = nullptr;               // null: the desktop's default handlers
+    GamepadSource* gamepads = nullptr;             // null: the pads SDL finds, unless switched off
+    GamepadOptions gamepadOptions{};               // how to open them (virtual pads for tests)
     bool soundFilesPresent = true;
     uint64_t seed = 0;                 // 0: seeded from the clock
 };
@@ -108,6 +112,9 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<MenuCommands> commands_;
+    std::unique_ptr<GamepadSource> ownGamepads_;
+    std::unique_ptr<PadControls> pads_;
+    QTimer padTimer_;
     MainMenus* menus_ = nullptr;
     GameSurface* surface_ = nullptr;
     QPushButton* newGameButton_ = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end run of the real program on a private X server with no window
-# manager: start it, play a few keys of a level game, check the well on a
-# screenshot, start a second copy (which must refuse to run), close the game
+# manager: start it, play a few keys of a level game and a virtual gamepad,
+# check the well on screenshots, start a second copy (which must refuse to run), close the game
 # through the window's close request, answer the question, and check what it
 # stored.
 #
@@ -214,7 +214,10 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
 
 # ------------------------------------------------------------ start the game
-"$program" >"$out/quarrion.log" 2>&1 </dev/null &
+# One virtual pad, played from a script file that the test appends to.
+pads=$work/pads.txt
+: >"$pads"
+QUARRION_TEST_VIRTUAL_PADS=1 QUARRION_TEST_PAD_SCRIPT=$pads "$program" >"$out/quarrion.log" 2>&1 </dev/null &
 game_pid=$!
 main_window=""
 first_window() { main_window=$(windows_of "$game_pid" | head -n 1); [ -n "$main_window" ]; }
@@ -268,6 +271,22 @@ moved=$(changed_pixels "$out/window-started.png" "$out/window-after-keys.png" "$
 [ "$moved" -ge 64 ] ||
     fail "nothing moved in the well in the second after the keys ($moved pixels changed): the game does not run"
 log "piece moved: $moved pixels of the well changed, $blocks block pixels"
+
+# The pad pauses the game, then moves and turns its piece: with nothing
+# falling, every change in the well is the pad's.
+pad() { printf '%s\n' "$@" >>"$pads"; }
+pad "1 start 1" "1 start 0"
+sleep 0.5
+shot 3p-paused.png
+window_picture 3p-paused.png window-paused.png
+pad "1 left 1" "1 left 0" "1 left 1" "1 left 0" "1 south 1" "1 south 0"
+sleep 0.5
+shot 3p-pad-moved.png
+window_picture 3p-pad-moved.png window-pad-moved.png
+moved=$(changed_pixels "$out/window-paused.png" "$out/window-pad-moved.png" "$inside")
+[ "$moved" -ge 64 ] || fail "the virtual pad did not move the paused game's piece ($moved pixels changed, see 3p-pad-moved.png)"
+pad "1 start 1" "1 start 0"  # and play on
+log "the virtual pad moved and turned the piece of the paused game: $moved pixels of the well changed"
 
 # ------------------------------------------- a second copy must refuse to run
 cp "$ini" "$work/before-second.ini"

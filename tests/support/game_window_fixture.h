@@ -9,6 +9,7 @@
 
 #include "control/game_controller.h"
 #include "fake_prompts.h"
+#include "fake_pads.h"
 #include "fake_services.h"
 #include "memory_store.h"
 #include "model/session.h"
@@ -38,6 +39,7 @@ protected:
         services.sound = &sound;
         services.clock = &clock;
         services.highScoreDialogs = &highScores;
+        services.gamepads = &pads;  // never a developer's real pad
         services.seed = 7;
         form = std::make_unique<MainForm>(services);
         form->show();
@@ -67,6 +69,7 @@ protected:
     FakeSound sound;
     FakeClock clock;
     ScriptedHighScoreDialogs highScores;
+    FakePadSource pads;
     std::unique_ptr<MainForm> form;
 };
 

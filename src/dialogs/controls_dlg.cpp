@@ -77,42 +77,42 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     QStringList names;
     for (int code : listedKeys_) names.append(KeyName(code));
 
-    std::array<QLabel*, ControlListCount> lblControl{};
+    std::array<QLabel*, ControlListCount> controlLabels{};
     for (int i = 0; i < ControlListCount; ++i) {
         const bool boss = i == BossKeyList;
-        lblControl[i] = new QLabel(boss ? QStringLiteral("Boss Key:") : ControlName(i % ControlCount) + QLatin1Char(':'),
+        controlLabels[i] = new QLabel(boss ? QStringLiteral("Boss Key:") : ControlName(i % ControlCount) + QLatin1Char(':'),
                                    this);
-        lblControl[i]->setObjectName(IndexedName("lblControl", i));
-        lblControl[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        controlLabels[i]->setObjectName(IndexedName("controlLabels", i));
+        controlLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-        cmbControl_[i] = new QComboBox(this);
-        cmbControl_[i]->setObjectName(IndexedName("cmbControl", i));
-        cmbControl_[i]->addItems(names);
+        keyLists_[i] = new QComboBox(this);
+        keyLists_[i]->setObjectName(IndexedName("cmbControl", i));
+        keyLists_[i]->addItems(names);
         const int code = boss ? pl.BossKey : pl.KeyBindings[i % ControlCount][i / ControlCount + 1];
         const auto listed = std::find(listedKeys_.begin(), listedKeys_.end(), code);
-        cmbControl_[i]->setCurrentIndex(listed == listedKeys_.end() ? 0 : int(listed - listedKeys_.begin()));
+        keyLists_[i]->setCurrentIndex(listed == listedKeys_.end() ? 0 : int(listed - listedKeys_.begin()));
 
         // A screen reader reads each list with its label, and names each
         // button by the control it sets.
-        lblControl[i]->setBuddy(cmbControl_[i]);
+        controlLabels[i]->setBuddy(keyLists_[i]);
         const QString controlName = boss ? QStringLiteral("Boss Key") : ControlName(i % ControlCount);
-        cmdSelect_[i] = new QPushButton(QStringLiteral("Select"), this);
-        cmdSelect_[i]->setObjectName(IndexedName("cmdSelect", i));
-        cmdSelect_[i]->setAccessibleName(QStringLiteral("Select ") + controlName);
-        connect(cmdSelect_[i], &QPushButton::clicked, this, [this, i] { onSelectClicked(i); });
+        selectButtons_[i] = new QPushButton(QStringLiteral("Select"), this);
+        selectButtons_[i]->setObjectName(IndexedName("cmdSelect", i));
+        selectButtons_[i]->setAccessibleName(QStringLiteral("Select ") + controlName);
+        connect(selectButtons_[i], &QPushButton::clicked, this, [this, i] { onSelectClicked(i); });
     }
     // One label column for every frame, so that the boss key's list lines
     // up under the first player's lists.
     int labelWidth = 0;
-    for (QLabel* label : lblControl) labelWidth = std::max(labelWidth, label->sizeHint().width());
-    for (QLabel* label : lblControl) label->setMinimumWidth(labelWidth);
+    for (QLabel* label : controlLabels) labelWidth = std::max(labelWidth, label->sizeHint().width());
+    for (QLabel* label : controlLabels) label->setMinimumWidth(labelWidth);
 
     auto rowsOf = [&](QGroupBox* frame, int first, int count) {
         auto* grid = new QGridLayout(frame);
         for (int r = 0; r < count; ++r) {
-            grid->addWidget(lblControl[first + r], r, 0);
-            grid->addWidget(cmbControl_[first + r], r, 1);
-            grid->addWidget(cmdSelect_[first + r], r, 2);
+            grid->addWidget(controlLabels[first + r], r, 0);
+            grid->addWidget(keyLists_[first + r], r, 1);
+            grid->addWidget(selectButtons_[first + r], r, 2);
         }
         // Room to spare goes to the right, so the columns stay where the
         // other frames have theirs.
@@ -120,111 +120,111 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
         return grid;
     };
     for (int p = 0; p < 2; ++p) {
-        fraPlayer_[p] = new QGroupBox(AsCaption(playerCaptions_[p]), this);
-        fraPlayer_[p]->setObjectName(IndexedName("fraPlayer", p));
-        rowsOf(fraPlayer_[p], p * ControlCount, ControlCount);
+        playerFrames_[p] = new QGroupBox(AsCaption(playerCaptions_[p]), this);
+        playerFrames_[p]->setObjectName(IndexedName("fraPlayer", p));
+        rowsOf(playerFrames_[p], p * ControlCount, ControlCount);
     }
 
-    fraBossKey_ = new QGroupBox(QStringLiteral("Boss Key"), this);
-    fraBossKey_->setObjectName(QStringLiteral("fraBossKey"));
-    QGridLayout* bossGrid = rowsOf(fraBossKey_, BossKeyList, 1);
-    auto* lblBossKey = new QLabel(
+    bossKeyFrame_ = new QGroupBox(QStringLiteral("Boss Key"), this);
+    bossKeyFrame_->setObjectName(QStringLiteral("fraBossKey"));
+    QGridLayout* bossGrid = rowsOf(bossKeyFrame_, BossKeyList, 1);
+    auto* bossKeyNote = new QLabel(
         QStringLiteral("(Quick minimize for when your boss walks into the room and catches you playing games!)"),
-        fraBossKey_);
-    lblBossKey->setObjectName(QStringLiteral("lblBossKey"));
-    lblBossKey->setWordWrap(true);
-    bossGrid->addWidget(lblBossKey, 0, 3);
+        bossKeyFrame_);
+    bossKeyNote->setObjectName(QStringLiteral("bossKeyNote"));
+    bossKeyNote->setWordWrap(true);
+    bossGrid->addWidget(bossKeyNote, 0, 3);
     bossGrid->setColumnStretch(3, 0);
     bossGrid->setColumnStretch(4, 1);
 
-    cmdSwap_ = MakeButton(QStringLiteral("Swap players"), "cmdSwap", this);
-    connect(cmdSwap_, &QPushButton::clicked, this, &ControlsDlg::onSwapClicked);
-    cmdOk_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
-    cmdOk_->setDefault(true);
-    connect(cmdOk_, &QPushButton::clicked, this, &ControlsDlg::onOkClicked);
-    cmdCancel_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    swapButton_ = MakeButton(QStringLiteral("Swap players"), "cmdSwap", this);
+    connect(swapButton_, &QPushButton::clicked, this, &ControlsDlg::onSwapClicked);
+    okButton_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &ControlsDlg::onOkClicked);
+    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cancelButton", this);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* frames = new QHBoxLayout;
-    frames->addWidget(fraPlayer_[0]);
-    frames->addWidget(fraPlayer_[1]);
+    frames->addWidget(playerFrames_[0]);
+    frames->addWidget(playerFrames_[1]);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdSwap_);
+    buttons->addWidget(swapButton_);
     buttons->addStretch();
-    buttons->addWidget(cmdOk_);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
-    layout->addWidget(fraBossKey_);
+    layout->addWidget(bossKeyFrame_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // The explanation wraps within the width of the second player's frame.
-    lblBossKey->setFixedWidth(std::max(fraPlayer_[1]->sizeHint().width() -
+    bossKeyNote->setFixedWidth(std::max(playerFrames_[1]->sizeHint().width() -
                                            std::max(0, bossGrid->horizontalSpacing()) * 2,
-                                       lblBossKey->fontMetrics().averageCharWidth() * 20));
+                                       bossKeyNote->fontMetrics().averageCharWidth() * 20));
 
     // The capture panel lies over the whole dialog, hidden until Select.
-    picSelect_ = new QFrame(this);
-    picSelect_->setObjectName(QStringLiteral("picSelect"));
-    picSelect_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    picSelect_->setAutoFillBackground(true);
-    picSelect_->setFocusPolicy(Qt::StrongFocus);
-    picSelect_->installEventFilter(this);
-    auto* imgSelectIcon = new QLabel(picSelect_);
-    imgSelectIcon->setObjectName(QStringLiteral("imgSelectIcon"));
-    imgSelectIcon->setPixmap(SelectIcon(owner).pixmap(IconSize, IconSize));
-    lblSelectControl_ = new QLabel(picSelect_);
-    lblSelectControl_->setObjectName(QStringLiteral("lblSelectControl"));
-    lblSelectControl_->setTextFormat(Qt::PlainText);  // player names as typed
-    QFont bold = lblSelectControl_->font();
+    capturePanel_ = new QFrame(this);
+    capturePanel_->setObjectName(QStringLiteral("picSelect"));
+    capturePanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    capturePanel_->setAutoFillBackground(true);
+    capturePanel_->setFocusPolicy(Qt::StrongFocus);
+    capturePanel_->installEventFilter(this);
+    auto* captureIcon = new QLabel(capturePanel_);
+    captureIcon->setObjectName(QStringLiteral("imgSelectIcon"));
+    captureIcon->setPixmap(SelectIcon(owner).pixmap(IconSize, IconSize));
+    captureControlLabel_ = new QLabel(capturePanel_);
+    captureControlLabel_->setObjectName(QStringLiteral("lblSelectControl"));
+    captureControlLabel_->setTextFormat(Qt::PlainText);  // player names as typed
+    QFont bold = captureControlLabel_->font();
     bold.setBold(true);
-    lblSelectControl_->setFont(bold);
-    auto* lblSelectInfo0 =
-        new QLabel(QStringLiteral("Please press the key that you wish to use for this control."), picSelect_);
-    lblSelectInfo0->setObjectName(IndexedName("lblSelectInfo", 0));
-    auto* lblSelectInfo1 = new QLabel(QStringLiteral("(Press Escape to cancel.)"), picSelect_);
-    lblSelectInfo1->setObjectName(IndexedName("lblSelectInfo", 1));
-    auto* panel = new QVBoxLayout(picSelect_);
+    captureControlLabel_->setFont(bold);
+    auto* pressKeyNote =
+        new QLabel(QStringLiteral("Please press the key that you wish to use for this control."), capturePanel_);
+    pressKeyNote->setObjectName(IndexedName("lblSelectInfo", 0));
+    auto* escapeNote = new QLabel(QStringLiteral("(Press Escape to cancel.)"), capturePanel_);
+    escapeNote->setObjectName(IndexedName("lblSelectInfo", 1));
+    auto* panel = new QVBoxLayout(capturePanel_);
     panel->addStretch();
-    for (QLabel* label : {imgSelectIcon, lblSelectControl_, lblSelectInfo0, lblSelectInfo1}) {
+    for (QLabel* label : {captureIcon, captureControlLabel_, pressKeyNote, escapeNote}) {
         label->setAlignment(Qt::AlignCenter);
         panel->addWidget(label);
         panel->addSpacing(fontMetrics().height() / 2);
     }
     panel->addStretch();
-    picSelect_->hide();
+    capturePanel_->hide();
 }
 
 std::array<int, ControlListCount> ControlsDlg::selectedCodes() const {
     std::array<int, ControlListCount> codes{};
     for (int i = 0; i < ControlListCount; ++i) {
-        const int entry = cmbControl_[i]->currentIndex();
+        const int entry = keyLists_[i]->currentIndex();
         codes[i] = entry >= 0 && entry < int(listedKeys_.size()) ? listedKeys_[entry] : Vk::None;
     }
     return codes;
 }
 
-bool ControlsDlg::capturing() const { return !picSelect_->isHidden(); }
+bool ControlsDlg::capturing() const { return !capturePanel_->isHidden(); }
 
 void ControlsDlg::SetCaptureMode(bool captureOn) {
-    const QList<QWidget*> frozen{fraPlayer_[0], fraPlayer_[1], fraBossKey_, cmdOk_, cmdCancel_, cmdSwap_};
+    const QList<QWidget*> frozen{playerFrames_[0], playerFrames_[1], bossKeyFrame_, okButton_, cancelButton_, swapButton_};
     for (QWidget* w : frozen) w->setEnabled(!captureOn);
-    for (int i = 0; i < BossKeyList; ++i) cmbControl_[i]->setEnabled(!captureOn);
+    for (int i = 0; i < BossKeyList; ++i) keyLists_[i]->setEnabled(!captureOn);
     if (captureOn) {
-        picSelect_->setGeometry(rect());
-        picSelect_->raise();
-        picSelect_->show();
-        picSelect_->setFocus(Qt::OtherFocusReason);
+        capturePanel_->setGeometry(rect());
+        capturePanel_->raise();
+        capturePanel_->show();
+        capturePanel_->setFocus(Qt::OtherFocusReason);
     } else {
-        picSelect_->hide();
+        capturePanel_->hide();
     }
 }
 
 void ControlsDlg::onSelectClicked(int index) {
     if (index == BossKeyList) {
-        lblSelectControl_->setText(QStringLiteral("Boss key\n(Quick minimize)"));
+        captureControlLabel_->setText(QStringLiteral("Boss key\n(Quick minimize)"));
     } else {
-        lblSelectControl_->setText(playerCaptions_[index / ControlCount] + QLatin1Char('\n') +
+        captureControlLabel_->setText(playerCaptions_[index / ControlCount] + QLatin1Char('\n') +
                                    ControlName(index % ControlCount));
     }
     captureIndex_ = index;
@@ -240,20 +240,20 @@ void ControlsDlg::onKeyCaptured(int keyCode) {
         if (listed == listedKeys_.end()) {
             prompts_.MessageBox(QStringLiteral("Sorry, you cannot use this key."), AppTitle, PromptIcon::Warning,
                                 PromptButtons::Ok);
-            picSelect_->setFocus(Qt::OtherFocusReason);
+            capturePanel_->setFocus(Qt::OtherFocusReason);
             return;
         }
-        cmbControl_[captureIndex_]->setCurrentIndex(int(listed - listedKeys_.begin()));
+        keyLists_[captureIndex_]->setCurrentIndex(int(listed - listedKeys_.begin()));
     }
     SetCaptureMode(false);
-    cmbControl_[captureIndex_]->setFocus(Qt::OtherFocusReason);
+    keyLists_[captureIndex_]->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlsDlg::onSwapClicked() {
     for (int k = 0; k < ControlCount; ++k) {
-        const int first = cmbControl_[k]->currentIndex();
-        cmbControl_[k]->setCurrentIndex(cmbControl_[k + ControlCount]->currentIndex());
-        cmbControl_[k + ControlCount]->setCurrentIndex(first);
+        const int first = keyLists_[k]->currentIndex();
+        keyLists_[k]->setCurrentIndex(keyLists_[k + ControlCount]->currentIndex());
+        keyLists_[k + ControlCount]->setCurrentIndex(first);
     }
 }
 
@@ -263,7 +263,7 @@ void ControlsDlg::onOkClicked() {
     if (shared >= 0) {
         prompts_.MessageBox(QStringLiteral("You can only use each key for one control."), AppTitle,
                             PromptIcon::Warning, PromptButtons::Ok);
-        cmbControl_[shared]->setFocus(Qt::OtherFocusReason);
+        keyLists_[shared]->setFocus(Qt::OtherFocusReason);
         return;
     }
     Players& pl = session_.players;
@@ -281,7 +281,7 @@ void ControlsDlg::onOkClicked() {
 }
 
 bool ControlsDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picSelect_) {
+    if (watched == capturePanel_) {
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();  // every key is the player's choice, none a shortcut
             return true;
@@ -298,7 +298,7 @@ bool ControlsDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void ControlsDlg::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    picSelect_->setGeometry(rect());
+    capturePanel_->setGeometry(rect());
 }
 
 void ControlsDlg::showEvent(QShowEvent* event) {

@@ -58,15 +58,15 @@ private:
     std::vector<int> listedKeys_;  // the code of each list entry, in list order
     int captureIndex_ = 0;         // the list whose key is being captured
     std::array<QString, 2> playerCaptions_;
-    std::array<QGroupBox*, 2> fraPlayer_{};
-    std::array<QComboBox*, ControlListCount> cmbControl_{};
-    std::array<QPushButton*, ControlListCount> cmdSelect_{};
-    QGroupBox* fraBossKey_ = nullptr;
-    QPushButton* cmdSwap_ = nullptr;
-    QPushButton* cmdOk_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
-    QFrame* picSelect_ = nullptr;
-    QLabel* lblSelectControl_ = nullptr;
+    std::array<QGroupBox*, 2> playerFrames_{};
+    std::array<QComboBox*, ControlListCount> keyLists_{};
+    std::array<QPushButton*, ControlListCount> selectButtons_{};
+    QGroupBox* bossKeyFrame_ = nullptr;
+    QPushButton* swapButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QFrame* capturePanel_ = nullptr;
+    QLabel* captureControlLabel_ = nullptr;
 };
 
 }  // namespace quarrion

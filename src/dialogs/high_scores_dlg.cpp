@@ -64,17 +64,17 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     const QFontMetrics plainMetrics(font());
     const QFontMetrics boldMetrics(bold);
 
-    auto* imgIcon = new QLabel(this);
-    imgIcon->setObjectName(QStringLiteral("imgIcon"));
-    imgIcon->setFixedSize(IconSize, IconSize + IconSize / 4);  // clear of the rule below
-    imgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("imgIcon"));
+    iconLabel->setFixedSize(IconSize, IconSize + IconSize / 4);  // clear of the rule below
+    iconLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QIcon icon = owner ? owner->window()->windowIcon() : QApplication::windowIcon();
-    if (!icon.isNull()) imgIcon->setPixmap(icon.pixmap(IconSize, IconSize));
+    if (!icon.isNull()) iconLabel->setPixmap(icon.pixmap(IconSize, IconSize));
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(plainMetrics.averageCharWidth() * 3);
     grid->setVerticalSpacing(0);
-    grid->addWidget(imgIcon, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(iconLabel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     const char* titles[] = {"Score", "Lines", "Level"};
     for (int c = 0; c < 3; ++c) {
@@ -85,14 +85,14 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
         SetColour(title, QPalette::WindowText, TitleRed);
         grid->addWidget(title, 0, c + 1);
     }
-    auto* linRule = new QWidget(this);
-    linRule->setObjectName(QStringLiteral("linRule"));
-    linRule->setFixedHeight(2);
-    SetColour(linRule, QPalette::Window, TitleRed);
-    linRule->setAutoFillBackground(true);
-    grid->addWidget(linRule, 1, 0, 1, 4);
+    auto* rule = new QWidget(this);
+    rule->setObjectName(QStringLiteral("rule"));
+    rule->setFixedHeight(2);
+    SetColour(rule, QPalette::Window, TitleRed);
+    rule->setAutoFillBackground(true);
+    grid->addWidget(rule, 1, 0, 1, 4);
     grid->setRowMinimumHeight(1, 2 + plainMetrics.height() / 2);
-    grid->setAlignment(linRule, Qt::AlignTop);
+    grid->setAlignment(rule, Qt::AlignTop);
 
     // Numbers line up on the right in columns as wide as the largest value.
     const int numberWidth = plainMetrics.horizontalAdvance(FormatNumber(std::numeric_limits<int32_t>::max()));
@@ -130,22 +130,22 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     }
 
     // The notice lies over the rows, centred, where they would be.
-    lblEmpty_ = MakeLabel(QStringLiteral("lblEmpty"), Qt::AlignCenter, this);
-    lblEmpty_->setText(QStringLiteral("(No high scores are currently stored)"));
-    SetColour(lblEmpty_, QPalette::WindowText, NoticeGrey);
-    grid->addWidget(lblEmpty_, 2, 0, 2 * MaxHighScores, 4);
+    emptyNotice_ = MakeLabel(QStringLiteral("lblEmpty"), Qt::AlignCenter, this);
+    emptyNotice_->setText(QStringLiteral("(No high scores are currently stored)"));
+    SetColour(emptyNotice_, QPalette::WindowText, NoticeGrey);
+    grid->addWidget(emptyNotice_, 2, 0, 2 * MaxHighScores, 4);
 
-    cmdClear_ = MakeButton(QStringLiteral("Clear High Scores"), "cmdClear", this);
-    cmdClear_->setAutoDefault(false);
-    connect(cmdClear_, &QPushButton::clicked, this, &HighScoresDlg::onClearClicked);
-    auto* cmdClose = MakeButton(QStringLiteral("Close"), "cmdClose", this);
-    cmdClose->setDefault(true);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    clearButton_ = MakeButton(QStringLiteral("Clear High Scores"), "cmdClear", this);
+    clearButton_->setAutoDefault(false);
+    connect(clearButton_, &QPushButton::clicked, this, &HighScoresDlg::onClearClicked);
+    auto* closeButton = MakeButton(QStringLiteral("Close"), "closeButton", this);
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdClear_);
+    buttons->addWidget(clearButton_);
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(closeButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -180,8 +180,8 @@ void HighScoresDlg::ShowTable() {
         }
         for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setVisible(used);
     }
-    lblEmpty_->setVisible(t.HighScoreCount() == 0);
-    cmdClear_->setEnabled(t.HighScoreCount() > 0);
+    emptyNotice_->setVisible(t.HighScoreCount() == 0);
+    clearButton_->setEnabled(t.HighScoreCount() > 0);
 }
 
 void HighScoresDlg::onClearClicked() {

@@ -37,8 +37,8 @@ private:
     IOFunctions& io_;
     Prompts& prompts_;
     std::array<Row, MaxHighScores> rows_{};
-    QLabel* lblEmpty_ = nullptr;
-    QPushButton* cmdClear_ = nullptr;
+    QLabel* emptyNotice_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
 };
 
 }  // namespace quarrion

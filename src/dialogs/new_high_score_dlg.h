@@ -32,9 +32,9 @@ private:
     void onOkClicked();
     void onTextBoxFocusLost(QLineEdit* box);
 
-    QLineEdit* txtName_ = nullptr;
-    QLineEdit* txtQuote_ = nullptr;
-    QPushButton* cmdOK_ = nullptr;
+    QLineEdit* nameEdit_ = nullptr;
+    QLineEdit* quoteEdit_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace quarrion

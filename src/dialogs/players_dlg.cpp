@@ -38,60 +38,60 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
     setWindowTitle(QStringLiteral("Players"));
     const Players& pl = session_.players;
 
-    auto* fraNames = new QGroupBox(QStringLiteral("Player names"), this);
-    fraNames->setObjectName(QStringLiteral("fraNames"));
-    auto* names = new QGridLayout(fraNames);
+    auto* namesFrame = new QGroupBox(QStringLiteral("Player names"), this);
+    namesFrame->setObjectName(QStringLiteral("namesFrame"));
+    auto* names = new QGridLayout(namesFrame);
     const char* captions[] = {"First player:", "Second player:"};
     const char* tips[] = {"Name of first player", "Name of second player"};
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(QLatin1String(captions[i]), fraNames);
+        auto* label = new QLabel(QLatin1String(captions[i]), namesFrame);
         label->setObjectName(IndexedName("lblPlayer", i));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        txtPlayer_[i] = new QLineEdit(fraNames);
-        txtPlayer_[i]->setObjectName(IndexedName("txtPlayer", i));
-        txtPlayer_[i]->setMaxLength(MaxPlayerNameLength);
-        txtPlayer_[i]->setToolTip(QLatin1String(tips[i]));
-        txtPlayer_[i]->setText(QString::fromStdString(pl.PlayerName[i + 1]));
-        txtPlayer_[i]->installEventFilter(this);
-        label->setBuddy(txtPlayer_[i]);
+        nameEdits_[i] = new QLineEdit(namesFrame);
+        nameEdits_[i]->setObjectName(IndexedName("txtPlayer", i));
+        nameEdits_[i]->setMaxLength(MaxPlayerNameLength);
+        nameEdits_[i]->setToolTip(QLatin1String(tips[i]));
+        nameEdits_[i]->setText(QString::fromStdString(pl.PlayerName[i + 1]));
+        nameEdits_[i]->installEventFilter(this);
+        label->setBuddy(nameEdits_[i]);
         names->addWidget(label, i, 0);
-        names->addWidget(txtPlayer_[i], i, 1);
+        names->addWidget(nameEdits_[i], i, 1);
     }
-    for (QLineEdit* box : txtPlayer_) box->setMinimumWidth(NameBoxWidth(box->fontMetrics(), MaxPlayerNameLength));
+    for (QLineEdit* box : nameEdits_) box->setMinimumWidth(NameBoxWidth(box->fontMetrics(), MaxPlayerNameLength));
     names->setColumnStretch(1, 1);
 
-    auto* fraPositions = new QGroupBox(QStringLiteral("Player positions"), this);
-    fraPositions->setObjectName(QStringLiteral("fraPositions"));
-    auto* positions = new QVBoxLayout(fraPositions);
+    auto* positionsFrame = new QGroupBox(QStringLiteral("Player positions"), this);
+    positionsFrame->setObjectName(QStringLiteral("positionsFrame"));
+    auto* positions = new QVBoxLayout(positionsFrame);
     const char* options[] = {"First player on left, second player on right",
                              "Second player on left, first player on right"};
     for (int i = 0; i < 2; ++i) {
-        optPosition_[i] = new QRadioButton(QLatin1String(options[i]), fraPositions);
-        optPosition_[i]->setObjectName(IndexedName("optPosition", i));
-        positions->addWidget(optPosition_[i]);
+        positionOptions_[i] = new QRadioButton(QLatin1String(options[i]), positionsFrame);
+        positionOptions_[i]->setObjectName(IndexedName("optPosition", i));
+        positions->addWidget(positionOptions_[i]);
     }
-    optPosition_[pl.LeftPlayer == 2 ? 1 : 0]->setChecked(true);
+    positionOptions_[pl.LeftPlayer == 2 ? 1 : 0]->setChecked(true);
 
-    auto* cmdOk = MakeButton(QStringLiteral("OK"), "cmdOK", this);
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &PlayersDlg::onOkClicked);
-    auto* cmdCancel = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &PlayersDlg::onOkClicked);
+    auto* cancelButton = MakeButton(QStringLiteral("Cancel"), "cancelButton", this);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fraNames);
-    layout->addWidget(fraPositions);
+    layout->addWidget(namesFrame);
+    layout->addWidget(positionsFrame);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool PlayersDlg::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        for (QLineEdit* box : txtPlayer_) {
+        for (QLineEdit* box : nameEdits_) {
             if (watched == box) onNameLostFocus(*box);
         }
     }
@@ -111,21 +111,21 @@ void PlayersDlg::onNameLostFocus(QLineEdit& box) {
 
 void PlayersDlg::onOkClicked() {
     // Enter presses OK without leaving the box, so tidy both here too.
-    for (QLineEdit* box : txtPlayer_) onNameLostFocus(*box);
-    const QString problem = PlayerNamesProblem(txtPlayer_[0]->text(), txtPlayer_[1]->text());
+    for (QLineEdit* box : nameEdits_) onNameLostFocus(*box);
+    const QString problem = PlayerNamesProblem(nameEdits_[0]->text(), nameEdits_[1]->text());
     if (!problem.isEmpty()) {
         prompts_.MessageBox(problem, AppTitle, PromptIcon::Warning, PromptButtons::Ok);
         // The box to put right: an empty one, else the second name.
-        txtPlayer_[txtPlayer_[0]->text().isEmpty() ? 0 : 1]->setFocus(Qt::OtherFocusReason);
+        nameEdits_[nameEdits_[0]->text().isEmpty() ? 0 : 1]->setFocus(Qt::OtherFocusReason);
         return;
     }
     Players& pl = session_.players;
-    const bool reversed = optPosition_[1]->isChecked();
+    const bool reversed = positionOptions_[1]->isChecked();
     {
         const SettingsBatch batch(io_.store());
         for (int i = 0; i < 2; ++i) {
-            pl.PlayerName[i + 1] = txtPlayer_[i]->text().toStdString();
-            io_.WriteSetting(settings::Players, settings::PlayerName(i + 1), txtPlayer_[i]->text());
+            pl.PlayerName[i + 1] = nameEdits_[i]->text().toStdString();
+            io_.WriteSetting(settings::Players, settings::PlayerName(i + 1), nameEdits_[i]->text());
         }
         io_.WriteSetting(settings::Players, settings::Reversed, BooleanText(reversed));
     }

@@ -35,8 +35,8 @@ private:
     IOFunctions& io_;
     Prompts& prompts_;
     GameScreen& screen_;
-    std::array<QLineEdit*, 2> txtPlayer_{};
-    std::array<QRadioButton*, 2> optPosition_{};
+    std::array<QLineEdit*, 2> nameEdits_{};
+    std::array<QRadioButton*, 2> positionOptions_{};
 };
 
 }  // namespace quarrion

@@ -87,45 +87,45 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     setObjectName(QStringLiteral("SizeDlg"));
     setWindowTitle(QStringLiteral("Game Size"));
 
-    picPreview_ = new QLabel(this);
-    picPreview_->setObjectName(QStringLiteral("picPreview"));
-    picPreview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picPreview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picPreview_->setFixedSize(SizePreviewArea + QSize(2, 2) * picPreview_->frameWidth());
-    picPreview_->setAccessibleName(QStringLiteral("Preview"));
+    preview_ = new QLabel(this);
+    preview_->setObjectName(QStringLiteral("picPreview"));
+    preview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview_->setFixedSize(SizePreviewArea + QSize(2, 2) * preview_->frameWidth());
+    preview_->setAccessibleName(QStringLiteral("Preview"));
 
-    cmbRows_ = NumberBox("cmbRows", MinBoardRows, MaxBoardRows, session_.options.BoardRows, this);
-    cmbCols_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, session_.options.BoardCols, this);
-    for (QComboBox* box : {cmbRows_, cmbCols_}) {
+    rowsBox_ = NumberBox("cmbRows", MinBoardRows, MaxBoardRows, session_.options.BoardRows, this);
+    columnsBox_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, session_.options.BoardCols, this);
+    for (QComboBox* box : {rowsBox_, columnsBox_}) {
         connect(box, &QComboBox::activated, this, &SizeDlg::DrawSizePreview);
     }
     connect(qApp, &QApplication::focusChanged, this, &SizeDlg::onFocusChanged);
 
-    auto* cmdOk = MakeButton(QStringLiteral("OK"), "cmdOK", this);
-    cmdOk->setDefault(true);
-    connect(cmdOk, &QPushButton::clicked, this, &SizeDlg::onOkClicked);
-    cmdCancel_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
-    connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &SizeDlg::onOkClicked);
+    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cancelButton", this);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     // A click on OK or Cancel leaves the focus in its box: Cancel then goes
     // without checking what was typed, and OK checks it once.
-    for (QPushButton* button : {cmdOk, cmdCancel_}) button->setFocusPolicy(Qt::TabFocus);
+    for (QPushButton* button : {okButton, cancelButton_}) button->setFocusPolicy(Qt::TabFocus);
 
     auto* fields = new QGridLayout;
-    QLabel* lblRows = RightAlignedLabel(QStringLiteral("Rows:"), "lblRows", this);
-    lblRows->setBuddy(cmbRows_);
-    QLabel* lblCols = RightAlignedLabel(QStringLiteral("Columns:"), "lblCols", this);
-    lblCols->setBuddy(cmbCols_);
-    fields->addWidget(lblRows, 0, 0);
-    fields->addWidget(cmbRows_, 0, 1);
-    fields->addWidget(lblCols, 1, 0);
-    fields->addWidget(cmbCols_, 1, 1);
+    QLabel* rowsLabel = RightAlignedLabel(QStringLiteral("Rows:"), "rowsLabel", this);
+    rowsLabel->setBuddy(rowsBox_);
+    QLabel* columnsLabel = RightAlignedLabel(QStringLiteral("Columns:"), "columnsLabel", this);
+    columnsLabel->setBuddy(columnsBox_);
+    fields->addWidget(rowsLabel, 0, 0);
+    fields->addWidget(rowsBox_, 0, 1);
+    fields->addWidget(columnsLabel, 1, 0);
+    fields->addWidget(columnsBox_, 1, 1);
     fields->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOk);
-    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picPreview_, 0, Qt::AlignHCenter);
+    layout->addWidget(preview_, 0, Qt::AlignHCenter);
     layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -137,17 +137,17 @@ SizeDlg::~SizeDlg() {
     // Closing the dialog moves the focus once more and may activate a box;
     // by then there is no SizeDlg left to check it.
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
-    for (QComboBox* box : {cmbRows_, cmbCols_}) box->disconnect(this);
+    for (QComboBox* box : {rowsBox_, columnsBox_}) box->disconnect(this);
 }
 
 void SizeDlg::DrawSizePreview() {
-    const std::optional<int> cols = BoxNumber(*cmbCols_), rows = BoxNumber(*cmbRows_);
+    const std::optional<int> cols = BoxNumber(*columnsBox_), rows = BoxNumber(*rowsBox_);
     if (!cols || !rows || *cols < MinBoardCols || *cols > MaxBoardCols || *rows < MinBoardRows ||
         *rows > MaxBoardRows) {
         return;
     }
-    picPreview_->setPixmap(QPixmap::fromImage(PaintSizePreview(SizePreviewArea, *cols, *rows, picPreview_->palette())));
-    picPreview_->setAccessibleDescription(QStringLiteral("%1 columns by %2 rows").arg(*cols).arg(*rows));
+    preview_->setPixmap(QPixmap::fromImage(PaintSizePreview(SizePreviewArea, *cols, *rows, preview_->palette())));
+    preview_->setAccessibleDescription(QStringLiteral("%1 columns by %2 rows").arg(*cols).arg(*rows));
 }
 
 bool SizeDlg::CheckNumberField(QComboBox& field, int minimum, int maximum) {
@@ -167,9 +167,9 @@ bool SizeDlg::CheckNumberField(QComboBox& field, int minimum, int maximum) {
 void SizeDlg::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of this dialog checks the box left:
     // not a switch to another window, nor Cancel.
-    if (checking_ || !old || !now || now == cmdCancel_ || !isAncestorOf(now)) return;
-    for (auto [box, minimum, maximum] : {std::tuple{cmbCols_, MinBoardCols, MaxBoardCols},
-                                         std::tuple{cmbRows_, MinBoardRows, MaxBoardRows}}) {
+    if (checking_ || !old || !now || now == cancelButton_ || !isAncestorOf(now)) return;
+    for (auto [box, minimum, maximum] : {std::tuple{columnsBox_, MinBoardCols, MaxBoardCols},
+                                         std::tuple{rowsBox_, MinBoardRows, MaxBoardRows}}) {
         const bool left = (old == box || box->isAncestorOf(old)) && now != box && !box->isAncestorOf(now);
         if (left && CheckNumberField(*box, minimum, maximum)) DrawSizePreview();
     }
@@ -177,10 +177,10 @@ void SizeDlg::onFocusChanged(QWidget* old, QWidget* now) {
 
 void SizeDlg::onOkClicked() {
     // Enter presses OK without leaving the box, so its text may be unchecked.
-    if (!CheckNumberField(*cmbCols_, MinBoardCols, MaxBoardCols)) return;
-    if (!CheckNumberField(*cmbRows_, MinBoardRows, MaxBoardRows)) return;
-    const int cols = BoxNumber(*cmbCols_).value_or(session_.options.BoardCols);
-    const int rows = BoxNumber(*cmbRows_).value_or(session_.options.BoardRows);
+    if (!CheckNumberField(*columnsBox_, MinBoardCols, MaxBoardCols)) return;
+    if (!CheckNumberField(*rowsBox_, MinBoardRows, MaxBoardRows)) return;
+    const int cols = BoxNumber(*columnsBox_).value_or(session_.options.BoardCols);
+    const int rows = BoxNumber(*rowsBox_).value_or(session_.options.BoardRows);
     Options& o = session_.options;
     if (cols != o.BoardCols || rows != o.BoardRows) {
         o.BoardCols = cols;

@@ -59,10 +59,10 @@ private:
     IOFunctions& io_;
     Prompts& prompts_;
     GameController& controller_;
-    QLabel* picPreview_ = nullptr;
-    QComboBox* cmbRows_ = nullptr;
-    QComboBox* cmbCols_ = nullptr;
-    QPushButton* cmdCancel_ = nullptr;
+    QLabel* preview_ = nullptr;
+    QComboBox* rowsBox_ = nullptr;
+    QComboBox* columnsBox_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
     bool checking_ = false;  // a check's message box moves the focus too
 };
 

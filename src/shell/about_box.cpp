@@ -30,25 +30,25 @@ AboutBox::AboutBox(const AboutBoxInputs& inputs, DesktopOpener& opener, Prompts&
     setAccessibleName(windowTitle());
     setAccessibleDescription(heading_ + QLatin1Char('\n') + body_);
 
-    imgIcon_ = new QLabel(this);
-    imgIcon_->setObjectName(QStringLiteral("imgIcon"));
-    imgIcon_->setGeometry(about_box::Icon);
-    imgIcon_->setAlignment(Qt::AlignCenter);
+    iconLabel_ = new QLabel(this);
+    iconLabel_->setObjectName(QStringLiteral("imgIcon"));
+    iconLabel_->setGeometry(about_box::Icon);
+    iconLabel_->setAlignment(Qt::AlignCenter);
     const QIcon icon = parent ? parent->window()->windowIcon() : QApplication::windowIcon();
-    imgIcon_->setPixmap(icon.pixmap(about_box::Icon.size()));
+    iconLabel_->setPixmap(icon.pixmap(about_box::Icon.size()));
 
-    cmdWebSite_ = new QPushButton(this);
-    cmdWebSite_->setObjectName(QStringLiteral("cmdWebSite"));
-    cmdWebSite_->setAutoDefault(false);
-    connect(cmdWebSite_, &QPushButton::clicked, this, &AboutBox::onWebSiteClicked);
+    webSiteButton_ = new QPushButton(this);
+    webSiteButton_->setObjectName(QStringLiteral("cmdWebSite"));
+    webSiteButton_->setAutoDefault(false);
+    connect(webSiteButton_, &QPushButton::clicked, this, &AboutBox::onWebSiteClicked);
 
-    cmdOk_ = new QPushButton(QStringLiteral("OK"), this);
-    cmdOk_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOk_->setDefault(true);
-    connect(cmdOk_, &QPushButton::clicked, this, &QDialog::accept);
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("cmdOK"));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     // Escape closes the box as OK does (QDialog's reject).
-    setTabOrder(cmdOk_, cmdWebSite_);
-    cmdOk_->setFocus();
+    setTabOrder(okButton_, webSiteButton_);
+    okButton_->setFocus();
 
     LayOut();
     CentreOnScreen();
@@ -62,20 +62,20 @@ QFont AboutBox::HeadingFont() const {
 
 void AboutBox::LayOut() {
     const QString caption = WebSiteCaption(webAddress_);
-    cmdWebSite_->setText(caption);
-    cmdWebSite_->setToolTip(QString());
-    const int wish = cmdWebSite_->sizeHint().width();
+    webSiteButton_->setText(caption);
+    webSiteButton_->setToolTip(QString());
+    const int wish = webSiteButton_->sizeHint().width();
     layout_ = LayOutAbout(heading_, body_, FontTextMetrics(HeadingFont()), FontTextMetrics(font()),
                           about_box::ClientWidth, wish);
     if (wish > layout_.webButton.width()) {
         // A very long host name: shorten it on the button, in full on hover.
-        const QFontMetrics metrics(cmdWebSite_->font());
+        const QFontMetrics metrics(webSiteButton_->font());
         const int textRoom = metrics.horizontalAdvance(caption) - (wish - layout_.webButton.width());
-        cmdWebSite_->setText(metrics.elidedText(caption, Qt::ElideRight, textRoom));
-        cmdWebSite_->setToolTip(caption);
+        webSiteButton_->setText(metrics.elidedText(caption, Qt::ElideRight, textRoom));
+        webSiteButton_->setToolTip(caption);
     }
-    cmdWebSite_->setGeometry(layout_.webButton);
-    cmdOk_->setGeometry(layout_.okButton);
+    webSiteButton_->setGeometry(layout_.webButton);
+    okButton_->setGeometry(layout_.okButton);
     setFixedSize(layout_.clientSize);
     update();
 }
@@ -108,7 +108,7 @@ void AboutBox::paintEvent(QPaintEvent* event) {
 
 void AboutBox::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange && cmdOk_) {
+    if (event->type() == QEvent::FontChange && okButton_) {
         LayOut();
         if (!isVisible()) CentreOnScreen();
     }

@@ -53,9 +53,9 @@ private:
     QString heading_;
     QString body_;
     AboutLayout layout_;
-    QLabel* imgIcon_ = nullptr;
-    QPushButton* cmdWebSite_ = nullptr;
-    QPushButton* cmdOk_ = nullptr;
+    QLabel* iconLabel_ = nullptr;
+    QPushButton* webSiteButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace quarrion

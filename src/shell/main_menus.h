@@ -28,7 +28,7 @@ public:
     MainMenus(QMenuBar& bar, Session& session, MenuCommands& commands, WindowActions window,
               bool soundAvailable);
 
-    QMenu& optionsMenu() { return *mnuOptions_; }
+    QMenu& optionsMenu() { return *optionsMenu_; }
     // Runs every opening handler, as a shortcut key needs.
     void Refresh();
 
@@ -52,26 +52,26 @@ private:
     WindowActions window_;
     bool soundAvailable_;
 
-    QMenu* mnuGame_ = nullptr;
-    QMenu* mnuPlayers_ = nullptr;
-    QMenu* mnuOptions_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
-    std::array<QAction*, 2> mnuNewGame_{};
-    QAction* mnuPause_ = nullptr;
-    std::array<QAction*, 3> mnuPlayerCount_{};  // [1] and [2]
-    QAction* mnuPlayerDetails_ = nullptr;
-    QAction* mnuSound_ = nullptr;
-    QMenu* mnuIntelligenceRoot_ = nullptr;
-    std::array<QAction*, 5> mnuIntelligence_{};
-    QMenu* mnuSpeedRoot_ = nullptr;
-    std::array<QAction*, 4> mnuSpeed_{};
-    std::array<QAction*, 2> mnuBlockSet_{};
-    QAction* mnuUpsideDown_ = nullptr;
-    QMenu* mnuBackgroundRoot_ = nullptr;
-    std::array<QAction*, 14> mnuBackground_{};
-    QMenu* mnuBlockStyleRoot_ = nullptr;
-    std::array<QAction*, 6> mnuBlockStyle_{};
-    QAction* mnuDemo_ = nullptr;
+    QMenu* gameMenu_ = nullptr;
+    QMenu* playersMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    std::array<QAction*, 2> newGameActions_{};
+    QAction* pauseAction_ = nullptr;
+    std::array<QAction*, 3> playerCountActions_{};  // [1] and [2]
+    QAction* playerDetailsAction_ = nullptr;
+    QAction* soundAction_ = nullptr;
+    QMenu* intelligenceMenu_ = nullptr;
+    std::array<QAction*, 5> intelligenceActions_{};
+    QMenu* speedMenu_ = nullptr;
+    std::array<QAction*, 4> speedActions_{};
+    std::array<QAction*, 2> blockSetActions_{};
+    QAction* upsideDownAction_ = nullptr;
+    QMenu* backgroundMenu_ = nullptr;
+    std::array<QAction*, 14> backgroundActions_{};
+    QMenu* blockStyleMenu_ = nullptr;
+    std::array<QAction*, 6> blockStyleActions_{};
+    QAction* demoAction_ = nullptr;
 };
 
 }  // namespace quarrion

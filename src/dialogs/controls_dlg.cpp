@@ -82,7 +82,7 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
         const bool boss = i == BossKeyList;
         controlLabels[i] = new QLabel(boss ? QStringLiteral("Boss Key:") : ControlName(i % ControlCount) + QLatin1Char(':'),
                                    this);
-        controlLabels[i]->setObjectName(IndexedName("controlLabels", i));
+        controlLabels[i]->setObjectName(IndexedName("lblControl", i));
         controlLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
         keyLists_[i] = new QComboBox(this);
@@ -131,7 +131,7 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     auto* bossKeyNote = new QLabel(
         QStringLiteral("(Quick minimize for when your boss walks into the room and catches you playing games!)"),
         bossKeyFrame_);
-    bossKeyNote->setObjectName(QStringLiteral("bossKeyNote"));
+    bossKeyNote->setObjectName(QStringLiteral("lblBossKey"));
     bossKeyNote->setWordWrap(true);
     bossGrid->addWidget(bossKeyNote, 0, 3);
     bossGrid->setColumnStretch(3, 0);
@@ -142,7 +142,7 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     okButton_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &ControlsDlg::onOkClicked);
-    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cancelButton", this);
+    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* frames = new QHBoxLayout;

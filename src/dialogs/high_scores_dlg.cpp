@@ -86,7 +86,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
         grid->addWidget(title, 0, c + 1);
     }
     auto* rule = new QWidget(this);
-    rule->setObjectName(QStringLiteral("rule"));
+    rule->setObjectName(QStringLiteral("linRule"));
     rule->setFixedHeight(2);
     SetColour(rule, QPalette::Window, TitleRed);
     rule->setAutoFillBackground(true);
@@ -138,7 +138,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     clearButton_ = MakeButton(QStringLiteral("Clear High Scores"), "cmdClear", this);
     clearButton_->setAutoDefault(false);
     connect(clearButton_, &QPushButton::clicked, this, &HighScoresDlg::onClearClicked);
-    auto* closeButton = MakeButton(QStringLiteral("Close"), "closeButton", this);
+    auto* closeButton = MakeButton(QStringLiteral("Close"), "cmdClose", this);
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 

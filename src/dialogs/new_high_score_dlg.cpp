@@ -30,7 +30,7 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     auto* infoLabel = new QLabel(
         QStringLiteral("Congratulation, you have achieved a high score! Please enter your name and a quote below:"),
         this);
-    infoLabel->setObjectName(QStringLiteral("infoLabel"));
+    infoLabel->setObjectName(QStringLiteral("lblInfo"));
     infoLabel->setWordWrap(true);
 
     nameEdit_ = new QLineEdit(this);

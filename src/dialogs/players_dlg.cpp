@@ -39,7 +39,7 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
     const Players& pl = session_.players;
 
     auto* namesFrame = new QGroupBox(QStringLiteral("Player names"), this);
-    namesFrame->setObjectName(QStringLiteral("namesFrame"));
+    namesFrame->setObjectName(QStringLiteral("fraNames"));
     auto* names = new QGridLayout(namesFrame);
     const char* captions[] = {"First player:", "Second player:"};
     const char* tips[] = {"Name of first player", "Name of second player"};
@@ -61,7 +61,7 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
     names->setColumnStretch(1, 1);
 
     auto* positionsFrame = new QGroupBox(QStringLiteral("Player positions"), this);
-    positionsFrame->setObjectName(QStringLiteral("positionsFrame"));
+    positionsFrame->setObjectName(QStringLiteral("fraPositions"));
     auto* positions = new QVBoxLayout(positionsFrame);
     const char* options[] = {"First player on left, second player on right",
                              "Second player on left, first player on right"};
@@ -75,7 +75,7 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
     auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &PlayersDlg::onOkClicked);
-    auto* cancelButton = MakeButton(QStringLiteral("Cancel"), "cancelButton", this);
+    auto* cancelButton = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

@@ -104,16 +104,16 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &SizeDlg::onOkClicked);
-    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cancelButton", this);
+    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     // A click on OK or Cancel leaves the focus in its box: Cancel then goes
     // without checking what was typed, and OK checks it once.
     for (QPushButton* button : {okButton, cancelButton_}) button->setFocusPolicy(Qt::TabFocus);
 
     auto* fields = new QGridLayout;
-    QLabel* rowsLabel = RightAlignedLabel(QStringLiteral("Rows:"), "rowsLabel", this);
+    QLabel* rowsLabel = RightAlignedLabel(QStringLiteral("Rows:"), "lblRows", this);
     rowsLabel->setBuddy(rowsBox_);
-    QLabel* columnsLabel = RightAlignedLabel(QStringLiteral("Columns:"), "columnsLabel", this);
+    QLabel* columnsLabel = RightAlignedLabel(QStringLiteral("Columns:"), "lblCols", this);
     columnsLabel->setBuddy(columnsBox_);
     fields->addWidget(rowsLabel, 0, 0);
     fields->addWidget(rowsBox_, 0, 1);

@@ -107,19 +107,19 @@ void MenuCommands::Size() {
 
 void MenuCommands::Background(int index) {
     Session& s = fx_.session;
-    if (index == s.options.PractiseBackground) return;
-    s.options.PractiseBackground = index;
-    fx_.io.WriteSetting(settings::Settings, settings::PractiseBackground, QString::number(index));
-    s.look.PlayerBackground[1] = s.look.PlayerBackground[2] = index;
-    fx_.screen.RedrawScreen();
+    PractiseLook(index, s.options.PractiseBackground, s.look.PlayerBackground, settings::PractiseBackground);
 }
 
 void MenuCommands::BlockStyle(int index) {
     Session& s = fx_.session;
-    if (index == s.options.PractiseBlockStyle) return;
-    s.options.PractiseBlockStyle = index;
-    fx_.io.WriteSetting(settings::Settings, settings::PractiseBlockStyle, QString::number(index));
-    s.look.PlayerBlockStyle[1] = s.look.PlayerBlockStyle[2] = index;
+    PractiseLook(index, s.options.PractiseBlockStyle, s.look.PlayerBlockStyle, settings::PractiseBlockStyle);
+}
+
+void MenuCommands::PractiseLook(int index, int& choice, PerPlayer<int>& look, const QString& key) {
+    if (index == choice) return;
+    choice = index;
+    fx_.io.WriteSetting(settings::Settings, key, QString::number(index));
+    look[1] = look[2] = index;  // the game on screen shows it at once
     fx_.screen.RedrawScreen();
 }
 

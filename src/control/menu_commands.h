@@ -4,6 +4,10 @@
 // of a control array receives its index.
 #pragma once
 
+#include <QString>
+
+#include "model/session.h"
+
 namespace quarrion {
 
 class DesktopOpener;
@@ -12,7 +16,6 @@ class GameScreen;
 class HighScoreDialogs;
 class IOFunctions;
 class Prompts;
-class Session;
 class SetupDialogs;
 
 struct MenuServices {
@@ -58,6 +61,9 @@ public:
 private:
     // Asks before a game in progress is lost; true to go ahead.
     bool MayAbandon(bool ask, const char* question, bool warning);
+    // A practise background or block style: stored under key, shown by both
+    // players at once; the one already chosen changes nothing.
+    void PractiseLook(int index, int& choice, PerPlayer<int>& look, const QString& key);
 
     MenuServices fx_;
 };

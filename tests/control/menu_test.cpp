@@ -2,6 +2,7 @@
 // each item does.
 #include "control/menu_commands.h"
 #include "control/menu_rules.h"
+#include "case_names.h"
 #include "control_fixture.h"
 #include "fake_desktop_opener.h"
 
@@ -63,11 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "&Demo"},
         RulesCase{"demo ended", GameState::Ended, -1, 1, false, false, "P&ractise", false, true, true,
                   "Restart &Demo"}),
-    [](const ::testing::TestParamInfo<RulesCase>& info) {
-        std::string name;
-        for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    test::CaseName<RulesCase>);
 
 TEST(MenuRules, OptionsShowTheStoredChoices) {
     Session s;

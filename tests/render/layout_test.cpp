@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include "model/session.h"
 #include "render/layout.h"
 
@@ -66,11 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .wellTop = 62, .wellLeft1 = 90},
         LayoutCase{.name = "title, large", .state = GameState::Title, .players = 2, .w = 1920, .h = 1080,
                    .blockSize = 18, .wellTop = 166, .wellLeft1 = 420}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) {
-        std::string name;
-        for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        return name;
-    });
+    test::CaseName<LayoutCase>);
 
 TEST(CalculateLayout, SwappingSidesMovesWellAndPanelTogether) {
     Session s;

@@ -319,8 +319,8 @@ void GameController::PlayerControl(int playerNum, Control control) {
 void GameController::DropWell(int p) {
     GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
     const int cols = s_.options.BoardCols, rows = s_.options.BoardRows;
-    b.ScreenData = RepeatString(std::string(1, '\0'), cols) +
-                   b.ScreenData.substr(0, static_cast<std::size_t>(cols * (rows - 1)));
+    b.ScreenData =
+        RepeatString(std::string(1, '\0'), cols) + b.ScreenData.substr(0, static_cast<std::size_t>(cols * (rows - 1)));
     if (b.PieceY < rows - b.PieceHeight) {
         ++b.PieceY;
     } else {
@@ -346,8 +346,9 @@ void GameController::TransmuteBlocks(int playerNum, bool toFixed) {
 void GameController::LevelSkipCheat(int playerMask) {
     QString prompt = QStringLiteral("Enter the number of the level that you want to skip to.");
     if (s_.players.PlayerCount == 2) {
-        const QString who = playerMask == 3 ? QStringLiteral("Both players")
-                                            : QString::fromStdString(s_.players.PlayerName[static_cast<std::size_t>(playerMask)]);
+        const QString who = playerMask == 3
+                                ? QStringLiteral("Both players")
+                                : QString::fromStdString(s_.players.PlayerName[static_cast<std::size_t>(playerMask)]);
         prompt = who + ":\n" + prompt;
     }
     const std::optional<QString> answer = fx_.prompts.InputBox(prompt, QStringLiteral("Change Level Cheat"), QString());

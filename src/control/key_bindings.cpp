@@ -17,7 +17,9 @@ void SetDefaultKeys(Session& session) {
 }
 
 bool DuplicateKeyBindings(const Session& session) {
-    auto binding = [&](int k) { return session.players.KeyBindings[static_cast<std::size_t>(k % 6)][static_cast<std::size_t>(k / 6 + 1)]; };
+    auto binding = [&](int k) {
+        return session.players.KeyBindings[static_cast<std::size_t>(k % 6)][static_cast<std::size_t>(k / 6 + 1)];
+    };
     for (int k = 0; k < 2 * ControlCount; ++k) {
         const int code = binding(k);
         if (code <= 0) continue;

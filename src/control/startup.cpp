@@ -34,11 +34,12 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     SetDefaultKeys(session);
     for (int p = 1; p <= 2; ++p) {
         pl.PlayerName[static_cast<std::size_t>(p)] =
-            io.ReadStringSetting(settings::Players, settings::PlayerName(p), QStringLiteral("Player ") + QString::number(p),
-                                 MaxPlayerNameLength)
+            io.ReadStringSetting(settings::Players, settings::PlayerName(p),
+                                 QStringLiteral("Player ") + QString::number(p), MaxPlayerNameLength)
                 .toStdString();
         for (int k = 0; k < ControlCount; ++k) {
-            ReadKey(io, settings::ControlKey(k, p), pl.KeyBindings[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]);
+            ReadKey(io, settings::ControlKey(k, p),
+                    pl.KeyBindings[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]);
         }
     }
     ReadKey(io, settings::BossKey, pl.BossKey);
@@ -57,8 +58,10 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     o.GameSpeed = io.ReadLongSetting(settings::Settings, settings::Speed, 1, 0, 3);
     o.Intelligence = io.ReadLongSetting(settings::Settings, settings::Intelligence, 1, -2, 2);
     o.ExtendedBlockSet = io.ReadBooleanSetting(settings::Settings, settings::ExtendedBlockSet, false);
-    o.PractiseBackground = io.ReadLongSetting(settings::Settings, settings::PractiseBackground, 0, 0, atlas::BackgroundCount - 1);
-    o.PractiseBlockStyle = io.ReadLongSetting(settings::Settings, settings::PractiseBlockStyle, 2, 0, atlas::StyleCount - 1);
+    o.PractiseBackground =
+        io.ReadLongSetting(settings::Settings, settings::PractiseBackground, 0, 0, atlas::BackgroundCount - 1);
+    o.PractiseBlockStyle =
+        io.ReadLongSetting(settings::Settings, settings::PractiseBlockStyle, 2, 0, atlas::StyleCount - 1);
     o.GamepadsEnabled = io.ReadBooleanSetting(settings::Gamepads, settings::Enabled, true);
 
     LoadHighScores(session, io);

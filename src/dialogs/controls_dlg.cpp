@@ -1,5 +1,4 @@
 #include "dialogs/controls_dlg.h"
-#include "dialogs/dialog_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/high_score_dialogs.h"
 #include "dialogs/setup_dialogs.h"
 #include "model/session.h"
@@ -80,8 +80,8 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     std::array<QLabel*, ControlListCount> controlLabels{};
     for (int i = 0; i < ControlListCount; ++i) {
         const bool boss = i == BossKeyList;
-        controlLabels[i] = new QLabel(boss ? QStringLiteral("Boss Key:") : ControlName(i % ControlCount) + QLatin1Char(':'),
-                                   this);
+        controlLabels[i] =
+            new QLabel(boss ? QStringLiteral("Boss Key:") : ControlName(i % ControlCount) + QLatin1Char(':'), this);
         controlLabels[i]->setObjectName(IndexedName("lblControl", i));
         controlLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -159,9 +159,9 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // The explanation wraps within the width of the second player's frame.
-    bossKeyNote->setFixedWidth(std::max(playerFrames_[1]->sizeHint().width() -
-                                           std::max(0, bossGrid->horizontalSpacing()) * 2,
-                                       bossKeyNote->fontMetrics().averageCharWidth() * 20));
+    bossKeyNote->setFixedWidth(
+        std::max(playerFrames_[1]->sizeHint().width() - std::max(0, bossGrid->horizontalSpacing()) * 2,
+                 bossKeyNote->fontMetrics().averageCharWidth() * 20));
 
     // The capture panel lies over the whole dialog, hidden until Select.
     capturePanel_ = new QFrame(this);
@@ -207,7 +207,8 @@ std::array<int, ControlListCount> ControlsDlg::selectedCodes() const {
 bool ControlsDlg::capturing() const { return !capturePanel_->isHidden(); }
 
 void ControlsDlg::SetCaptureMode(bool captureOn) {
-    const QList<QWidget*> frozen{playerFrames_[0], playerFrames_[1], bossKeyFrame_, okButton_, cancelButton_, swapButton_};
+    const QList<QWidget*> frozen{playerFrames_[0], playerFrames_[1], bossKeyFrame_,
+                                 okButton_,        cancelButton_,    swapButton_};
     for (QWidget* w : frozen) w->setEnabled(!captureOn);
     for (int i = 0; i < BossKeyList; ++i) keyLists_[i]->setEnabled(!captureOn);
     if (captureOn) {
@@ -225,7 +226,7 @@ void ControlsDlg::onSelectClicked(int index) {
         captureControlLabel_->setText(QStringLiteral("Boss key\n(Quick minimize)"));
     } else {
         captureControlLabel_->setText(playerCaptions_[index / ControlCount] + QLatin1Char('\n') +
-                                   ControlName(index % ControlCount));
+                                      ControlName(index % ControlCount));
     }
     captureIndex_ = index;
     SetCaptureMode(true);
@@ -235,8 +236,8 @@ void ControlsDlg::onKeyCaptured(int keyCode) {
     if (keyCode != Vk::Escape) {
         // A key is never "(None)": code 0 is only ever chosen from the list.
         // Keys the game has no code for (Vk::Unknown) are not listed either.
-        const auto listed = keyCode == Vk::None ? listedKeys_.end()
-                                                : std::find(listedKeys_.begin(), listedKeys_.end(), keyCode);
+        const auto listed =
+            keyCode == Vk::None ? listedKeys_.end() : std::find(listedKeys_.begin(), listedKeys_.end(), keyCode);
         if (listed == listedKeys_.end()) {
             prompts_.MessageBox(QStringLiteral("Sorry, you cannot use this key."), AppTitle, PromptIcon::Warning,
                                 PromptButtons::Ok);
@@ -261,8 +262,8 @@ void ControlsDlg::onOkClicked() {
     const std::array<int, ControlListCount> codes = selectedCodes();
     const int shared = FirstSharedKey(codes);
     if (shared >= 0) {
-        prompts_.MessageBox(QStringLiteral("You can only use each key for one control."), AppTitle,
-                            PromptIcon::Warning, PromptButtons::Ok);
+        prompts_.MessageBox(QStringLiteral("You can only use each key for one control."), AppTitle, PromptIcon::Warning,
+                            PromptButtons::Ok);
         keyLists_[shared]->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -87,7 +87,8 @@ void AddHighScore(Session& session, IOFunctions& io, const QString& name, const 
     if (entryName.isEmpty()) entryName = AnonymousName;
     const QString entryQuote = CutToLength(TrimSpaces(quote), MaxHighScoreQuoteLength);
 
-    if (session.players.PlayerCount == 1) io.WriteSetting(settings::Defaults, settings::DefaultHighScoreName, entryName);
+    if (session.players.PlayerCount == 1)
+        io.WriteSetting(settings::Defaults, settings::DefaultHighScoreName, entryName);
 
     const int i = HighScorePosition(session, player);
     if (i > MaxHighScores) return;
@@ -124,13 +125,13 @@ void LoadHighScores(Session& session, IOFunctions& io) {
     const int count = io.ReadLongSetting(settings::HighScores, settings::Count, 0, 0, MaxHighScores);
     for (int j = 1; j <= count; ++j) {
         // An entry whose name reads as empty is dropped and the rest close up.
-        const QString name = io.ReadStringSetting(settings::HighScores, settings::HighScoreName(j), QString(), MaxHighScoreNameLength,
-                                                  true, true, true);
+        const QString name = io.ReadStringSetting(settings::HighScores, settings::HighScoreName(j), QString(),
+                                                  MaxHighScoreNameLength, true, true, true);
         if (name.isEmpty()) continue;
         HighScoreEntry& e = entries.emplace_back();
         e.name = name.toStdString();
-        e.quote = io.ReadStringSetting(settings::HighScores, settings::HighScoreQuote(j), QString(), MaxHighScoreQuoteLength, true, true,
-                                       true)
+        e.quote = io.ReadStringSetting(settings::HighScores, settings::HighScoreQuote(j), QString(),
+                                       MaxHighScoreQuoteLength, true, true, true)
                       .toStdString();
         e.score = io.ReadLongSetting(settings::HighScores, settings::HighScoreScore(j), 0, 0, INT32_MAX, true);
         e.lines = io.ReadLongSetting(settings::HighScores, settings::HighScoreLines(j), 0, 0, INT32_MAX, true);

@@ -28,9 +28,11 @@ void Separator(QMenu& menu, const char* objectName) { menu.addSeparator()->setOb
 
 }  // namespace
 
-MainMenus::MainMenus(QMenuBar& bar, Session& session, MenuCommands& commands, WindowActions window,
-                     bool soundAvailable)
-    : QObject(&bar), session_(session), commands_(commands), window_(std::move(window)),
+MainMenus::MainMenus(QMenuBar& bar, Session& session, MenuCommands& commands, WindowActions window, bool soundAvailable)
+    : QObject(&bar),
+      session_(session),
+      commands_(commands),
+      window_(std::move(window)),
       soundAvailable_(soundAvailable) {
     BuildGameMenu(bar);
     BuildPlayersMenu(bar);
@@ -42,8 +44,7 @@ MainMenus::MainMenus(QMenuBar& bar, Session& session, MenuCommands& commands, Wi
     Refresh();
 }
 
-QAction* MainMenus::Item(QMenu& menu, const QString& caption, const char* objectName,
-                         std::function<void()> handler) {
+QAction* MainMenus::Item(QMenu& menu, const QString& caption, const char* objectName, std::function<void()> handler) {
     QAction* action = menu.addAction(caption);
     action->setObjectName(QLatin1String(objectName));
     connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
@@ -53,9 +54,11 @@ QAction* MainMenus::Item(QMenu& menu, const QString& caption, const char* object
 void MainMenus::BuildGameMenu(QMenuBar& bar) {
     gameMenu_ = Menu(bar, QStringLiteral("&Game"), "mnuGame");
     bar.addMenu(gameMenu_);
-    newGameActions_[0] = Item(*gameMenu_, QStringLiteral("&New Game"), "mnuNewGame(0)", [this] { commands_.NewGame(0); });
+    newGameActions_[0] =
+        Item(*gameMenu_, QStringLiteral("&New Game"), "mnuNewGame(0)", [this] { commands_.NewGame(0); });
     newGameActions_[0]->setShortcut(Qt::Key_F2);
-    newGameActions_[1] = Item(*gameMenu_, QStringLiteral("P&ractise"), "mnuNewGame(1)", [this] { commands_.NewGame(1); });
+    newGameActions_[1] =
+        Item(*gameMenu_, QStringLiteral("P&ractise"), "mnuNewGame(1)", [this] { commands_.NewGame(1); });
     Separator(*gameMenu_, "mnuGameBar1");
     Item(*gameMenu_, QStringLiteral("&High Scores..."), "mnuHighScores", [this] { commands_.HighScores(); });
     Separator(*gameMenu_, "mnuGameBar2");
@@ -72,13 +75,13 @@ void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
     const char* captions[] = {"", "&One player", "&Two players"};
     for (int count = 1; count <= 2; ++count) {
         const QString name = Indexed("mnuPlayerCount", count);
-        playerCountActions_[count] = Item(*playersMenu_, QString::fromLatin1(captions[count]), name.toLatin1().constData(),
-                                      [this, count] { commands_.PlayerCount(count); });
+        playerCountActions_[count] = Item(*playersMenu_, QString::fromLatin1(captions[count]),
+                                          name.toLatin1().constData(), [this, count] { commands_.PlayerCount(count); });
         playerCountActions_[count]->setCheckable(true);
     }
     Separator(*playersMenu_, "mnuPlayerBar1");
     playerDetailsAction_ = Item(*playersMenu_, QStringLiteral("&Player Details..."), "mnuPlayerDetails",
-                             [this] { commands_.PlayerDetails(); });
+                                [this] { commands_.PlayerDetails(); });
     Item(*playersMenu_, QStringLiteral("&Controls..."), "mnuControls", [this] { commands_.Controls(); });
     connect(playersMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshPlayersMenu);
 }
@@ -109,12 +112,11 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
         }
         return root;
     };
-    intelligenceMenu_ =
-        submenu(QStringLiteral("&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
-                {"&Very Kind", "&Kind", "&None", "&Cruel", "Very Cr&uel"}, &MenuCommands::Intelligence,
-                intelligenceActions_);
+    intelligenceMenu_ = submenu(QStringLiteral("&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
+                                {"&Very Kind", "&Kind", "&None", "&Cruel", "Very Cr&uel"}, &MenuCommands::Intelligence,
+                                intelligenceActions_);
     speedMenu_ = submenu(QStringLiteral("Sp&eed"), "mnuSpeedRoot", "mnuSpeed",
-                            {"&Slow", "&Average", "&Fast", "&Very Fast"}, &MenuCommands::Speed, speedActions_);
+                         {"&Slow", "&Average", "&Fast", "&Very Fast"}, &MenuCommands::Speed, speedActions_);
     Separator(*optionsMenu_, "mnuOptionsBar2");
     submenu(QStringLiteral("Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet", {"&Standard", "&Extended"},
             &MenuCommands::BlockSet, blockSetActions_);
@@ -124,21 +126,21 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",
-                                 {"&Earth", "&Ocean", "&Hieroglyphics", "&Water", "&Stars", "&Forest", "Sa&ndstone",
-                                  "&Clouds", "Blue &Rings", "&Bricks", "&Tiles", "Purple Wea&ve", "&Pebbles", "Woo&d"},
-                                 &MenuCommands::Background, backgroundActions_);
-    blockStyleMenu_ =
-        submenu(QStringLiteral("Block St&yle"), "mnuBlockStyleRoot", "mnuBlockStyle",
-                {"&Powder", "&Ice", "&Fabric", "&Wax", "&Vapour", "&Rainbow"}, &MenuCommands::BlockStyle,
-                blockStyleActions_);
+                              {"&Earth", "&Ocean", "&Hieroglyphics", "&Water", "&Stars", "&Forest", "Sa&ndstone",
+                               "&Clouds", "Blue &Rings", "&Bricks", "&Tiles", "Purple Wea&ve", "&Pebbles", "Woo&d"},
+                              &MenuCommands::Background, backgroundActions_);
+    blockStyleMenu_ = submenu(QStringLiteral("Block St&yle"), "mnuBlockStyleRoot", "mnuBlockStyle",
+                              {"&Powder", "&Ice", "&Fabric", "&Wax", "&Vapour", "&Rainbow"}, &MenuCommands::BlockStyle,
+                              blockStyleActions_);
     connect(optionsMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshOptionsMenu);
 }
 
 void MainMenus::BuildHelpMenu(QMenuBar& bar) {
     helpMenu_ = Menu(bar, QStringLiteral("&Help"), "mnuHelp");
     bar.addMenu(helpMenu_);
-    Item(*helpMenu_, QStringLiteral("&Instructions"), "mnuInstructions", [this] { commands_.Instructions(); })
-        ->setShortcut(Qt::Key_F1);
+    Item(*helpMenu_, QStringLiteral("&Instructions"), "mnuInstructions", [this] {
+        commands_.Instructions();
+    })->setShortcut(Qt::Key_F1);
     demoAction_ = Item(*helpMenu_, QStringLiteral("&Demo"), "mnuDemo", [this] { commands_.Demo(); });
     Separator(*helpMenu_, "mnuHelpBar1");
     Item(*helpMenu_, QStringLiteral("&About ") + AppTitle + QStringLiteral("..."), "mnuAbout",

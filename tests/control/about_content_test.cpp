@@ -60,6 +60,11 @@ TEST_F(AboutContentTest, BuiltVersionIsTheProjectVersion) {
     EXPECT_EQ(v.minor, parts[1].toInt());
 }
 
+TEST_F(AboutContentTest, ReleaseBuildReadsVersionOnePointZero) {
+    EXPECT_EQ(QStringLiteral(QUARRION_VERSION), "1.0.0");
+    EXPECT_EQ(AboutHeading("Quarrion", BuiltVersion()), "Quarrion version 1.0");
+}
+
 TEST_F(AboutContentTest, BodyTellsThePlayTimeOnlyWhenSomeIsStored) {
     const QString notice = "Notice.";
     const struct {

@@ -12,7 +12,7 @@ ifneq ($(filter true 1,$(CI) $(SANITIZE)),)
 SANITIZE_RUN := 1
 endif
 
-.PHONY: all deps build test test-sanitize run bench clean
+.PHONY: all deps build test test-sanitize run bench clean package
 
 all: build
 
@@ -42,6 +42,10 @@ run: build
 
 bench: build
 	$(BUILD)/bin/quarrion-bench
+
+# The Debian package build/quarrion_<version>_amd64.deb (docs/release.md).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

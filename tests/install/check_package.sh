@@ -22,7 +22,10 @@ for tool in dpkg-deb dpkg-shlibdeps file; do
 done
 rm -rf "$out"
 mkdir -p "$out" || stop "cannot create $out"
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+# gzip rather than the package's xz: the same files and fields, in half the
+# time for the large program of a sanitizer build.
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip \
+    >"$out/cpack.log" 2>&1 ||
     { cat "$out/cpack.log" >&2; stop "cpack failed"; }
 deb=$out/quarrion_${version}_amd64.deb
 [ -f "$deb" ] || stop "cpack made no $(basename "$deb"): $(ls "$out")"

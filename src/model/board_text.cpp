@@ -1,5 +1,6 @@
 #include "model/board_text.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace quarrion {
@@ -23,7 +24,10 @@ char CellChar(unsigned char code) {
 BoardParse ParseBoardRows(const std::vector<std::string>& rows, int cols, int rowCount) {
     BoardParse result;
     if (static_cast<int>(rows.size()) != rowCount) {
-        result.error = "expected " + std::to_string(rowCount) + " rows, got " + std::to_string(rows.size());
+        // The first line that is missing, or the first one too many.
+        const std::size_t line = std::min(rows.size(), static_cast<std::size_t>(std::max(rowCount, 0))) + 1;
+        result.error = "line " + std::to_string(line) + ": expected " + std::to_string(rowCount) + " rows, got " +
+                       std::to_string(rows.size());
         return result;
     }
     for (std::size_t line = 0; line < rows.size(); ++line) {

@@ -83,9 +83,9 @@ void AddHighScore(Session& session, IOFunctions& io, const QString& name, const 
 
     // A name of spaces alone would read back as empty and drop the entry at
     // the next start, so it counts as no name at all.
-    QString entryName = CutToLength(TrimSpaces(name), MaxHighScoreNameLength);
+    QString entryName = TidyToLength(name, MaxHighScoreNameLength);
     if (entryName.isEmpty()) entryName = AnonymousName;
-    const QString entryQuote = CutToLength(TrimSpaces(quote), MaxHighScoreQuoteLength);
+    const QString entryQuote = TidyToLength(quote, MaxHighScoreQuoteLength);
 
     if (session.players.PlayerCount == 1)
         io.WriteSetting(settings::Defaults, settings::DefaultHighScoreName, entryName);

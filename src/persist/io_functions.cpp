@@ -83,7 +83,7 @@ QString IOFunctions::ReadStringSetting(const QString& section, const QString& ke
     if (text.isEmpty() && !allowEmpty) return defaultValue;
     if (text.size() <= maxLength) return text;
     if (!tidy) return defaultValue;
-    return CutToLength(text, maxLength);
+    return TidyToLength(text, maxLength);
 }
 
 void IOFunctions::DeleteSettings(const QString& section, const QString& key) {

@@ -16,6 +16,10 @@ QString CutToLength(QString text, int maxLength) {
     return text;
 }
 
+QString TidyToLength(const QString& text, int maxLength) {
+    return TrimSpaces(CutToLength(TrimSpaces(text), maxLength));
+}
+
 QString FormatNumber(int64_t value, const QLocale& locale) {
     QLocale grouped = locale;
     grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);

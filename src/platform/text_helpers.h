@@ -14,6 +14,10 @@ QString TrimSpaces(const QString& text);
 // a character made of two UTF-16 units.
 QString CutToLength(QString text, int maxLength);
 
+// Spaces trimmed, cut to maxLength, and the spaces a cut leaves at the end
+// trimmed as well, so that the text reads back the same once stored.
+QString TidyToLength(const QString& text, int maxLength);
+
 // Digits grouped in threes with the locale's separator: 1,234,567.
 QString FormatNumber(int64_t value, const QLocale& locale = QLocale());
 

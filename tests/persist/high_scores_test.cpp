@@ -173,6 +173,7 @@ TEST(AddHighScore, NamesAreTidiedAndNeverEmpty) {
         {QStringLiteral("    "), "(Anonymous)"},
         {QStringLiteral("  Ann  "), "Ann"},
         {QString(30, QLatin1Char('x')), std::string(24, 'x')},
+        {QStringLiteral("A name much longer than twenty-four"), "A name much longer than"},
     };
     for (const NameCase& c : cases) {
         Session session;

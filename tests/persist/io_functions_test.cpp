@@ -67,6 +67,9 @@ TEST(ReadStringSetting, TrimsCutsAndFallsBack) {
         {"   ", false, "Player 1"},
         {"  Ann  ", false, "Ann"},
         {"abcdefghijklmnopqrstuvwxyz1234", false, "abcdefghijklmnopqrstuvwx"},
+        // A cut that ends on a space leaves no space at the end: written
+        // back and read again, the name must stay the same.
+        {"A name much longer than twenty-four", false, "A name much longer than"},
         {"", true, ""},
         {"\tTab", false, "\tTab"},  // only spaces are trimmed
     };

@@ -1,6 +1,7 @@
 #include <random>
 
 #include "control_fixture.h"
+#include "session_checks.h"
 
 namespace quarrion::test {
 namespace {
@@ -11,23 +12,7 @@ protected:
     // A piece that no-clipping let into blocks stays there when the cheat is
     // switched off, until it lands; checkPlace is false after that.
     void CheckInvariants(const char* when, bool checkPlace = true) {
-        const Options& o = session.options;
-        for (int p = 1; p <= session.players.PlayerCount; ++p) {
-            const GameData& b = Board(p);
-            ASSERT_EQ(b.ScreenData.size(), static_cast<std::size_t>(o.BoardCols * o.BoardRows)) << when;
-            for (char c : b.ScreenData) {
-                const auto code = static_cast<uint8_t>(c);
-                ASSERT_TRUE(code <= 8 || code >= 253) << when << ": code " << int(code);
-            }
-            ASSERT_EQ(b.PieceData.size(), static_cast<std::size_t>(b.PieceWidth * b.PieceHeight)) << when;
-            if (b.GameComplete) {
-                ASSERT_TRUE(b.GameOver) << when;
-            }
-            if (checkPlace && !b.GameOver) {
-                ASSERT_TRUE(b.PiecePositionValid()) << when;
-            }
-            ASSERT_GE(session.players.PlayerScore[p], 0) << when;
-        }
+        ASSERT_EQ(BoardsProblem(session, checkPlace), "") << when;
     }
 };
 

@@ -1,0 +1,4 @@
+// Compiled at configure time to tell whether clang can build fuzz targets.
+#include <cstddef>
+#include <cstdint>
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }

@@ -76,7 +76,7 @@ SOAK_SEED   ?= 1
 soak: deps
 	cmake -S . -B $(SOAK_BUILD) -G "$(GENERATOR)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARRION_SANITIZE=ON \
 	    -DBUILD_TESTING=OFF -DQUARRION_BENCH=OFF
-	cmake --build $(SOAK_BUILD) -j $(JOBS) --target quarrion quarrion-soak
+	cmake --build $(SOAK_BUILD) -j $(JOBS) --target quarrion quarrion-side-files quarrion-soak
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \

@@ -43,13 +43,14 @@ export ASAN_OPTIONS=abort_on_error=1:detect_leaks=0 UBSAN_OPTIONS=print_stacktra
 mkdir -p "$(dirname "$ini")"
 "$soak" seed-store "$ini" || { echo "kill soak: cannot seed $ini" >&2; exit 1; }
 
-# Keeps the program writing until it is killed.
+# Keeps the program writing until it is killed. The keys go through XTEST
+# to the focused window: Qt ignores keys sent to a window as events.
 drive() {
     local wid=$1 counts=(o t)
     while :; do
         case $((RANDOM % 4)) in
-            0|1) xdotool key --window "$wid" --delay 10 F7 F7 F7 F7 ;;
-            2) xdotool key --window "$wid" --delay 30 alt+p "${counts[RANDOM % 2]}" ;;
+            0|1) xdotool key --delay 10 F7 F7 F7 F7 ;;
+            2) xdotool key --delay 30 alt+p "${counts[RANDOM % 2]}" ;;
             3) xdotool windowmove "$wid" $((RANDOM % 400)) $((RANDOM % 300)) \
                    windowsize "$wid" $((640 + RANDOM % 400)) $((480 + RANDOM % 300)) ;;
         esac 2>/dev/null
@@ -96,4 +97,9 @@ done
 
 printf 'kill soak: %d kills, %d lives rewrote the settings file, %d lives had no window yet, %d failures\n' \
     "$kills" "$wrote" "$no_window" "$failures"
+# Kills of a program that wrote nothing would prove nothing.
+if [ $((wrote * 2)) -lt "$kills" ]; then
+    echo "kill soak: fewer than half the lives rewrote the settings file; see $work/life.log" >&2
+    exit 1
+fi
 [ "$failures" -eq 0 ]

@@ -33,9 +33,11 @@ status=$?
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/fuzz.log" | tail -n 1)
 rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$work/fuzz.log" | tail -n 1)
 corpus=$(find "$work/corpus" -type f | wc -l)
-found=$(find "$work/artifacts" -type f | wc -l)
-printf '%-22s %6s s  %12s runs  %8s runs/s  corpus %6s  found %s\n' \
-    "$name" "$seconds" "${runs:-?}" "${rate:-?}" "$corpus" "$found"
+# A slow unit is only noted: on a busy machine any input can be slow once.
+found=$(find "$work/artifacts" -type f ! -name 'slow-unit-*' | wc -l)
+slow=$(find "$work/artifacts" -type f -name 'slow-unit-*' | wc -l)
+printf '%-22s %6s s  %12s runs  %8s runs/s  corpus %6s  found %s  slow %s\n' \
+    "$name" "$seconds" "${runs:-?}" "${rate:-?}" "$corpus" "$found" "$slow"
 if [ "$status" -ne 0 ] || [ "$found" -ne 0 ]; then
     echo "$name FOUND A PROBLEM (status $status); the input is in $work/artifacts, the log in $work/fuzz.log:" >&2
     grep -E 'INVARIANT BROKEN|ERROR: |runtime error|SUMMARY' "$work/fuzz.log" | head -n 20 >&2

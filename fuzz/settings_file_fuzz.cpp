@@ -50,6 +50,9 @@ QMap<QString, QString> QSettingsValues(const QByteArray& text) {
     const QSettings settings(copy.fileName(), QSettings::IniFormat);
     QMap<QString, QString> values;
     for (const QString& path : settings.allKeys()) {
+        // Keys under a nameless section, or without a name, the store
+        // leaves out on purpose: nothing can ask for them.
+        if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/'))) continue;
         const QVariant value = settings.value(path);
         if (value.typeId() == QMetaType::QStringList) {
             values.insert(NormalPath(path), value.toStringList().join(QStringLiteral(", ")));
@@ -72,10 +75,25 @@ void WriteAll(const QString& path, const QByteArray& text) {
             "cannot write " + path.toStdString());
 }
 
+// Control characters as \xNN, so that a report shows every value whole.
+std::string Shown(const QString& text) {
+    std::string out;
+    for (const char c : text.toStdString()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            static const char hex[] = "0123456789abcdef";
+            out += {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::string Describe(const QMap<QString, QString>& values) {
     std::string out;
     for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        out += "\n  [" + it.key().toStdString() + "] = [" + it.value().toStdString() + "]";
+        out += "\n  [" + Shown(it.key()) + "] = [" + Shown(it.value()) + "]";
     }
     return out;
 }

@@ -70,6 +70,10 @@ QMap<QString, QString> ParseIni(const QByteArray& text, const QString& fileName)
     // not be lost.
     const QSettings settings(copied ? copy.fileName() : fileName, QSettings::IniFormat);
     for (const QString& path : settings.allKeys()) {
+        // A key under a nameless section ("[]" or a lone "[") or a key
+        // without a name cannot be asked for, and written back the nameless
+        // section would become [General]: such keys are left out.
+        if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/'))) continue;
         const QVariant value = settings.value(path);
         // A hand-edited value with unquoted commas reads back as a list.
         if (value.typeId() == QMetaType::QStringList) {

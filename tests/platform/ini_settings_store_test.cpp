@@ -91,6 +91,20 @@ TEST_F(IniStoreTest, WritesTheFileJustAsQSettingsWould) {
     }
 }
 
+// Found by fuzzing: a key under a broken section header read as a key of
+// a nameless section, and a rewrite moved it into [General], where the game
+// reads its play time.
+TEST_F(IniStoreTest, KeysOfANamelessSectionAreLeftOutNotMovedToGeneral) {
+    Write(file, "[\nPlay%20Seconds=999\n[]\nSpeed=3\n=empty name\n[Settings]\nSpeed=1\n");
+    {
+        IniSettingsStore store(file);
+        EXPECT_EQ(store.Get("General", "Play Seconds"), std::nullopt);
+        EXPECT_EQ(store.Get("Settings", "Speed"), std::optional<QString>("1"));
+        ASSERT_TRUE(store.Save("Settings", "Sound", "True"));
+    }
+    EXPECT_EQ(Bytes(file).toStdString(), "[Settings]\nSound=True\nSpeed=1\n");
+}
+
 TEST_F(IniStoreTest, ALeftoverSettingsLockNeverMakesAWriteWait) {
     struct Case {
         const char* what;

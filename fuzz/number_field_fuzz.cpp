@@ -16,6 +16,7 @@
 // Run: make fuzz (all targets), or build-fuzz/fuzz/number_field_fuzz DIR.
 
 #include <QRegularExpression>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -31,8 +32,12 @@ std::optional<double> PlainNumber(const QString& text) {
     static const QRegularExpression number(QStringLiteral(R"(^ *[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)? *$)"));
     if (!number.match(text).hasMatch()) return std::nullopt;
     const std::string ascii = text.toStdString();
+    errno = 0;
     const double value = std::strtod(ascii.c_str(), nullptr);
-    if (!std::isfinite(value)) return std::nullopt;
+    // Too big for a double (1e999), or so small that not even a denormal
+    // holds it (9e-592): Qt's reading fails, and the box refuses it like any
+    // other text that is no number.
+    if (!std::isfinite(value) || (errno == ERANGE && value == 0)) return std::nullopt;
     return value;
 }
 

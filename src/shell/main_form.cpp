@@ -29,6 +29,7 @@
 #include "shell/effect_sound_player.h"
 #include "shell/game_surface.h"
 #include "shell/main_menus.h"
+#include "shell/window_activity.h"
 #include "shell/widget_prompts.h"
 
 namespace quarrion {
@@ -187,7 +188,13 @@ void MainForm::SaveWindowPlacement() {
     io_->WriteSetting(settings::MainForm, settings::Height, QString::number(r.height() * TwipsPerPixel));
 }
 
-bool MainForm::IsActiveWindow() const { return QApplication::activeWindow() == this; }
+bool MainForm::IsActiveWindow() const {
+    const QWidget* active = QApplication::activeWindow();
+    return CountsAsActive({.active = active == this,
+                           .otherWindowActive = active != nullptr && active != this,
+                           .shown = isVisible() && !isMinimized(),
+                           .everActivated = everActivated_});
+}
 
 void MainForm::SetAnimateTimer(bool running) {
     if (running) {
@@ -278,6 +285,7 @@ void MainForm::SurfaceResized() {
 
 void MainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) everActivated_ = true;
     if (event->type() != QEvent::WindowStateChange) return;
     if (isMinimized() && session_->GameState == GameState::Running) controller_->SetGameState(GameState::Paused);
     NotePlacement();

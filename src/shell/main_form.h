@@ -125,6 +125,9 @@ private:
     QRect normalPlacement_;
     Qt::WindowStates lastWindowState_ = Qt::WindowNoState;
     bool activated_ = false;
+    // The desktop has reported the window active at least once (a Wayland
+    // compositor without a keyboard never does).
+    bool everActivated_ = false;
     bool closeWithoutQuestion_ = false;
 };
 

@@ -7,11 +7,14 @@
 #include "platform/gamepads.h"
 #include "platform/ini_settings_store.h"
 #include "platform/prompts.h"
+#include "platform/startup_trace.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
 
 int main(int argc, char** argv) {
+    quarrion::StartupTrace trace(quarrion::StartupTrace::Requested());
     QApplication app(argc, argv);
+    trace.Mark(QStringLiteral("application and platform plugin ") + QGuiApplication::platformName());
     QApplication::setApplicationName(quarrion::AppTitle);
     QApplication::setApplicationVersion(quarrion::BuildVersion());
     QApplication::setDesktopFileName(QStringLiteral("io.github.quarrion.Quarrion"));
@@ -31,11 +34,16 @@ int main(int argc, char** argv) {
         break;
     }
 
+    trace.Mark(QStringLiteral("instance lock"));
     quarrion::IniSettingsStore store(quarrion::IniSettingsStore::UserFileName());
     quarrion::MainFormServices services{store};
     services.soundFilesPresent = quarrion::SoundFilesPresent();
     services.gamepadOptions = quarrion::TestPadSwitch();  // virtual pads for tests only; normally none
+    services.trace = &trace;
+    trace.Mark(QStringLiteral("settings store and sound files checked"));
     quarrion::MainForm form(services);
+    trace.Mark(QStringLiteral("window built"));
     form.show();
+    trace.Mark(QStringLiteral("window shown"));
     return QApplication::exec();
 }

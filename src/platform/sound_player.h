@@ -10,6 +10,11 @@ class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
     virtual void Play(const QString& fileName) = 0;  // "Level.wav", "Line.wav", "Over.wav"
+    // Starts loading the three sounds in the background, so that the first
+    // of them to play does not wait for the sound system. Playing works
+    // without it: a sound not yet loaded loads when first played. A player
+    // with nothing to load (a silent one) keeps this default.
+    virtual void Load() {}
 };
 
 }  // namespace quarrion

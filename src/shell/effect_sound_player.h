@@ -20,11 +20,16 @@ public:
     explicit EffectSoundPlayer(std::function<QString(const QString&)> pathOf = {});
     ~EffectSoundPlayer() override;
     void Play(const QString& fileName) override;
+    void Load() override;
 
     // Whether a sound of that name has been handed to the sound system.
     bool HasLoaded(const QString& fileName) const { return effects_.contains(fileName); }
 
 private:
+    // The effect of that sound, made and handed its file on first use; null
+    // for anything but a regular file.
+    QSoundEffect* Effect(const QString& fileName);
+
     std::function<QString(const QString&)> pathOf_;
     QObject owner_;  // parent of the effects, which load once and are reused
     QHash<QString, QSoundEffect*> effects_;

@@ -23,6 +23,7 @@
 #include "platform/desktop_open.h"
 #include "platform/key_codes.h"
 #include "platform/program_exit.h"
+#include "platform/startup_trace.h"
 #include "render/layout.h"
 #include "render/renderer.h"
 #include "shell/about_box.h"
@@ -51,7 +52,8 @@ T& Use(T* given, std::unique_ptr<T>& own, auto make) {
 }
 }  // namespace
 
-MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWindow(parent) {
+MainForm::MainForm(const MainFormServices& services, QWidget* parent)
+    : QMainWindow(parent), trace_(services.trace) {
     const uint64_t seed =
         services.seed ? services.seed : static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
     session_ = std::make_unique<Session>(seed);
@@ -59,6 +61,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     Prompts& prompts = Use(services.prompts, ownPrompts_, [this] { return std::make_unique<WidgetPrompts>(this); });
     prompts_ = &prompts;
     SoundPlayer& sound = Use(services.sound, ownSound_, [] { return std::make_unique<EffectSoundPlayer>(); });
+    sound_ = &sound;
     Clock& clock = Use(services.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
     clock_ = &clock;
     opener_ = &Use(services.opener, ownOpener_, [] { return std::make_unique<SystemDesktopOpener>(); });
@@ -67,6 +70,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     });
     programExit_ = std::make_unique<ImmediateExit>();
     renderer_ = std::make_unique<Renderer>(*session_, prompts, *programExit_);
+    Trace("renderer and atlas");
     controller_ = std::make_unique<GameController>(GameServices{*session_, *renderer_, *this, prompts, sound, clock,
                                                                 *io_, dialogs, renderer_->obstaclePictures()});
 
@@ -77,6 +81,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
         MenuServices{*session_, *controller_, *renderer_, *io_, prompts, dialogs, setupDialogs, *opener_});
     menus_ = new MainMenus(*menuBar(), *session_, *commands_, {[this] { ShowAboutBox(); }, [this] { close(); }},
                            services.soundFilesPresent);
+    Trace("menus");
 
     surface_ = new GameSurface(*this, *renderer_);
     surface_->setMinimumSize(MinClientWidth, MinClientHeight);
@@ -112,6 +117,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
 
     renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
     Startup(services);
+    Trace("settings read and title screen drawn");
 
     // The pads, once the settings say whether to read them.
     GamepadOptions padOptions = services.gamepadOptions;
@@ -122,6 +128,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent) : QMainWin
     padTimer_.setSingleShot(true);
     connect(&padTimer_, &QTimer::timeout, this, [this] { padTimer_.start(pads_->Poll()); });
     if (pads_->Available()) padTimer_.start(0);
+    Trace("gamepads");
 }
 
 MainForm::~MainForm() {
@@ -244,7 +251,27 @@ void MainForm::ShowAboutBox() {
     box.exec();
 }
 
+void MainForm::Trace(const char* stage) {
+    if (trace_) trace_->Mark(QString::fromLatin1(stage));
+}
+
+void MainForm::AfterFirstFrame() {
+    Trace("first frame");
+    // Loading the sound system takes longer than everything else the start
+    // does; nothing on the first frame needs it. A sound wanted before it
+    // is ready plays once loaded.
+    if (session_->options.SoundOn) {
+        sound_->Load();
+        Trace("sound effects loading");
+    }
+}
+
 bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (!firstPaintSeen_ && watched == surface_ && event->type() == QEvent::Paint) {
+        // Queued behind the paint and its flush to the screen.
+        firstPaintSeen_ = true;
+        QTimer::singleShot(0, this, &MainForm::AfterFirstFrame);
+    }
     // The desktop session ending asks the program to quit: the window then
     // closes without its question. Only that close does.
     if (watched == qApp && event->type() == QEvent::Quit) closeWithoutQuestion_ = true;

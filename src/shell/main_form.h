@@ -30,6 +30,7 @@ class Renderer;
 class Session;
 class SettingsStore;
 class SoundPlayer;
+class StartupTrace;
 class Clock;
 
 // What the window is built from. A test passes fakes for the store, the
@@ -46,6 +47,7 @@ struct MainFormServices {
     GamepadOptions gamepadOptions{};               // how to open them (virtual pads for tests)
     bool soundFilesPresent = true;
     uint64_t seed = 0;                 // 0: seeded from the clock
+    StartupTrace* trace = nullptr;     // null: no start-up timestamps
 };
 
 class MainForm final : public QMainWindow, public GameWindow {
@@ -96,12 +98,19 @@ private:
     // Remembers the placement after a move, resize or change of state and
     // saves it shortly.
     void NotePlacement();
+    // Once the first frame is on the screen: what the window does not need
+    // to show, such as the sound system, loads now.
+    void AfterFirstFrame();
+    void Trace(const char* stage);
 
     std::unique_ptr<Session> session_;
     std::unique_ptr<IOFunctions> io_;
     std::unique_ptr<Prompts> ownPrompts_;
     Prompts* prompts_ = nullptr;
     std::unique_ptr<SoundPlayer> ownSound_;
+    SoundPlayer* sound_ = nullptr;
+    StartupTrace* trace_ = nullptr;
+    bool firstPaintSeen_ = false;
     std::unique_ptr<Clock> ownClock_;
     std::unique_ptr<HighScoreDialogs> ownHighScoreDialogs_;
     std::unique_ptr<SetupDialogs> ownSetupDialogs_;

@@ -15,7 +15,9 @@ namespace quarrion::test {
 class FakeSound final : public SoundPlayer {
 public:
     void Play(const QString& fileName) override { played.append(fileName); }
+    void Load() override { ++loads; }
     QStringList played;
+    int loads = 0;
 };
 
 // `now` is real time passing; wallClockShift sets the desktop's clock

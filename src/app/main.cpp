@@ -45,5 +45,7 @@ int main(int argc, char** argv) {
     trace.Mark(QStringLiteral("window built"));
     form.show();
     trace.Mark(QStringLiteral("window shown"));
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    form.FinishSoundLoading();
+    return status;
 }

@@ -1,7 +1,11 @@
 #include "shell/effect_sound_player.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/app_files.h"
 
@@ -29,6 +33,20 @@ QSoundEffect* EffectSoundPlayer::Effect(const QString& fileName) {
 void EffectSoundPlayer::Load() {
     for (const QString& name : {QStringLiteral("Level.wav"), QStringLiteral("Line.wav"), QStringLiteral("Over.wav")}) {
         Effect(name);
+    }
+}
+
+bool EffectSoundPlayer::Loading() const {
+    return std::any_of(effects_.cbegin(), effects_.cend(),
+                       [](const QSoundEffect* effect) { return effect && effect->status() == QSoundEffect::Loading; });
+}
+
+void EffectSoundPlayer::FinishLoading(int maxMs) {
+    const QDeadlineTimer deadline(maxMs);
+    while (Loading() && !deadline.hasExpired()) {
+        // The effects learn that their sample is ready through queued calls.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
     }
 }
 

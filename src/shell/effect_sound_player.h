@@ -22,6 +22,13 @@ public:
     void Play(const QString& fileName) override;
     void Load() override;
 
+    // Qt's sound cache hangs the program's exit when a sound is still
+    // loading then (its loader thread and its exit handler wait for each
+    // other), so the program waits for the loads under way before it ends,
+    // at most maxMs.
+    void FinishLoading(int maxMs);
+    bool Loading() const;
+
     // Whether a sound of that name has been handed to the sound system.
     bool HasLoaded(const QString& fileName) const { return effects_.contains(fileName); }
 

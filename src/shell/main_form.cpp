@@ -60,7 +60,11 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     io_ = std::make_unique<IOFunctions>(services.store);
     Prompts& prompts = Use(services.prompts, ownPrompts_, [this] { return std::make_unique<WidgetPrompts>(this); });
     prompts_ = &prompts;
-    SoundPlayer& sound = Use(services.sound, ownSound_, [] { return std::make_unique<EffectSoundPlayer>(); });
+    SoundPlayer& sound = Use(services.sound, ownSound_, [this] {
+        auto player = std::make_unique<EffectSoundPlayer>();
+        effects_ = player.get();
+        return player;
+    });
     sound_ = &sound;
     Clock& clock = Use(services.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
     clock_ = &clock;
@@ -249,6 +253,10 @@ void MainForm::ShowAboutBox() {
     const PlayTime playTime{session_->PlaySeconds, running, running ? controller_->RunningStretchMs() : 0};
     AboutBox box(ProgramAboutInputs(playTime), *opener_, *prompts_, this);
     box.exec();
+}
+
+void MainForm::FinishSoundLoading() {
+    if (effects_) effects_->FinishLoading(2000);
 }
 
 void MainForm::Trace(const char* stage) {

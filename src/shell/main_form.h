@@ -30,6 +30,7 @@ class Renderer;
 class Session;
 class SettingsStore;
 class SoundPlayer;
+class EffectSoundPlayer;
 class StartupTrace;
 class Clock;
 
@@ -73,6 +74,9 @@ public:
     void PopUpOptionsMenu(const QPoint& globalPosition);
     // The About box, modal.
     void ShowAboutBox();
+    // Before the program ends: waits (briefly) for sounds still loading,
+    // whose loader would otherwise hang the exit.
+    void FinishSoundLoading();
 
     Session& session() { return *session_; }
     GameController& controller() { return *controller_; }
@@ -109,6 +113,7 @@ private:
     Prompts* prompts_ = nullptr;
     std::unique_ptr<SoundPlayer> ownSound_;
     SoundPlayer* sound_ = nullptr;
+    EffectSoundPlayer* effects_ = nullptr;  // the real player, when this window made it
     StartupTrace* trace_ = nullptr;
     bool firstPaintSeen_ = false;
     std::unique_ptr<Clock> ownClock_;

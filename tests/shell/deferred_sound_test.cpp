@@ -92,6 +92,12 @@ TEST(EffectSoundPlayerLoad, LoadsAllThreeAndPlaysWhileLoading) {
     player.Play(QStringLiteral("Over.wav"));  // at once, while the file may still be loading
     player.Load();                            // a second load makes no second effect
     EXPECT_TRUE(player.HasLoaded(QStringLiteral("Over.wav")));
+
+    // Done before the end, or Qt's sample cache may hang the exit.
+    for (EffectSoundPlayer* p : {&early, &player}) {
+        p->FinishLoading(10000);
+        EXPECT_FALSE(p->Loading());
+    }
 }
 
 }  // namespace

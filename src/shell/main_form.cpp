@@ -123,16 +123,11 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     Startup(services);
     Trace("settings read and title screen drawn");
 
-    // The pads, once the settings say whether to read them.
-    GamepadOptions padOptions = services.gamepadOptions;
-    padOptions.enabled = session_->options.GamepadsEnabled;
-    GamepadSource& pads = Use(services.gamepads, ownGamepads_, [&padOptions] { return OpenGamepads(padOptions); });
-    pads_ = std::make_unique<PadControls>(pads, *controller_, *session_, *this, clock);
-    padTimer_.setObjectName(QStringLiteral("timGamepads"));
-    padTimer_.setSingleShot(true);
-    connect(&padTimer_, &QTimer::timeout, this, [this] { padTimer_.start(pads_->Poll()); });
-    if (pads_->Available()) padTimer_.start(0);
-    Trace("gamepads");
+    // The pads open once the first frame is up; the settings have said
+    // by then whether to read them.
+    givenPads_ = services.gamepads;
+    padOptions_ = services.gamepadOptions;
+    padOptions_.enabled = session_->options.GamepadsEnabled;
 }
 
 MainForm::~MainForm() {
@@ -263,11 +258,22 @@ void MainForm::Trace(const char* stage) {
     if (trace_) trace_->Mark(QString::fromLatin1(stage));
 }
 
+void MainForm::OpenPads() {
+    GamepadSource& pads = Use(givenPads_, ownGamepads_, [this] { return OpenGamepads(padOptions_); });
+    pads_ = std::make_unique<PadControls>(pads, *controller_, *session_, *this, *clock_);
+    padTimer_.setObjectName(QStringLiteral("timGamepads"));
+    padTimer_.setSingleShot(true);
+    connect(&padTimer_, &QTimer::timeout, this, [this] { padTimer_.start(pads_->Poll()); });
+    if (pads_->Available()) padTimer_.start(0);
+}
+
 void MainForm::AfterFirstFrame() {
     Trace("first frame");
-    // Loading the sound system takes longer than everything else the start
-    // does; nothing on the first frame needs it. A sound wanted before it
-    // is ready plays once loaded.
+    // Starting the gamepad library and the sound system takes a good part
+    // of the start; nothing on the first frame needs either.
+    OpenPads();
+    Trace("gamepads");
+    // A sound wanted before the sound system is ready plays once loaded.
     if (session_->options.SoundOn) {
         sound_->Load();
         Trace("sound effects loading");

@@ -105,6 +105,7 @@ private:
     // Once the first frame is on the screen: what the window does not need
     // to show, such as the sound system, loads now.
     void AfterFirstFrame();
+    void OpenPads();
     void Trace(const char* stage);
 
     std::unique_ptr<Session> session_;
@@ -128,6 +129,8 @@ private:
     std::unique_ptr<MenuCommands> commands_;
     std::unique_ptr<GamepadSource> ownGamepads_;
     std::unique_ptr<PadControls> pads_;
+    GamepadSource* givenPads_ = nullptr;
+    GamepadOptions padOptions_{};
     QTimer padTimer_;
     MainMenus* menus_ = nullptr;
     GameSurface* surface_ = nullptr;

@@ -1,6 +1,6 @@
-// The sound system loads once the first frame is on the screen, never on
-// the way to it, and only when sound is on; a sound asked for before it has
-// loaded is played once it is ready, not lost.
+// The gamepads open and the sound system loads once the first frame is on
+// the screen, never on the way to it, and the sounds only when sound is on;
+// a sound asked for before it has loaded is played once it is ready, not lost.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -12,19 +12,26 @@
 namespace quarrion::test {
 namespace {
 
-// What the sound player had been asked to load when the surface first
-// received a paint event.
+// What the sound player had been asked to load, and how often the pads
+// had been read, when the surface first received a paint event.
 struct FirstPaintWatch final : QObject {
-    FirstPaintWatch(QWidget& surface, const FakeSound& sound) : sound_(sound) { surface.installEventFilter(this); }
+    FirstPaintWatch(QWidget& surface, const FakeSound& sound, const FakePadSource& pads) : sound_(sound), pads_(pads) {
+        surface.installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint && loadsAtFirstPaint < 0) loadsAtFirstPaint = sound_.loads;
+        if (e->type() == QEvent::Paint && loadsAtFirstPaint < 0) {
+            loadsAtFirstPaint = sound_.loads;
+            padPollsAtFirstPaint = pads_.polls;
+        }
         return false;
     }
     const FakeSound& sound_;
+    const FakePadSource& pads_;
     int loadsAtFirstPaint = -1;  // no paint yet
+    int padPollsAtFirstPaint = -1;
 };
 
-class DeferredSoundTest : public GameWindowTest {
+class AfterFirstFrameTest : public GameWindowTest {
 protected:
     // Builds and shows the window, and runs its events until the first
     // frame has been painted and what it queued has run.
@@ -40,17 +47,19 @@ protected:
         services.seed = 7;
         form = std::make_unique<MainForm>(services);
         EXPECT_EQ(sound.loads, 0) << "loaded while the window was being built";
-        FirstPaintWatch watch(form->surface(), sound);
+        FirstPaintWatch watch(form->surface(), sound, pads);
         form->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return watch.loadsAtFirstPaint >= 0; }, 5000));
         EXPECT_EQ(watch.loadsAtFirstPaint, 0) << "loaded before the first frame";
+        EXPECT_EQ(watch.padPollsAtFirstPaint, 0) << "pads read before the first frame";
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 };
 
-TEST_F(DeferredSoundTest, LoadsOnceAfterTheFirstFrameWhenSoundIsOn) {
+TEST_F(AfterFirstFrameTest, LoadsOnceAfterTheFirstFrameWhenSoundIsOn) {
     OpenAndPaint("True");
     EXPECT_EQ(sound.loads, 1);
+    EXPECT_GE(pads.polls, 1);  // and the pads are read from then on
     form->resize(760, 540);  // later paints load nothing more
     QCoreApplication::processEvents();
     EXPECT_EQ(sound.loads, 1);
@@ -58,12 +67,12 @@ TEST_F(DeferredSoundTest, LoadsOnceAfterTheFirstFrameWhenSoundIsOn) {
 
 // Sound off by the player's choice, or for want of the files (whose check
 // and warning still come at the start): nothing loads.
-TEST_F(DeferredSoundTest, LoadsNothingWhenSoundIsOff) {
+TEST_F(AfterFirstFrameTest, LoadsNothingWhenSoundIsOff) {
     OpenAndPaint("False");
     EXPECT_EQ(sound.loads, 0);
 }
 
-TEST_F(DeferredSoundTest, MissingFilesWarnAtTheStartAndLoadNothing) {
+TEST_F(AfterFirstFrameTest, MissingFilesWarnAtTheStartAndLoadNothing) {
     OpenAndPaint("True", false);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text,

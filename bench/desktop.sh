@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Desktop figures of the real program on a private X server (Xvfb) with a
 # window manager (openbox):
-#   start-up   from exec to its first window being visible (xdotool polled
-#              every 10 ms), and for Quarrion also to its first frame
-#              (QUARRION_TRACE_STARTUP=1 timestamps), min and median of RUNS;
+#   start-up   from exec to its first window being mapped (the window
+#              manager's client list, watched with xprop -spy), and for
+#              Quarrion also to its first frame (QUARRION_TRACE_STARTUP=1
+#              timestamps, which also tell where the time goes), min and
+#              median of RUNS;
 #   memory     resident set (VmRSS) 2 s after the window shows;
 #   idle CPU   user + system time over IDLE_SECONDS on the title screen;
 #   demo CPU   over DEMO_SECONDS of a two-player demo at Very Fast speed.
@@ -26,7 +28,7 @@ ticks=$(getconf CLK_TCK)
 die() { echo "desktop.sh: $*" >&2; exit 1; }
 [ -x "$program" ] || die "no program at $program (build the targets quarrion and quarrion-side-files)"
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
-for tool in Xvfb openbox xdotool xdpyinfo wmctrl import python3; do
+for tool in Xvfb openbox xdotool xdpyinfo xprop wmctrl import python3; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/install-deps installs it)"
 done
 
@@ -77,10 +79,8 @@ quarrion_settings() {
     } >"$XDG_CONFIG_HOME/Quarrion/Quarrion.ini"
 }
 
-now_ms() { echo "${EPOCHREALTIME/./}" | awk '{ printf "%.1f", $1 / 1000 }'; }
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/null; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
-visible_window() { xdotool search --onlyvisible --pid "$1" --name '.+' 2>/dev/null | head -n 1; }
 
 stop_app() {
     [ -n "$app_pid" ] || return
@@ -91,27 +91,36 @@ stop_app() {
     app_pid=""
 }
 
-# Starts the program and waits for its window: sets app_pid, window and
-# startup_ms (exec to visible window). Extra environment first: start VAR=1 ... -- PROGRAM
+stamp() { local l; while IFS= read -r l; do printf '%s %s\n' "$EPOCHREALTIME" "$l"; done; }
+
+# Starts the program and waits for its window: sets app_pid, window,
+# launch_ms and startup_ms (exec to the window manager taking the window on).
+# The program is the only client of the display, so the first window in the
+# client list is its. Extra environment first: start LOG VAR=1 ... -- PROGRAM
 start() {
-    local env_args=() log=$1
+    local env_args=() log=$1 spy=$work/spy.txt line="" t0
     shift
     while [ "$1" != -- ]; do env_args+=("$1"); shift; done
     shift
-    local t0
-    t0=$(now_ms)
+    # Every change of the list, stamped as it comes (no process per line).
+    xprop -root -spy _NET_CLIENT_LIST 2>/dev/null > >(stamp >"$spy") &
+    local spy_pid=$!
+    for _ in $(seq 100); do [ -s "$spy" ] && break; sleep 0.01; done
+    t0=$EPOCHREALTIME
     env "${env_args[@]}" "$@" </dev/null >"$log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 3000); do
-        window=$(visible_window "$app_pid")
-        [ -n "$window" ] && break
+        while IFS= read -r l; do [[ $l == *0x* ]] && { line=$l; break; }; done <"$spy"
+        [ -n "$line" ] && break
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.01
     done
-    [ -n "$window" ] || { stop_app; return 1; }
-    startup_ms=$(awk -v a="$(now_ms)" -v b="$t0" 'BEGIN { printf "%.0f", a - b }')
-    launch_ms=$t0
+    kill "$spy_pid" 2>/dev/null; wait "$spy_pid" 2>/dev/null
+    [ -n "$line" ] || { stop_app; return 1; }
+    window=$(grep -o '0x[0-9a-f]*' <<<"$line" | head -n 1)
+    launch_ms=$(awk -v t="$t0" 'BEGIN { printf "%.1f", t * 1000 }')
+    startup_ms=$(awk -v a="${line%% *}" -v b="$t0" 'BEGIN { printf "%.0f", (a - b) * 1000 }')
 }
 
 # min and median of the numbers on standard input.
@@ -135,7 +144,7 @@ stages=$work/stages.txt
 measure() { # NAME COMMAND...
     local name=$1 i rss idle
     shift
-    local times=() frames=() rss_list=() idle_list=()
+    local times=() frames=() rss_list=() idle_list=() frame
     for i in $(seq "$runs"); do
         fresh_home
         [ "$name" = quarrion ] && quarrion_settings
@@ -150,7 +159,8 @@ measure() { # NAME COMMAND...
                     if (!seen++) printf "%s\t%.1f\n", "exec to main", at - ms - launch
                     printf "%s\t%.1f\n", stage, at - launch
                 }' "$out/$name-$i.log" >>"$stages"
-            frames+=("$(awk -F'\t' '$1 == "first frame" { v = $2 } END { print v }' "$stages" | tail -n 1)")
+            frame=$(awk -F'\t' '$1 == "first frame" { v = $2 } END { print v }' "$stages")
+            [ -n "$frame" ] && frames+=("$frame")
         fi
         if [ "$i" = 1 ]; then
             sleep 2

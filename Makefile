@@ -83,5 +83,11 @@ soak: deps
 	$(SOAK_BUILD)/bin/quarrion-soak play --ticks $(SOAK_TICKS) --events $(SOAK_EVENTS) --seed $(SOAK_SEED)
 	tools/soak/kill_soak.sh $(SOAK_BUILD)/bin/quarrion $(SOAK_BUILD)/bin/quarrion-soak $(SOAK_KILLS) $(SOAK_BUILD)/kill-soak
 
+# Desktop figures of the real program (start-up, memory, idle and demo CPU)
+# under Xvfb with openbox; see docs/desktop.md.
+.PHONY: bench-desktop
+bench-desktop: build
+	bench/desktop.sh $(BUILD)/bin/quarrion
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(SOAK_BUILD)

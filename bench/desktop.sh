@@ -91,6 +91,7 @@ stop_app() {
     app_pid=""
 }
 
+spies=0
 stamp() { local l; while IFS= read -r l; do printf '%s %s\n' "$EPOCHREALTIME" "$l"; done; }
 
 # Starts the program and waits for its window: sets app_pid, window,
@@ -98,20 +99,31 @@ stamp() { local l; while IFS= read -r l; do printf '%s %s\n' "$EPOCHREALTIME" "$
 # The program is the only client of the display, so the first window in the
 # client list is its. Extra environment first: start LOG VAR=1 ... -- PROGRAM
 start() {
-    local env_args=() log=$1 spy=$work/spy.txt line="" t0
+    local env_args=() log=$1 line="" t0 l
     shift
     while [ "$1" != -- ]; do env_args+=("$1"); shift; done
     shift
-    # Every change of the list, stamped as it comes (no process per line).
+    # Every change of the list, stamped as it comes (no process per line),
+    # into a file of this run's own.
+    spies=$((spies + 1))
+    local spy=$work/spy.$spies
     xprop -root -spy _NET_CLIENT_LIST 2>/dev/null > >(stamp >"$spy") &
     local spy_pid=$!
-    for _ in $(seq 100); do [ -s "$spy" ] && break; sleep 0.01; done
+    # The list first shows what is there now: wait until the window
+    # manager has let go of the last run's window.
+    for _ in $(seq 500); do
+        l=$(tail -n 1 "$spy" 2>/dev/null)
+        [ -n "$l" ] && [[ $l != *0x* ]] && break
+        sleep 0.01
+    done
     t0=$EPOCHREALTIME
     env "${env_args[@]}" "$@" </dev/null >"$log" 2>&1 &
     app_pid=$!
     window=""
     for _ in $(seq 3000); do
-        while IFS= read -r l; do [[ $l == *0x* ]] && { line=$l; break; }; done <"$spy"
+        while IFS= read -r l; do
+            [[ $l == *0x* ]] && [[ ${l%% *} > $t0 ]] && { line=$l; break; }
+        done <"$spy"
         [ -n "$line" ] && break
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.01

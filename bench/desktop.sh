@@ -64,7 +64,7 @@ for _ in $(seq 100); do wmctrl -m 2>/dev/null | grep -qi openbox && break; sleep
 
 # Each program gets a fresh home of its own for every run.
 fresh_home() {
-    rm -rf "$work/home"
+    rm -rf "${work:?}/home"
     mkdir -p "$work/home/config/Quarrion" "$work/home/data" "$work/home/cache" "$work/home/runtime"
     chmod 700 "$work/home/runtime"
     export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data

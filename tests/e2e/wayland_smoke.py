@@ -19,10 +19,16 @@ Screenshots need the pixman renderer (--use-pixman; with the default no-op
 renderer weston-screenshooter waits forever) and --debug, which lets any
 client use weston's screenshooter.
 
+With --seat the same runs under weston's X11 back end on a private Xvfb
+instead: that back end has a seat with a keyboard, so the window gets
+wl_keyboard.enter and the "activated" state, and the demo is started by keys
+typed into weston (Alt+H, D) rather than over the accessibility bus. This
+checks the game when it has the keyboard focus.
+
 Usage (under dbus-run-session, with Debian's python3):
-    wayland_smoke.py PATH/TO/quarrion OUTPUT_DIR
-Ends with status 77 (skipped) when weston, its headless back end, Qt's
-Wayland plugin or the accessibility bindings are missing."""
+    wayland_smoke.py [--seat] PATH/TO/quarrion OUTPUT_DIR
+Ends with status 77 (skipped) when weston, its back end, Qt's Wayland
+plugin, Xvfb (for --seat) or the accessibility bindings are missing."""
 
 import fcntl
 import glob
@@ -103,9 +109,10 @@ def press_exit():
 
 
 class Weston:
-    """weston --backend=headless-backend.so on a private runtime folder."""
+    """weston on a private runtime folder: the headless back end, or with
+    seat=True the X11 back end on a private Xvfb (which has a keyboard)."""
 
-    def __init__(self, work, out):
+    def __init__(self, work, out, seat=False):
         self.runtime = os.path.join(work, "runtime")
         os.makedirs(self.runtime, mode=0o700)
         self.socket = f"quarrion-smoke-{os.getpid()}"
@@ -115,9 +122,15 @@ class Weston:
         os.makedirs(self.shots)
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket)
         self.env.pop("DISPLAY", None)  # nothing may fall back to X
-        command = ["weston", "--backend=headless-backend.so", "--use-pixman", f"--socket={self.socket}",
+        self.xvfb = None
+        self.x_env = None
+        backend = "headless-backend.so"
+        if seat:
+            backend = "x11-backend.so"
+            self.start_xvfb()
+        command = ["weston", f"--backend={backend}", "--use-pixman", f"--socket={self.socket}",
                    "--width=1024", "--height=768", "--idle-time=0", "--debug", f"--log={self.log_path}"]
-        self.process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen(command, env=self.x_env or self.env, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         socket = os.path.join(self.runtime, self.socket)
         try:
@@ -126,9 +139,47 @@ class Weston:
             raise Failure(f"weston made no socket within 15 s (see {self.log_path})")
         if self.process.poll() is not None:
             text = open(self.log_path, errors="replace").read()
-            if "headless-backend.so" in text and ("Failed to load" in text or "cannot open" in text):
-                raise Skip("weston has no headless back end")
+            if backend in text and ("Failed to load" in text or "cannot open" in text):
+                raise Skip(f"weston has no {backend}")
             raise Failure(f"weston ended with status {self.process.returncode} (see {self.log_path})")
+        if seat:
+            # weston's seat follows the X focus of its own window.
+            # (xdotool's search does not find it; xwininfo lists it.)
+            def window():
+                for line in self.x(["xwininfo", "-root", "-children"]).splitlines():
+                    if '"Weston Compositor' in line:
+                        return line.split()[0]
+                return None
+            self.x(["xdotool", "windowfocus", "--sync", wait_for("weston's X window", 10, window)])
+
+    def start_xvfb(self):
+        if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwininfo", "xdpyinfo")):
+            raise Skip("Xvfb, xdotool or x11-utils is not installed (scripts/install-deps installs them)")
+        for n in range(50, 70):
+            if os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.x_env = dict(self.env, DISPLAY=f":{n}")
+            try:
+                wait_for("Xvfb", 10, lambda: xvfb.poll() is not None or subprocess.run(
+                    ["xdpyinfo"], env=self.x_env, capture_output=True).returncode == 0)
+            except Failure:
+                pass
+            if xvfb.poll() is None and subprocess.run(["xdpyinfo"], env=self.x_env, capture_output=True).returncode == 0:
+                self.xvfb = xvfb
+                return
+            xvfb.kill()
+            xvfb.wait()
+        raise Failure("no free display for Xvfb")
+
+    def x(self, command):
+        return subprocess.run(command, env=self.x_env, capture_output=True, text=True, timeout=20).stdout
+
+    def keys(self, *keys):
+        for key in keys:
+            self.x(["xdotool", "key", key])
+            time.sleep(0.3)
 
     def scene_graph(self):
         result = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
@@ -147,28 +198,31 @@ class Weston:
         return path
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        for process in (self.process, self.xvfb):
+            if not process:
+                continue
+            process.terminate()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
 
 
 def wayland_facts(path):
     """What the program's Wayland log (WAYLAND_DEBUG=client) says about the
     seat and the keyboard focus."""
-    seats = keyboard_enters = 0
+    seat, keyboard_enters = False, 0
     with open(path, errors="replace") as f:
         for line in f:
             if '"wl_seat"' in line and ".global(" in line:
-                seats += 1
+                seat = True
             elif "wl_keyboard@" in line and ".enter(" in line:
                 keyboard_enters += 1
-    return seats, keyboard_enters
+    return seat, keyboard_enters
 
 
-def run(program, out):
+def run(program, out, seat):
     if not shutil.which("weston") or not shutil.which("weston-screenshooter") or not shutil.which("weston-debug"):
         raise Skip("weston is not installed (scripts/install-deps installs it)")
     try:
@@ -181,8 +235,8 @@ def run(program, out):
     work = tempfile.mkdtemp(prefix="quarrion-wayland.")
     weston = game = exiting = None
     try:
-        weston = Weston(work, out)
-        log(f"weston runs headless on the socket {weston.socket}")
+        weston = Weston(work, out, seat)
+        log(f"weston runs {'on Xvfb, with a seat' if seat else 'headless'} on the socket {weston.socket}")
         config = os.path.join(work, "config", "Quarrion")
         os.makedirs(config)
         # A returning player with a normal (not maximized) window and sound off.
@@ -213,9 +267,18 @@ def run(program, out):
         log("the window is up: a frame on the accessibility bus, a mapped toplevel in weston")
         weston.shot("1-title.png")
 
-        # The game starts from the menu; with no keyboard the accessibility
-        # bus triggers the menu item as a screen reader would.
-        press(wait_for("Help > Demo", 10, lambda: find_in(app, "menu item", "Demo", showing=False)))
+        if seat:
+            # With a keyboard the window is activated, and the keys typed
+            # into weston reach the game.
+            wait_for("the window to be activated", 10, lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+            weston.keys("alt+h", "d")
+            wait_for("the demo to start (the \"Start a new game\" button to go)", 10,
+                     lambda: not find_in(app, "push button", "Start a new game", showing=True))
+            log("the window is active; Alt+H, D typed into weston started the demo")
+        else:
+            # The game starts from the menu; with no keyboard the
+            # accessibility bus triggers the menu item as a screen reader would.
+            press(wait_for("Help > Demo", 10, lambda: find_in(app, "menu item", "Demo", showing=False)))
         time.sleep(1.5)  # dozens of ticks: the first one pauses an inactive window
         expect(not find_in(app, "push button", "Paused", showing=True),
                "the demo is paused: the game takes a window that was never activated for an inactive one")
@@ -228,6 +291,7 @@ def run(program, out):
         expect(moved >= 64, f"only {moved} pixels of the wells changed in a second: the demo does not run")
         expect(not find_in(app, "push button", "Paused", showing=True), "the demo paused itself")
         active = frame.getState().contains(pyatspi.STATE_ACTIVE)
+        expect(active or not seat, "the window lost its activation during the demo")
         log(f"the demo runs: {moved} pixels of {len(found)} well(s) changed in a second; "
             f"the window is {'active' if active else 'neither activated nor deactivated'}")
 
@@ -253,8 +317,8 @@ def run(program, out):
                     fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
                 except OSError:
                     raise Failure(f"{name} is still locked after the program ended")
-        seats, enters = wayland_facts(game_log)
-        log(f"left behind: {', '.join(left)} (the locks free); weston announced {seats} seat(s), "
+        seat_seen, enters = wayland_facts(game_log)
+        log(f"left behind: {', '.join(left)} (the locks free); weston announced {'a' if seat_seen else 'no'} seat, "
             f"the window got wl_keyboard.enter {enters} time(s)")
     finally:
         for process in (exiting, game):
@@ -269,11 +333,14 @@ def run(program, out):
 def main(argv):
     if len(argv) == 2 and argv[1] == "--press-exit":
         return press_exit()
+    seat = len(argv) > 1 and argv[1] == "--seat"
+    if seat:
+        argv = argv[:1] + argv[2:]
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
     try:
-        run(argv[1], argv[2])
+        run(argv[1], argv[2], seat)
     except Skip as reason:
         print(f"SKIPPED: {reason}")
         return SKIPPED

@@ -25,8 +25,11 @@ wl_keyboard.enter and the "activated" state, and the demo is started by keys
 typed into weston (Alt+H, D) rather than over the accessibility bus. This
 checks the game when it has the keyboard focus.
 
-Usage (under dbus-run-session, with Debian's python3):
+Usage (with Debian's python3, which has the accessibility bindings):
     wayland_smoke.py [--seat] PATH/TO/quarrion OUTPUT_DIR
+The script runs itself again under dbus-run-session with a runtime folder of
+its own: the accessibility bus puts its socket there, and two runs at once
+(with and without --seat) would otherwise take each other's.
 Ends with status 77 (skipped) when weston, its back end, Qt's Wayland
 plugin, Xvfb (for --seat) or the accessibility bindings are missing."""
 
@@ -330,9 +333,26 @@ def run(program, out, seat):
         shutil.rmtree(work, ignore_errors=True)
 
 
+def in_own_session(argv):
+    """Runs this script under dbus-run-session with a private
+    XDG_RUNTIME_DIR; returns its status."""
+    if not shutil.which("dbus-run-session"):
+        print("SKIPPED: dbus-run-session is not installed (scripts/install-deps installs it)")
+        return SKIPPED
+    runtime = tempfile.mkdtemp(prefix="quarrion-wayland-session.")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, QUARRION_SMOKE_SESSION="1")
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + argv[1:],
+                              env=env, stdin=subprocess.DEVNULL).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def main(argv):
     if len(argv) == 2 and argv[1] == "--press-exit":
         return press_exit()
+    if os.environ.get("QUARRION_SMOKE_SESSION") != "1":
+        return in_own_session(argv)
     seat = len(argv) > 1 and argv[1] == "--seat"
     if seat:
         argv = argv[:1] + argv[2:]

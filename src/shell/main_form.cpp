@@ -188,8 +188,13 @@ void MainForm::SaveWindowPlacement() {
     io_->WriteSetting(settings::MainForm, settings::Max, BooleanText(isMaximized()));
     if (normalPlacement_.isNull()) return;  // never in the normal state this run: the stored place stays
     const QRect& r = normalPlacement_;
-    io_->WriteSetting(settings::MainForm, settings::Left, QString::number(r.x() * TwipsPerPixel));
-    io_->WriteSetting(settings::MainForm, settings::Top, QString::number(r.y() * TwipsPerPixel));
+    // A Wayland client neither knows nor chooses where its window is (its
+    // position reads as the frame's offset): the place stored by a desktop
+    // that does know stays.
+    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        io_->WriteSetting(settings::MainForm, settings::Left, QString::number(r.x() * TwipsPerPixel));
+        io_->WriteSetting(settings::MainForm, settings::Top, QString::number(r.y() * TwipsPerPixel));
+    }
     io_->WriteSetting(settings::MainForm, settings::Width, QString::number(r.width() * TwipsPerPixel));
     io_->WriteSetting(settings::MainForm, settings::Height, QString::number(r.height() * TwipsPerPixel));
 }

@@ -320,6 +320,12 @@ def run(program, out, seat):
                     fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
                 except OSError:
                     raise Failure(f"{name} is still locked after the program ended")
+        # The window's place is the compositor's to choose and is not known
+        # to the program: the place stored before stays for the next X11 run.
+        with open(os.path.join(config, "Quarrion.ini")) as f:
+            stored = f.read()
+        for entry in ("Left=1500", "Top=1200"):
+            expect(entry in stored.split("\n"), f"the stored window place changed: no {entry} in\n{stored}")
         seat_seen, enters = wayland_facts(game_log)
         log(f"left behind: {', '.join(left)} (the locks free); weston announced {'a' if seat_seen else 'no'} seat, "
             f"the window got wl_keyboard.enter {enters} time(s)")

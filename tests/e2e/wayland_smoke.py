@@ -127,6 +127,14 @@ class Weston:
         self.env.pop("DISPLAY", None)  # nothing may fall back to X
         self.xvfb = None
         self.x_env = None
+        self.process = None
+        try:
+            self.start(seat)
+        except BaseException:
+            self.close()  # what started before the failure goes with it
+            raise
+
+    def start(self, seat):
         backend = "headless-backend.so"
         if seat:
             backend = "x11-backend.so"
@@ -202,7 +210,7 @@ class Weston:
 
     def close(self):
         for process in (self.process, self.xvfb):
-            if not process:
+            if not process or process.poll() is not None:
                 continue
             process.terminate()
             try:

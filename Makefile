@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # The two commands a new user needs: `make run` and `make test`.
 # Both install missing Debian packages first, then configure and build.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What the benchmarks that draw need: one GUI application for the whole
 // run (text needs it), offscreen unless told otherwise.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // One tick of a two-player game with its redraws, as the window runs it.
 #include <benchmark/benchmark.h>
 

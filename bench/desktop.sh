@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # Desktop figures of the real program on a private X server (Xvfb) with a
 # window manager (openbox):
 #   start-up   from exec to its first window being mapped (the window

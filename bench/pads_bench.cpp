@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // One poll of the pads with two of SDL's virtual pads attached, as the
 // window's pad timer runs it: quiet, and with a button changing every poll;
 // and one poll with no pad at all.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Speed of the renderer: the full redraw, one board area, and one piece move
 // with its redraw.
 #include <benchmark/benchmark.h>

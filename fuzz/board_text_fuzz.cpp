@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Fuzz target: the board text that quarrion-sim reads from its standard
 // input ("." empty, "1".."8" blocks, "a".."c" fixed blocks, one line a row).
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What every fuzz target shares: a broken invariant ends the run the way a
 // crash does (libFuzzer then keeps the input), with the reason on stderr.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # Compiler flags of the fuzz tree (QUARRION_FUZZ=ON): every library is built
 # with libFuzzer's coverage and AddressSanitizer and UndefinedBehaviorSanitizer;
 # the fuzz targets add libFuzzer's main when they link.

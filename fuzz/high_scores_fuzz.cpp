@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Fuzz target: loading the high score table.
 //
 // Input: the stored values of the "High Scores" section, one per line (a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Fuzz target: the level number typed into the "Change Level Cheat" box.
 //
 // Input: the first byte chooses one or two players, the player mask of the

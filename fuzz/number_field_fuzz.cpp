@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Fuzz target: CheckNumberField, what a number box of the setup dialogs
 // makes of the text typed into it.
 //

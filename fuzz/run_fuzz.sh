@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # Runs one fuzz target for a given time and prints one summary line.
 #
 # Usage: run_fuzz.sh TARGET SEED_DIR WORK_DIR SECONDS [fresh]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Fuzz target: the settings file read at startup.
 //
 // Input: the bytes of Quarrion.ini, as a hand edit, a damaged disk or

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # The fuzz smoke of the normal test run: when clang can build fuzz targets,
 # each target becomes a test that fuzzes for a few seconds from its seed
 # corpus. The targets are built in a tree of their own (build/fuzz-tree,

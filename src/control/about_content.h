@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The words of the About box: its caption, the version heading, the play
 // time and the legal notice.
 #pragma once

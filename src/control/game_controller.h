@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Game control: the game states, new games and levels, the 40 ms tick, the
 // keyboard with its cheat words, and the commands the menus call. Every
 // effect goes through the services it is given, so a whole game runs

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What the game asks of its main window: the two timers, the two buttons,
 // whether it is the desktop's active window, minimising it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The help page and the maker's web site, opened with the desktop's
 // default handlers; a failure is told in a warning and the game goes on.
 #pragma once

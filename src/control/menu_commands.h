@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What the items of the Game, Players, Options and Help menus do. Each
 // option is written to the store as soon as it changes, before any redraw
 // or restart; starting over asks first when a game would be lost. An item

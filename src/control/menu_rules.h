@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What each menu shows when it opens: check marks, enabled items and the
 // captions that change, worked out from the game alone. The window applies
 // them to its menus each time one opens and before a shortcut of one of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Gamepads as players' controls. The first pad connected plays for player 1,
 // the second for player 2; in a one-player game every pad plays for player 1.
 // Left and right (d-pad, or the left stick pushed past its dead zone) move

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The setup dialogs the game opens from its menus. Each is modal: the call
 // returns when the player has closed it, with whatever it stored applied.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Reading the stored options, players, key bindings, high scores and play
 // time into a fresh session at startup.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Chooses the keys of both players' six controls and the boss key, from
 // lists of the named keys or by pressing the key. Only OK applies them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What the game's dialogs have in common: their frame, their place on the
 // screen, names of controls in arrays, and a few ready-made controls.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Edits the two player names and which side each player's well stands on.
 // OK stores both and lays the screen out again at once; the game goes on.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Chooses the board size, with a scaled grid as a preview. OK stores a
 // changed size and restarts a running or paused game in its mode.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The demo's computer player: tries every orientation and column of the
 // current piece and leaves the best one in BestRotation and BestPieceX.
 #pragma once

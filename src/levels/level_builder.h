@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Levels: each player's look and the obstacle blocks that stand in the well
 // before the first piece falls. A layout is painted cell by cell for the
 // board size, so it follows the size and is the same every time for the

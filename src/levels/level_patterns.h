@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The pattern painters that several levels share. Each paints into the
 // board of the painter (C columns, R rows).
 #pragma once

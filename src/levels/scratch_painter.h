@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Painting level layouts one cell at a time into a grid the size of the
 // board. Cells are named (column, row) from the top left; anything painted
 // off the board is dropped.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Boards as text, one line per row, top row first: "." empty, "1".."8"
 // ordinary blocks, "a" "b" "c" the fixed blocks 253, 254, 255.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Small pictures of cell codes: the obstacle pictures that level layouts
 // copy, read once from the sprite atlas.
 #pragma once

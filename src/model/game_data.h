@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // One player's well: the board, the falling piece, the next piece and the
 // rules of movement, rotation, fixing and row removal.
 #pragma once

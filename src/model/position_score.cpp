@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // How good the current piece's resting place is, for the computer player.
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Uniform random numbers in [0, 1). The program seeds one from the clock;
 // tests seed it with a fixed value or replace it with a scripted sequence.
 #pragma once

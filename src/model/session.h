@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The game's module-wide values, owned by one Session. Per-player arrays are
 // indexed 1..2 (slot 0 is unused) so that code reads like PlayerScore[p].
 #pragma once

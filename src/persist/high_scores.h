@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The high score table: ranking, entry of new results, and its section of
 // the settings store, which is always rewritten whole.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The settings routines every other part uses to read and write the store.
 // Reads never fail (they fall back to the caller's default and clamp);
 // writes and deletes ignore every error.

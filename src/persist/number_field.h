@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What a number box makes of the text typed into it when it loses the
 // focus, without the box: the widgets apply the result.
 #pragma once

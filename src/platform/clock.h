@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The clock: the desktop's date and time, and a steady count of elapsed
 // time for the play-time count.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Gamepads as the game sees them: ten buttons, the left stick, and pads that
 // come and go while the program runs. The real source reads pads through
 // SDL2's game controller layer, whose database of pads gives every known pad

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The real store: an INI file in the user's XDG config folder,
 // Quarrion/Quarrion.ini, in the format QSettings reads and writes.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The game's key codes: the desktop's virtual-key numbers (letters 65-90,
 // digits 48-57, arrows 37-40, F1-F12 112-123, number pad 96-111, ...).
 // They are what the key bindings and the settings store hold.

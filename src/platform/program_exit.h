@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Ending the program at once, without the close question and without
 // saving anything (the out-of-memory case). Tests replace it.
 #pragma once

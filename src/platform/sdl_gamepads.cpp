@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The SDL2 side of the gamepads; compiled to nothing in a build without SDL2.
 #ifdef QUARRION_HAVE_SDL2
 

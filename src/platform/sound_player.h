@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Plays one of the game's sound files in the background. A new sound takes
 // the place of one still playing; a file that cannot be played is silence.
 #pragma once

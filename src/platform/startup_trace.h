@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Timestamps of the start-up, for finding where the time to the first frame
 // goes. Off unless the environment holds QUARRION_TRACE_STARTUP=1; then each
 // stage writes one line to standard error:

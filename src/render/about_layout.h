@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Where the About box puts its icon, texts and buttons. The dialog has a
 // fixed width; its height follows from the wrapped heading and body.
 #pragma once

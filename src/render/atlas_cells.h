@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Pictures of the atlas read as cell codes: the obstacle pictures of the
 // levels and the title logo are painted in colours that stand for codes.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The block tiles in picBlocks, composed once per full redraw at the current
 // cell size so that drawing a cell during play costs at most two copies.
 //

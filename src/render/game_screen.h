@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What the game control asks of the screen. The renderer implements it;
 // tests of the controller replace it with a recorder.
 #pragma once

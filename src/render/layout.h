@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Where everything stands in the window: cell size, wells, status panels
 // and the comparison strip, computed from the client size.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The one failure the game cannot carry on from: a full redraw that runs
 // out of memory.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Pixel copies over QImage surfaces (Format_RGB32). Results are exact: the
 // raster operations work bitwise on the 24-bit colour value, the stretch
 // picks whole source pixels, and everything is clipped to both surfaces.

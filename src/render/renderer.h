@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Everything the game draws: the surfaces, block tiles, wells, title screen,
 // status panels, comparison strip and end pictures, on the window's
 // persistent image. The window shows windowImage() and repaints the region

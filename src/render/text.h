@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Text as the game draws it: Arial 10 points (Liberation Sans stands in),
 // transparent background, "&" taken literally.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The About box: the program's icon, its name and version, the time spent
 // playing, the legal notice, and buttons for the web site and OK. Its width
 // is fixed; its height fits the text.

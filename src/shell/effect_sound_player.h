@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The three sounds through QSoundEffect: played in the background, a new
 // sound stops the one still playing, a missing device or file is silence.
 #pragma once

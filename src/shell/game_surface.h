@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The central widget: shows the renderer's persistent image, repainting
 // only what changed, and hands its keys to the main window.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The main window: the game surface with its two buttons and two timers,
 // the startup sequence and the close handling. The rules live in
 // GameController; the drawing in Renderer.

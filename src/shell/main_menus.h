@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The main window's menu bar: Game, Players, Options and Help. Each menu
 // brings its check marks, enabled items and captions up to date when it
 // opens and before a shortcut of one of its items is acted on; the items

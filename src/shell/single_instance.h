@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Only one copy of the game runs per user. The lock is a kernel lock (flock)
 // on a file beside the settings file it protects, so two copies can never
 // overwrite each other's high scores, and the kernel lets it go when the

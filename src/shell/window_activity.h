@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Whether the main window counts as the active window, for the tick that
 // pauses a game whose window is not.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Where the committed assets and the built generators are: the folders
 // named by QUARRION_SOURCE_DIR and QUARRION_BIN_DIR, or else those of the
 // build that made this test.

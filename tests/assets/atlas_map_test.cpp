@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The committed atlas obeys its map: the regions the game reads hold what
 // the drawing and level code rely on, and everything else is black.
 #include <gtest/gtest.h>

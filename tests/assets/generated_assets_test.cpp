@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The committed assets are exactly what the generators make today.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The three sound files: their format, their levels, and that Qt's sound
 // player accepts them.
 #include <gtest/gtest.h>

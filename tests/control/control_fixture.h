@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // A whole game, headless: the real controller over fakes of the screen,
 // the window, the sound, the clock, the prompts and the high score dialogs.
 #pragma once

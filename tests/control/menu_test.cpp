@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The menus without their widgets: what each shows when it opens, and what
 // each item does.
 #include "control/menu_commands.h"

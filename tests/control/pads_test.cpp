@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Gamepads as players' controls, headless: pad events from a fake source,
 // the real controller, the fake clock for the repeats.
 #include "control/pad_controls.h"

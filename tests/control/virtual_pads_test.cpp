@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Two of SDL's virtual pads play a headless two-player game: no hardware,
 // no display, no window. Skipped in a build without SDL2.
 #include "control/pad_controls.h"

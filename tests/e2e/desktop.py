@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 """A private desktop for end-to-end tests: an X server, a window manager,
 the accessibility bus, and the game as a player and a screen reader see it.
 

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 """End-to-end run of the real program under a window manager: a start over
 leftover locks, the window placement through maximize and restore, a cheat
 word broken by punctuation, the menus with the keyboard, practise, demo and two players from the menus, the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # End-to-end run of the real program on a private X server with no window
 # manager: start it, play a few keys of a level game and a virtual gamepad,
 # check the well on screenshots, start a second copy (which must refuse to run), close the game

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 """Asks an X11 window to close, as a window manager's close box does.
 
 Sends the window a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW, so

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 """Smoke test of the real program as a native Wayland client: weston's
 headless back end on a socket of its own, the game with
 QT_QPA_PLATFORM=wayland, read and driven over the accessibility bus.

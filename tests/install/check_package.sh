@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # Builds the Debian package from the build tree (cpack, into a folder of its
 # own) and reads it back with dpkg-deb: the control fields, the dependencies
 # found by dpkg-shlibdeps, the file list, a stripped program and the Debian

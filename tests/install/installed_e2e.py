@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 """Installs the build into a fresh prefix, moves the installed tree
 elsewhere, and starts the installed program on a private desktop: it must
 come up without the missing-sounds warning and open its own help page.

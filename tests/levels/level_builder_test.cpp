@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // BuildLevel as a whole: looks, repeatability, every level on every board
 // size, the pillar tops, the painter and the board-editing operations.
 #include "level_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Where a board size puts a layout between two cells: level 8's half-way
 // cells, level 7 on 25 rows, ties in stretch copies, and the letters of
 // picture F.

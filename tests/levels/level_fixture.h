@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Building levels on a fresh session with the obstacle pictures of the
 // game's atlas.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // quarrion-sim level: the look line and the starting board of a level.
 #include <QCoreApplication>
 #include <QProcess>

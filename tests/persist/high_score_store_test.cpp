@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The high score table through the real per-user store, in a temporary
 // config folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The SDL2 pad reader against SDL's own virtual pads: no hardware, no
 // display. Skipped in a build without SDL2.
 #include "platform/gamepads.h"

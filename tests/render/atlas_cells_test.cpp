@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Reading pictures of the atlas as cell codes: the colour rule, rows of
 // pixels, and the title logo of the real atlas.
 #include <gtest/gtest.h>

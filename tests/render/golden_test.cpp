@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The title screen and a two-player game screen at 1024 x 700, drawn with
 // the real atlas, against committed PNGs. When the look changes on purpose,
 // regenerate them with QUARRION_UPDATE_GOLDEN=1 and look at the new files.

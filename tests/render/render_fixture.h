@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // A renderer over a session, with the synthetic atlas, fake prompts and a
 // recorded program end.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // A small atlas that follows the map and its black-and-white rules with
 // plain, recognisable contents, so that tests can name the pixels they
 // expect without depending on the artwork.

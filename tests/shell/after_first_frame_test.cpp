@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The gamepads open and the sound system loads once the first frame is on
 // the screen, never on the way to it, and the sounds only when sound is on;
 // a sound asked for before it has loaded is played once it is ready, not lost.

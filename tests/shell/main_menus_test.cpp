@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The menu bar of the real main window: its items, what each menu shows
 // when it opens, shortcuts, and the pop-up menu at the mouse.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Names of parameterised test cases from their own "name" field, with every
 // character a test name cannot hold turned into an underscore.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // An in-memory store that counts how often it would rewrite a settings
 // file: once per change outside a batch, once at the end of the outermost
 // batch that changed something, never for a change that changes nothing.

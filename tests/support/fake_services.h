@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Fakes of the sound, the clock and the high score dialogs.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The real main window over an in-memory store, with the game's prompts,
 // sound, clock and high score dialogs replaced by fakes, at 700 x 500.
 #pragma once

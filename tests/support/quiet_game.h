@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // A whole game without a window and without memory of what it did: the
 // real controller over fakes that draw nothing and keep only counts, so
 // that millions of ticks and keys run in constant memory. For the long

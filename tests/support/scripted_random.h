@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // A random source that returns a fixed sequence, then repeats its last value.
 #pragma once
 

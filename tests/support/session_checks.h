@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The invariants of a session that no stored value, typed text, key or tick
 // may break. Each check returns the first broken one as a sentence, or an
 // empty text. Header only and without GoogleTest, so that the fuzz targets

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // What widget tests share: finding controls by their names, showing a
 // dialog as the active window, checks of a dialog's layout, screenshots.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The sprite atlas: every region the game reads, drawn into one 650 x 300
 // indexed picture. Regions not named here stay black.
 #pragma once

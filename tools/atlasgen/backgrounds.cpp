@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The fourteen background tiles. Each is a 50 x 50 tile that wraps without
 // seams (every noise repeats once per tile), kept dark so blocks stand out.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The six block styles, eight colours each. Only the inside of the ring
 // shows in the game, but every tile is filled edge to edge.
 #include <cmath>

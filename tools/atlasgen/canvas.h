@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // An indexed picture whose palette grows as colours are first used, so the
 // same drawing steps always give the same palette order and the same bytes.
 #pragma once

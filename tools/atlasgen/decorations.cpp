@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Snow and grass for block tops (one shared outline), and the parachutist.
 #include <cmath>
 

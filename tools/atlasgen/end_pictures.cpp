@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The end-of-game pictures: "Well done!" in shaded blue script, GAME OVER in
 // white capitals, their masks, and the completion tile.
 #include <string>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The pictures that the game reads back as block codes: the title logo and
 // the six obstacle pictures, plus the framed scratch area.
 #include <algorithm>

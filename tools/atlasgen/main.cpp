@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // quarrion-atlasgen: makes the sprite atlas (and, from it, previews and the
 // application icons).
 //   quarrion-atlasgen atlas OUT.png

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Tileable noise for the textures. Every function of (u, v) repeats with the
 // given period, so a 50 x 50 tile sampled over one period wraps seamlessly.
 // Only +, *, / and sqrt are used, so the results do not depend on the C

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Contact sheets for looking at the art as the game shows it: the atlas at
 // 4x, and every block style composed at several block sizes over the
 // backgrounds.

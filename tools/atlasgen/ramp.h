@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // Colour ramps: a few palette entries between stop colours. Textures compute
 // a shade in [0, 1] per pixel and a ramp turns it into a palette index, with
 // a little ordered or hashed dither so a handful of colours reads as a smooth

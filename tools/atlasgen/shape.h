@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The one rounded-square geometry that the bevel overlay, the block mask, the
 // decorations and the block textures all share.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // The block outline pieces: bevel overlay, block mask, the white rounded
 // square and the three fixed blocks.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // quarrion-preview <output folder>: draws the title screen and one- and
 // two-player game screens (levels 7, 11 and 14: snow, grass and the
 // alternative blend; then a completed game and the anti-gravity option) at

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // quarrion-sim: a headless tool over the game core. Each command reads its
 // options (and a board on stdin where it needs one) and returns the exit
 // status: 0 done, 2 bad input (one message on stderr, nothing on stdout).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
 # Kills the real program with SIGKILL at random moments while it rewrites
 # its settings file, again and again, and checks after every kill that the
 # file still parses, every value is inside its clamp, the seeded high score

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // quarrion-soak: long runs that look for what short tests cannot.
 //
 //   quarrion-soak play [--ticks N] [--events N] [--seed N]

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // quarrion-soundgen OUTDIR: writes Level.wav, Line.wav and Over.wav.
 #include <cstdio>
 #include <fstream>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
 // A small additive synthesiser for the game's three sounds. Everything is
 // plain arithmetic (no C library maths), so the samples are the same on
 // every machine.

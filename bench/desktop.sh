@@ -214,7 +214,10 @@ demo() {
     [ "$n" = 2 ] || { echo "the two-player demo did not start ($n wells on $out/demo-start.png)" >&2; stop_app; return 1; }
     demo_of[quarrion]=$(cpu_percent "$app_pid" "$demo_seconds")
     import -window root "$out/demo-end.png" 2>/dev/null
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || echo "warning: the game lost the focus during the demo" >&2
+    # xprop gives the window in hex, xdotool in decimal.
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || active=0
+    [ "$((active))" = "$((window))" ] || echo "warning: the game lost the focus during the demo" >&2
     stop_app
 }
 

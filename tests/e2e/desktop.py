@@ -7,10 +7,8 @@ the accessibility bus, and the game as a player and a screen reader see it.
 Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
 
 import os
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 
@@ -91,6 +89,16 @@ class Desktop:
         path = os.path.join(self.out, name)
         self.run(["import", "-window", "root", path])
         return path
+
+    def report_failure(self, label, failure):
+        """Keeps a screenshot of the moment, says what failed, and gives the
+        exit status of a failed run."""
+        try:
+            self.shot("failure.png")
+        except Failure:
+            pass
+        print(f"{label} FAILED: {failure}", file=sys.stderr)
+        return 1
 
     def windows(self, title):
         return self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], check=False).split()

@@ -342,12 +342,7 @@ class Scenario:
             self.log(f"passed; screenshots in {self.out}")
             return 0
         except Failure as failure:
-            try:
-                self.shot("failure.png")
-            except Failure:
-                pass
-            print(f"E2E FAILED: {failure}", file=sys.stderr)
-            return 1
+            return self.desktop.report_failure("E2E", failure)
         finally:
             if self.game:
                 self.game.kill()

@@ -114,12 +114,7 @@ def main(cmake, build, out):
         desktop.log("passed")
         return 0
     except Failure as failure:
-        try:
-            desktop.shot("failure.png")
-        except Failure:
-            pass
-        print(f"INSTALL E2E FAILED: {failure}", file=sys.stderr)
-        return 1
+        return desktop.report_failure("INSTALL E2E", failure)
     finally:
         if game:
             game.kill()

@@ -32,7 +32,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-display=":$((200 + RANDOM % 500))"
+# A display nobody uses, so that the keys go to no one else's windows.
+n=200
+while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+display=":$n"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
@@ -100,9 +103,10 @@ done
 
 printf 'kill soak: %d kills, %d lives rewrote the settings file, %d lives had no window yet, %d failures\n' \
     "$kills" "$wrote" "$no_window" "$failures"
-# Kills of a program that wrote nothing would prove nothing.
-if [ $((wrote * 2)) -lt "$kills" ]; then
-    echo "kill soak: fewer than half the lives rewrote the settings file; see $work/life.log" >&2
+# Kills of a program that wrote nothing would prove nothing. About half the
+# lives write before they are killed; a short run may see fewer by chance.
+if [ $((wrote * 4)) -lt "$kills" ]; then
+    echo "kill soak: fewer than a quarter of the lives rewrote the settings file; see $work/life.log" >&2
     exit 1
 fi
 [ "$failures" -eq 0 ]

@@ -60,6 +60,18 @@ QString AppFilePath(const QString& fileName) {
                        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
 }
 
+namespace {
+QString XdgHome(const char* variable, const QString& fallback) {
+    const QString value = QFile::decodeName(qgetenv(variable));
+    if (!value.isEmpty() && QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
+    return JoinPath(QDir::homePath(), fallback);
+}
+}  // namespace
+
+QString XdgConfigHome() { return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+
+QString XdgDataHome() { return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+
 bool SoundFilesPresent() {
     for (const char* name : {"Level.wav", "Line.wav", "Over.wav"}) {
         if (!IsRegularFile(AppFilePath(QString::fromLatin1(name)))) return false;

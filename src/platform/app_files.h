@@ -37,6 +37,13 @@ QString FindAppFile(const QString& fileName, const QString& executableFolder,
 // XDG data folders.
 QString AppFilePath(const QString& fileName);
 
+// The user's folders for settings and for data: $XDG_CONFIG_HOME and
+// $XDG_DATA_HOME when they hold an absolute path, else ~/.config and
+// ~/.local/share. A relative path is not valid there and is ignored, so the
+// game finds the same files whatever folder it starts in.
+QString XdgConfigHome();
+QString XdgDataHome();
+
 // "Level.wav", "Line.wav" and "Over.wav" all exist as regular files.
 bool SoundFilesPresent();
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "platform/app_files.h"
+#include "platform/ini_settings_store.h"
 
 namespace quarrion {
 namespace {
@@ -139,6 +140,42 @@ TEST_F(FindAppFileTest, AnInstallTreeMovedElsewhereStillFindsItsData) {
 
 TEST_F(FindAppFileTest, EmptyNameGivesEmptyPath) {
     EXPECT_EQ(FindAppFile("", bin, xdg), "");
+}
+
+// A relative XDG folder is not valid and is ignored: started from another
+// folder, the game must still find the same settings and high scores.
+TEST(XdgHome, OnlyAnAbsoluteFolderIsTaken) {
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
+                     oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", "/home/ann");
+    const struct {
+        const char* value;  // nullptr: not set
+        const char* config;
+        const char* data;
+    } cases[] = {
+        {"/srv/ann/cfg", "/srv/ann/cfg", "/srv/ann/cfg"},
+        {"/srv/ann/cfg/", "/srv/ann/cfg", "/srv/ann/cfg"},
+        {"relative/cfg", "/home/ann/.config", "/home/ann/.local/share"},
+        {"./cfg", "/home/ann/.config", "/home/ann/.local/share"},
+        {"", "/home/ann/.config", "/home/ann/.local/share"},
+        {nullptr, "/home/ann/.config", "/home/ann/.local/share"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(not set)");
+        for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME"}) {
+            if (c.value) {
+                qputenv(variable, c.value);
+            } else {
+                qunsetenv(variable);
+            }
+        }
+        EXPECT_EQ(XdgConfigHome(), c.config);
+        EXPECT_EQ(XdgDataHome(), c.data);
+        EXPECT_EQ(IniSettingsStore::UserFileName(), QString(c.config) + "/Quarrion/Quarrion.ini");
+    }
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    qputenv("XDG_DATA_HOME", oldData);
 }
 
 }  // namespace

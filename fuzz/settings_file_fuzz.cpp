@@ -6,7 +6,7 @@
 // Input: the bytes of Quarrion.ini, as a hand edit, a damaged disk or
 // another program may leave it. They are written to a file of their own and
 // read the way the game starts: through the real store (IniSettingsStore,
-// which parses a private copy with QSettings) and LoadSettings into a fresh
+// which parses a copy in memory with QSettings) and LoadSettings into a fresh
 // Session, once with the sound files present and once without.
 //
 // Checked after every input:

@@ -6,19 +6,23 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringEncoder>
-#include <QTemporaryFile>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
+
+#include "platform/app_files.h"
+#include "platform/prompts.h"
 
 namespace quarrion {
 
@@ -61,17 +65,34 @@ Entry EntryAt(const QString& path) {
 
 // ---- Reading ----------------------------------------------------------------
 
-// The values of an INI text, parsed by QSettings from a private copy: the
-// settings file itself is opened only here, without blocking, and only as
-// a regular file; and QSettings never sees its path, so that its memory of
-// files it has read cannot hand back an older text after our own writes.
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The values of an INI text, as QSettings reads them. QSettings parses
+// files only, so it is handed a file that lives in memory alone: no copy of
+// the player's names and scores is left anywhere should the program be
+// killed while it reads. QSettings remembers the files it has read by name
+// and hands back what it read before when size and time match; every text
+// gets a time of its own, so a name used again is read again.
 QMap<QString, QString> ParseIni(const QByteArray& text, const QString& fileName) {
+    static std::atomic<long> texts{0};
     QMap<QString, QString> values;
-    QTemporaryFile copy(QDir(QDir::tempPath()).filePath(QStringLiteral("quarrion-settings-XXXXXX.ini")));
-    const bool copied = copy.open() && copy.write(text) == text.size() && copy.flush();
-    // Without a private copy the file itself is parsed: its values must
+    Descriptor memory(::memfd_create("quarrion-settings", MFD_CLOEXEC));
+    bool copied = memory.get() >= 0;
+    for (qsizetype done = 0; copied && done < text.size();) {
+        const ssize_t n = ::write(memory.get(), text.constData() + done, static_cast<size_t>(text.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        copied = n > 0;
+        done += n;
+    }
+    if (copied) {
+        const timespec time{1000000000L + texts.fetch_add(1), 0};
+        const timespec times[2] = {time, time};
+        ::futimens(memory.get(), times);
+    }
+    // Without the copy in memory the file itself is parsed: its values must
     // not be lost.
-    const QSettings settings(copied ? copy.fileName() : fileName, QSettings::IniFormat);
+    const QString source = copied ? QStringLiteral("/proc/self/fd/%1").arg(memory.get()) : fileName;
+    const QSettings settings(source, QSettings::IniFormat);
     for (const QString& path : settings.allKeys()) {
         // A key under a nameless section ("[]" or a lone "[") or a key
         // without a name cannot be asked for, and written back the nameless
@@ -88,17 +109,35 @@ QMap<QString, QString> ParseIni(const QByteArray& text, const QString& fileName)
     return values;
 }
 
-// Reads the file; false when it exists but cannot be read as a regular file.
-bool ReadFile(const QString& fileName, QByteArray& text) {
+enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
+
+// Reads the file, at most maxSize bytes of it; error holds errno on Failed.
+ReadResult ReadFile(const QString& fileName, qint64 maxSize, QByteArray& text, int& error) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     Descriptor fd(::open(Encoded(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT;
+    if (fd.get() < 0) {
+        error = errno;
+        return error == ENOENT || error == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+    }
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    QFile file;
-    if (!file.open(fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return false;
-    text = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return ReadResult::NotAFile;
+    if (info.st_size > maxSize) return ReadResult::TooLarge;
+    // The size may change under us: one byte more than allowed tells.
+    text.resize(static_cast<qsizetype>(maxSize) + 1);
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::read(fd.get(), text.data() + done, static_cast<size_t>(text.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            return ReadResult::Failed;
+        }
+        if (n == 0) break;
+        done += n;
+    }
+    if (done > maxSize) return ReadResult::TooLarge;
+    text.truncate(done);
+    return ReadResult::Read;
 }
 
 // ---- Writing ----------------------------------------------------------------
@@ -189,38 +228,135 @@ public:
     explicit FileLock(const QString& path)
         : fd_(::open(Encoded(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600)) {
         struct stat info {};
-        locked_ = fd_.get() >= 0 && ::fstat(fd_.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-                  ::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0;
+        if (fd_.get() < 0) {
+            reason_ = SystemReason(errno);
+        } else if (::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            reason_ = QStringLiteral("its lock %1 is not a file").arg(path);
+        } else if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
+            busy_ = errno == EWOULDBLOCK;
+            reason_ = SystemReason(errno);
+        } else {
+            locked_ = true;
+        }
     }
     bool locked() const { return locked_; }
+    // Another process holds the lock.
+    bool busy() const { return busy_; }
+    QString reason() const { return reason_; }
 
 private:
     Descriptor fd_;
     bool locked_ = false;
+    bool busy_ = false;
+    QString reason_;
 };
 
-const QRegularExpression& TemporaryCopySuffix() {
-    // QSaveFile's temporary copies: the name, a dot and six letters or digits.
-    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
-    return suffix;
+// The store's temporary copies: the file's name, this marker and six
+// letters or digits. Nothing a person names a file by looks like it.
+const QString TemporaryMarker = QStringLiteral(".quarrion-write-");
+constexpr int TemporaryTagLength = 6;
+
+QString TemporaryTag() {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString tag;
+    for (int i = 0; i < TemporaryTagLength; ++i) {
+        tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int{sizeof letters} - 1)]);
+    }
+    return tag;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// Writes text to a new file beside target and renames it over target, or
+// leaves target as it was. Every step is checked: a disk that fills up
+// shows in write(), or at the latest in fsync() or close(), and then
+// nothing is renamed. Empty on success, else the reason.
+QString ReplaceFile(const QString& target, const QByteArray& text) {
+    struct stat old {};
+    const bool exists = ::stat(Encoded(target).constData(), &old) == 0;
+    QString temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + TemporaryMarker + TemporaryTag();
+        // The mode of the file it replaces, or what a new file gets.
+        fd = ::open(Encoded(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    exists ? (old.st_mode & 07777) : 0666);
+        if (fd < 0 && errno != EEXIST) return SystemReason(errno);
+    }
+    if (fd < 0) return SystemReason(EEXIST);
+    // The umask may have taken bits of the old file's mode away.
+    if (exists) ::fchmod(fd, old.st_mode & 07777);
+    bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::rename(Encoded(temporary).constData(), Encoded(target).constData()) == 0) return {};
+    if (written) error = errno;
+    ::unlink(Encoded(temporary).constData());
+    return SystemReason(error);
 }
 
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(const QString& fileName) : fileName_(fileName) {
     QByteArray text;
-    if (!ReadFile(fileName_, text)) {
-        // Something that is not a settings file, or one that cannot be
-        // read: it counts as missing, and it is left as it is.
+    int error = 0;
+    switch (ReadFile(fileName_, MaxFileSize, text, error)) {
+    case ReadResult::Read:
+        if (!text.isEmpty()) values_ = ParseIni(text, fileName_);
+        return;
+    case ReadResult::Missing:
+        return;
+    case ReadResult::NotAFile:
         writable_ = false;
+        ReportProblem(QStringLiteral("%1 cannot use its settings file\n%2\nbecause it is not a file. "
+                                     "Your settings are kept while the game runs, but not saved.")
+                          .arg(AppTitle, fileName_));
+        return;
+    case ReadResult::TooLarge:
+        // Left exactly as it is: it may still be worth something to its owner.
+        writable_ = false;
+        ReportProblem(QStringLiteral("The settings file\n%1\nis larger than 1 MB, so it is taken as damaged: "
+                                     "%2 starts with its default settings and leaves the file as it is.")
+                          .arg(fileName_, AppTitle));
+        return;
+    case ReadResult::Failed:
+        // Something that cannot be read could still hold the player's
+        // scores: it is not written over.
+        writable_ = false;
+        ReportProblem(QStringLiteral("%1 cannot read its settings file\n%2\n(%3). "
+                                     "Your settings are kept while the game runs, but not saved.")
+                          .arg(AppTitle, fileName_, SystemReason(error)));
         return;
     }
-    if (!text.isEmpty()) values_ = ParseIni(text, fileName_);
 }
 
-QString IniSettingsStore::UserFileName() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Quarrion/Quarrion.ini");
+QString IniSettingsStore::UserFileName() { return XdgConfigHome() + QStringLiteral("/Quarrion/Quarrion.ini"); }
+
+void IniSettingsStore::SetProblemListener(ProblemListener listener) {
+    problemListener_ = std::move(listener);
+    if (!problem_.isEmpty()) ReportProblem(problem_);
+}
+
+void IniSettingsStore::ReportProblem(const QString& message) {
+    if (problemTold_) return;
+    problem_ = message;
+    if (!problemListener_) return;
+    problemTold_ = true;
+    problemListener_(message);
 }
 
 std::optional<QString> IniSettingsStore::Get(const QString& section, const QString& key) {
@@ -268,25 +404,46 @@ bool IniSettingsStore::EndBatch() {
 
 bool IniSettingsStore::Commit() {
     if (batchDepth_ > 0 || !changed_) return true;
-    if (!WriteFile()) return false;
+    bool busy = false;
+    const QString failure = WriteFile(busy);
+    if (!failure.isEmpty()) {
+        // Another copy of the game writing at this moment is no fault: the
+        // next change carries this one.
+        if (!busy) {
+            ReportProblem(QStringLiteral("%1 cannot save its settings in\n%2\n(%3). "
+                                         "Your changes are kept while the game runs and saved as soon as "
+                                         "the file can be written.")
+                              .arg(AppTitle, fileName_, failure));
+        }
+        return false;
+    }
     changed_ = false;
     return true;
 }
 
-bool IniSettingsStore::WriteFile() {
-    if (!writable_) return false;
-    if (!QDir().mkpath(QFileInfo(fileName_).absolutePath())) return false;
+QString IniSettingsStore::WriteFile(bool& busy) {
+    if (!writable_) return QStringLiteral("the file was not read");
+    const QString folder = QFileInfo(fileName_).absolutePath();
+    if (!QDir().mkpath(folder)) return QStringLiteral("the folder %1 cannot be made").arg(folder);
     const FileLock lock(fileName_ + QStringLiteral(".lock"));
-    if (!lock.locked()) return false;  // given up at once, never waited for
-    // Written beside the file and renamed over it, so that the file on disk
-    // is always either the old or the new whole text.
-    if (EntryAt(fileName_) == Entry::Other) return false;
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray text = IniText(values_);
-    if (file.write(text) != text.size() || !file.commit()) return false;
-    ++fileWrites_;
-    return true;
+    if (!lock.locked()) {  // given up at once, never waited for
+        busy = lock.busy();
+        return lock.reason();
+    }
+    // A link is followed: the file it names is replaced, the link stays.
+    QString target = fileName_;
+    switch (EntryAt(fileName_)) {
+    case Entry::Other:
+        return QStringLiteral("it is not a file");
+    case Entry::Regular:
+        if (QFileInfo(fileName_).isSymLink()) target = QFileInfo(fileName_).canonicalFilePath();
+        break;
+    case Entry::Missing:
+        break;
+    }
+    const QString failure = ReplaceFile(target, IniText(values_));
+    if (failure.isEmpty()) ++fileWrites_;
+    return failure;
 }
 
 QByteArray IniSettingsStore::IniText(const QMap<QString, QString>& values) {
@@ -325,20 +482,22 @@ QStringList IniSettingsStore::RemoveLeftovers(const QString& fileName) {
     QStringList removed;
     const QFileInfo info(fileName);
     const QDir folder = info.absoluteDir();
-    const auto remove = [&removed](const QString& path) {
-        struct stat entry {};
-        if (::lstat(Encoded(path).constData(), &entry) != 0) return;
-        const bool gone = S_ISDIR(entry.st_mode) ? QDir(path).removeRecursively()
-                                                  : ::unlink(Encoded(path).constData()) == 0;
-        if (gone) removed.append(path);
-    };
-    remove(info.absoluteFilePath() + QStringLiteral(".lock"));
     const QString base = info.fileName();
-    const QStringList names = folder.entryList({base + QStringLiteral(".??????")},
+    const QRegularExpression ours(QStringLiteral("^%1%2[A-Za-z0-9]{%3}$")
+                                      .arg(QRegularExpression::escape(base),
+                                           QRegularExpression::escape(TemporaryMarker))
+                                      .arg(TemporaryTagLength));
+    const QStringList names = folder.entryList({base + TemporaryMarker + QLatin1Char('*')},
                                                QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
-        if (!TemporaryCopySuffix().match(name.mid(base.size())).hasMatch()) continue;
-        remove(folder.filePath(name));
+        if (!ours.match(name).hasMatch()) continue;
+        const QString path = folder.filePath(name);
+        struct stat entry {};
+        // A link, a folder or another user's file was not made by this store.
+        if (::lstat(Encoded(path).constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
+            entry.st_uid != ::getuid())
+            continue;
+        if (::unlink(Encoded(path).constData()) == 0) removed.append(path);
     }
     return removed;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace quarrion {
@@ -26,6 +27,12 @@ public:
     // batch without changes write nothing.
     virtual void BeginBatch() {}
     virtual bool EndBatch() { return true; }
+
+    // Told, in the player's words, when the store cannot keep what it is
+    // given (a full disk, a file it may not replace, a damaged file): at
+    // most once per store, and at once when that is already known.
+    using ProblemListener = std::function<void(const QString& message)>;
+    virtual void SetProblemListener(ProblemListener listener) { static_cast<void>(listener); }
 };
 
 // Groups the changes of one scope into a single write; a scope inside

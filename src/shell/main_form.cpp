@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <cstdio>
 
 #include "control/game_controller.h"
 #include "control/menu_commands.h"
@@ -123,6 +124,13 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     qApp->installEventFilter(this);
 
     renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
+    // Told once, after whatever was being done when the store failed.
+    io_->store().SetProblemListener([this](const QString& message) {
+        std::fprintf(stderr, "quarrion: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        QTimer::singleShot(0, this, [this, message] {
+            prompts_->MessageBox(message, AppTitle, PromptIcon::Warning, PromptButtons::Ok);
+        });
+    });
     Startup(services);
     Trace("settings read and title screen drawn");
 
@@ -134,6 +142,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
 }
 
 MainForm::~MainForm() {
+    io_->store().SetProblemListener(nullptr);
     padTimer_.stop();
     animateTimer_.stop();
     parachuteTimer_.stop();

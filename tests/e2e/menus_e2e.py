@@ -114,15 +114,18 @@ class Scenario:
     # -- the steps ---------------------------------------------------------
     def window_and_locks(self):
         # What a crashed run may leave: an empty instance lock, an empty lock
-        # of the settings file and a half-written copy of it.
+        # of the settings file and a half-written copy of it; and a copy the
+        # player keeps, which must stay.
         folder = os.path.dirname(self.ini)
-        for name in ("instance.lock", "Quarrion.ini.lock", "Quarrion.ini.Xy12Qz"):
+        for name in ("instance.lock", "Quarrion.ini.lock", "Quarrion.ini.quarrion-write-Xy12Qz", "Quarrion.ini.backup"):
             open(os.path.join(folder, name), "w").close()
         started = time.monotonic()
         self.game = Game(self.desktop, self.program, "quarrion-locks.log")
         seconds = time.monotonic() - started
         expect(seconds < 10, f"the window took {seconds:.1f} s to show over the leftover locks")
-        expect(not os.path.exists(os.path.join(folder, "Quarrion.ini.Xy12Qz")), "the half-written copy is still there")
+        expect(not os.path.exists(os.path.join(folder, "Quarrion.ini.quarrion-write-Xy12Qz")),
+               "the half-written copy is still there")
+        expect(os.path.exists(os.path.join(folder, "Quarrion.ini.backup")), "the player's own copy was removed")
         self.log(f"started over leftover locks in {seconds:.1f} s")
 
         # A comma in the level skip word breaks it: F9 opens no level box.

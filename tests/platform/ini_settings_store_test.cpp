@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QFileInfo>
+#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +35,25 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 void MakePipe(const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }
+
+// Whatever is at path goes: a folder with its contents, a link (not what
+// it names), a pipe, a file.
+void RemoveEntry(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        QDir(path).removeRecursively();
+    } else {
+        ::unlink(QFile::encodeName(path).constData());
+    }
+}
+
+// Tells what the store's problem listener heard.
+struct Problems {
+    QStringList heard;
+    SettingsStore::ProblemListener listener() {
+        return [this](const QString& message) { heard.append(message); };
+    }
+};
 
 class IniStoreTest : public ::testing::Test {
 protected:
@@ -122,7 +145,7 @@ TEST_F(IniStoreTest, ALeftoverSettingsLockNeverMakesAWriteWait) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        IniSettingsStore::RemoveLeftovers(file);
+        RemoveEntry(lock);
         QFile::remove(file);
         c.leave(lock);
         IniSettingsStore store(file);
@@ -219,35 +242,250 @@ TEST_F(IniStoreTest, ABatchWritesOnceHoweverDeepItNests) {
     EXPECT_EQ(IniSettingsStore(file).Get("General", "Play Seconds"), std::optional<QString>("5"));
 }
 
-TEST_F(IniStoreTest, TheFolderOwnerRemovesWhatInterruptedWritesLeft) {
+TEST_F(IniStoreTest, TheFolderOwnerRemovesOnlyItsOwnTemporaryCopies) {
     const QString folder = dir.filePath("Quarrion");
     Write(file, "[Settings]\nColumns=14\n");
+    // What a person or another program may keep beside the settings file.
+    const QStringList kept{"Quarrion.ini.backup", "Quarrion.ini.before", "Quarrion.ini.broken",
+                           "Quarrion.ini.bak001", "Quarrion.ini.orig12", "Quarrion.ini.2026ab",
+                           "Quarrion.ini.Ab12Cd", "Quarrion.ini.quarrion-write-Ab12C",
+                           "Quarrion.ini.quarrion-write-Ab12Cde", "Quarrion.ini.quarrion-write-ab-12c",
+                           "Other.ini.quarrion-write-Ab12Cd", "instance.lock"};
+    for (const QString& name : kept) Write(folder + "/" + name, "x");
     ASSERT_TRUE(QDir().mkpath(lock + "/inside"));
-    for (const char* name : {"Quarrion.ini.Ab12Cd", "Quarrion.ini.zzzzzz", "Quarrion.ini.Ab12C", "Quarrion.ini.Ab12Cde",
-                             "Quarrion.ini.ab-12c", "Other.ini.Ab12Cd", "instance.lock"})
-        Write(folder + "/" + name, "x");
-    ASSERT_TRUE(QDir(folder).mkdir("Quarrion.ini.folder"));
+    Write(lock + "/inside/notes.txt", "mine");
+    ASSERT_TRUE(QDir().mkpath(folder + "/Quarrion.ini.quarrion-write-Folder/inside"));
+    const QString target = dir.filePath("target");
+    Write(target, "keep");
+    ASSERT_TRUE(QFile::link(target, folder + "/Quarrion.ini.quarrion-write-Link01"));
+    // What an interrupted write of the store leaves.
+    Write(folder + "/Quarrion.ini.quarrion-write-Zx81aB", "[Settings]\nColu");
+    Write(folder + "/Quarrion.ini.quarrion-write-000000", "");
+
     QStringList removed = IniSettingsStore::RemoveLeftovers(file);
     removed.sort();
-    EXPECT_EQ(removed, QStringList({folder + "/Quarrion.ini.Ab12Cd", folder + "/Quarrion.ini.lock",
-                                    folder + "/Quarrion.ini.zzzzzz"}));
-    QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    left.sort();
-    EXPECT_EQ(left, QStringList({"Other.ini.Ab12Cd", "Quarrion.ini", "Quarrion.ini.Ab12C", "Quarrion.ini.Ab12Cde",
-                                 "Quarrion.ini.ab-12c", "Quarrion.ini.folder", "instance.lock"}));
+    EXPECT_EQ(removed, QStringList({folder + "/Quarrion.ini.quarrion-write-000000",
+                                    folder + "/Quarrion.ini.quarrion-write-Zx81aB"}));
+    for (const QString& name : kept) EXPECT_TRUE(QFileInfo::exists(folder + "/" + name)) << name.toStdString();
+    EXPECT_EQ(Bytes(lock + "/inside/notes.txt"), "mine");
+    EXPECT_TRUE(QFileInfo::exists(folder + "/Quarrion.ini.quarrion-write-Folder/inside"));
+    EXPECT_TRUE(QFileInfo(folder + "/Quarrion.ini.quarrion-write-Link01").isSymLink());
+    EXPECT_EQ(Bytes(target), "keep");
     EXPECT_EQ(Bytes(file), "[Settings]\nColumns=14\n");
-
-    // A lock of any other kind goes too; a link goes, not what it names.
-    const QString kept = dir.filePath("kept");
-    Write(kept, "keep");
-    for (const std::function<void()>& leave : std::vector<std::function<void()>>{
-             [&] { Write(lock, ""); }, [&] { MakePipe(lock); }, [&] { QFile::link(kept, lock); }}) {
-        leave();
-        EXPECT_EQ(IniSettingsStore::RemoveLeftovers(file), QStringList{folder + "/Quarrion.ini.lock"});
-        EXPECT_FALSE(QFileInfo::exists(lock) || QFileInfo(lock).isSymLink());
-    }
-    EXPECT_EQ(Bytes(kept), "keep");
     EXPECT_TRUE(IniSettingsStore::RemoveLeftovers(file).isEmpty()) << "nothing left to remove";
+}
+
+TEST_F(IniStoreTest, AnotherUsersFileNamedLikeACopyStays) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    const QString name = dir.filePath("Quarrion/Quarrion.ini.quarrion-write-Other1");
+    Write(name, "x");
+    ASSERT_EQ(::chown(QFile::encodeName(name).constData(), 65534, 65534), 0);
+    EXPECT_TRUE(IniSettingsStore::RemoveLeftovers(file).isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(name));
+}
+
+TEST_F(IniStoreTest, TheWriteLeavesNoCopyBehindAndKeepsTheFilesMode) {
+    Write(file, "[Settings]\nColumns=14\n");
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    IniSettingsStore store(file);
+    ASSERT_TRUE(store.Save("Settings", "Rows", "17"));
+    EXPECT_EQ(Bytes(file), "[Settings]\nColumns=14\nRows=17\n");
+    EXPECT_EQ(QFile::permissions(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QStringList left = QDir(dir.filePath("Quarrion")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"Quarrion.ini", "Quarrion.ini.lock"}));
+}
+
+// Reading makes no file anywhere: the text is parsed in memory, so a kill
+// during the read leaves no copy of the player's data behind.
+TEST_F(IniStoreTest, ReadingCopiesTheTextNowhere) {
+    Write(file, "[Players]\nName%201=Zo\\xeb\n[Settings]\nColumns=14\n");
+    QTemporaryDir temporary;
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporary.path().toUtf8());
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    for (const QString& folder : {temporary.path(), dir.filePath("Quarrion"), QDir::tempPath()}) {
+        ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(folder).constData(), IN_CREATE), 0);
+    }
+    std::optional<QString> columns;
+    for (int run = 0; run < 3; ++run) columns = IniSettingsStore(file).Get("Settings", "Columns");
+    char events[4096];
+    const ssize_t n = ::read(watch, events, sizeof events);
+    ::close(watch);
+    qputenv("TMPDIR", oldTemporary);
+    EXPECT_EQ(columns, std::optional<QString>("14"));
+    EXPECT_LT(n, 0) << "a file was made while the settings were read";
+}
+
+// The text read is the text on disk now, even when a file of the same size
+// and time was read before.
+TEST_F(IniStoreTest, EveryReadSeesTheFileAsItIsNow) {
+    for (const char* columns : {"11", "12", "13"}) {
+        Write(file, QByteArray("[Settings]\nColumns=") + columns + "\n");
+        EXPECT_EQ(IniSettingsStore(file).Get("Settings", "Columns"), std::optional<QString>(columns));
+    }
+}
+
+TEST_F(IniStoreTest, AFileOverTheCapIsDamagedLeftAloneAndToldOnce) {
+    struct Case {
+        const char* what;
+        qint64 size;
+        bool read;
+    } cases[] = {
+        {"exactly the cap", IniSettingsStore::MaxFileSize, true},
+        {"a byte more", IniSettingsStore::MaxFileSize + 1, false},
+        {"three gigabytes", qint64{3} << 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A real table first, then the file made that long (sparse: no disk
+        // space is used).
+        const QByteArray table = "[High Scores]\nCount=1\nName%201=Ann\n";
+        Write(file, table);
+        ASSERT_EQ(::truncate(QFile::encodeName(file).constData(), c.size), 0);
+        const QFileInfo before(file);
+        Problems problems;
+        IniSettingsStore store(file);
+        store.SetProblemListener(problems.listener());
+        EXPECT_EQ(store.Get("High Scores", "Count"), c.read ? std::optional<QString>("1") : std::nullopt);
+        EXPECT_EQ(store.Save("Settings", "Sound", "False"), c.read);
+        store.Save("Settings", "Sound", "True");
+        const QFileInfo after(file);
+        if (c.read) {
+            EXPECT_TRUE(problems.heard.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(problems.heard.size(), 1);
+        EXPECT_TRUE(problems.heard[0].contains(file)) << problems.heard[0].toStdString();
+        EXPECT_TRUE(problems.heard[0].contains("larger than 1 MB"));
+        EXPECT_EQ(after.size(), c.size);
+        EXPECT_EQ(after.lastModified(), before.lastModified());
+        QFile start(file);
+        ASSERT_TRUE(start.open(QIODevice::ReadOnly));
+        EXPECT_EQ(start.read(table.size()), table);
+    }
+}
+
+TEST_F(IniStoreTest, AStoreThatCannotWriteSaysSoOnceNamingTheFile) {
+    // The settings folder's place is taken by a file: nothing can be saved.
+    const QString blocked = dir.filePath("blocked/Quarrion.ini");
+    Write(dir.filePath("blocked"), "not a folder");
+    IniSettingsStore store(blocked);
+    Problems problems;
+    store.SetProblemListener(problems.listener());
+    EXPECT_TRUE(problems.heard.isEmpty()) << "nothing is wrong before a write";
+    EXPECT_FALSE(store.Save("Settings", "Sound", "False"));
+    EXPECT_FALSE(store.Save("Settings", "Speed", "2"));
+    ASSERT_EQ(problems.heard.size(), 1);
+    EXPECT_TRUE(problems.heard[0].contains(blocked));
+    EXPECT_EQ(store.Get("Settings", "Speed"), std::optional<QString>("2")) << "the game goes on with its values";
+
+    // A settings file that is no file is told at once, even to a listener
+    // that comes later.
+    MakePipe(file);
+    IniSettingsStore pipe(file);
+    Problems later;
+    pipe.SetProblemListener(later.listener());
+    ASSERT_EQ(later.heard.size(), 1);
+    EXPECT_TRUE(later.heard[0].contains(file));
+    EXPECT_FALSE(pipe.Save("Settings", "Sound", "False"));
+    EXPECT_EQ(later.heard.size(), 1);
+}
+
+// A disk that takes no more bytes: either a real small file system filled
+// to its last byte (tests/platform/small_fs_test.sh mounts a 64 KB one and
+// names it in QUARRION_SMALL_FS), or, anywhere, a limit on file sizes that
+// makes every write past it fail the same way.
+class RefusingDisk {
+public:
+    RefusingDisk() : mount_(qEnvironmentVariable("QUARRION_SMALL_FS")) {
+        if (mount_.isEmpty()) {
+            EXPECT_TRUE(temporary_.isValid());
+            folder_ = temporary_.path();
+        } else {
+            folder_ = mount_;
+        }
+    }
+    ~RefusingDisk() { Allow(); }
+    QString folder() const { return folder_; }
+    bool realFileSystem() const { return !mount_.isEmpty(); }
+
+    void Refuse() {
+        if (realFileSystem()) {
+            QFile fill(filler());
+            ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(512, 'f');
+            while (fill.write(block) == block.size()) {}
+            while (fill.write("f", 1) == 1) {}
+            return;
+        }
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_), 0);
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+        rlimit limited = old_;
+        limited.rlim_cur = 64;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        limited_ = true;
+    }
+    void Allow() {
+        if (realFileSystem()) QFile::remove(filler());
+        if (limited_) ::setrlimit(RLIMIT_FSIZE, &old_);
+        limited_ = false;
+    }
+
+private:
+    QString filler() const { return folder_ + "/filler"; }
+    QString mount_;
+    QTemporaryDir temporary_;
+    QString folder_;
+    rlimit old_{};
+    bool limited_ = false;
+};
+
+TEST(IniStoreFullDisk, AFullDiskLeavesTheFileWholeAndTheChangeIsWrittenLater) {
+    RefusingDisk disk;
+    SCOPED_TRACE(disk.realFileSystem() ? "a full file system" : "a limit on file sizes");
+    const QString file = disk.folder() + "/Quarrion/Quarrion.ini";
+    {
+        IniSettingsStore store(file);
+        const SettingsBatch batch(store);
+        store.Save("High Scores", "Count", "7");
+        for (int i = 1; i <= 7; ++i) {
+            store.Save("High Scores", QString("Name %1").arg(i), QString("Player number %1").arg(i));
+            store.Save("High Scores", QString("Quote %1").arg(i), QString(70, QChar('a' + i)));
+            store.Save("High Scores", QString("Score %1").arg(i), QString::number(1000 - i));
+        }
+        store.Save("Settings", "Sound", "True");
+    }
+    const QByteArray seeded = Bytes(file);
+    ASSERT_TRUE(seeded.contains("Count=7"));
+
+    disk.Refuse();
+    IniSettingsStore store(file);
+    Problems problems;
+    store.SetProblemListener(problems.listener());
+    EXPECT_FALSE(store.Save("Settings", "Sound", "False"));  // F7
+    EXPECT_FALSE(store.Save("Settings", "Speed", "3"));
+    EXPECT_EQ(Bytes(file), seeded) << "the old file stays whole";
+    ASSERT_EQ(problems.heard.size(), 1);
+    EXPECT_TRUE(problems.heard[0].contains(file)) << problems.heard[0].toStdString();
+    QStringList left = QDir(disk.folder() + "/Quarrion").entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"Quarrion.ini", "Quarrion.ini.lock"})) << "no half-written copy is left";
+
+    // With room again, the next write (here the one at exit, which changes
+    // nothing of its own) carries every change that was not saved.
+    disk.Allow();
+    {
+        const SettingsBatch atExit(store);
+        store.Save("Settings", "Speed", "3");
+    }
+    const QByteArray now = Bytes(file);
+    EXPECT_TRUE(now.contains("Sound=False"));
+    EXPECT_TRUE(now.contains("Speed=3"));
+    EXPECT_TRUE(now.contains("Count=7"));
+    EXPECT_EQ(IniSettingsStore(file).Get("High Scores", "Quote 7"), std::optional<QString>(QString(70, QChar('h'))));
+    EXPECT_EQ(problems.heard.size(), 1);
 }
 
 }  // namespace

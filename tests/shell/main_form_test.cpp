@@ -205,5 +205,57 @@ TEST_F(PlacementTest, ClosingWritesPlayTimeAndPlacementOnce) {
     EXPECT_EQ(counting.memory.values.value({"General", "Play Seconds"}), "0");
 }
 
+// A store whose saves fail once `failing` is set, and which then tells its
+// listener once, as the real store does on a full disk.
+class FailingStore final : public SettingsStore {
+public:
+    std::optional<QString> Get(const QString& section, const QString& key) override { return memory.Get(section, key); }
+    bool Save(const QString& section, const QString& key, const QString& value) override {
+        memory.Save(section, key, value);
+        return Saved();
+    }
+    bool DeleteKey(const QString& section, const QString& key) override {
+        memory.DeleteKey(section, key);
+        return Saved();
+    }
+    bool DeleteSection(const QString& section) override {
+        memory.DeleteSection(section);
+        return Saved();
+    }
+    void SetProblemListener(ProblemListener l) override { listener = std::move(l); }
+
+    MemoryStore memory;
+    ProblemListener listener;
+    bool failing = false;
+    bool told = false;
+
+private:
+    bool Saved() {
+        if (!failing) return true;
+        if (listener && !told) listener("Quarrion cannot save its settings in\n/x/Quarrion.ini");
+        told = true;
+        return false;
+    }
+};
+
+class StoreProblemTest : public GameWindowTest {};
+
+TEST_F(StoreProblemTest, AStoreThatCannotSaveIsToldToThePlayerAfterTheCommand) {
+    FailingStore failing;
+    failing.memory.values = store.values;
+    OpenWindow(true, &failing);
+    failing.failing = true;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F7);  // sound off: the store fails
+    EXPECT_FALSE(session().options.SoundOn) << "the game goes on with the new value";
+    EXPECT_TRUE(prompts.shown.isEmpty()) << "not in the middle of the command";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.shown.isEmpty(); }, 2000));
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "Quarrion cannot save its settings in\n/x/Quarrion.ini");
+    EXPECT_EQ(prompts.shown[0].title, "Quarrion");
+    EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
+    form.reset();
+    EXPECT_FALSE(failing.listener) << "the window stops listening when it goes";
+}
+
 }  // namespace
 }  // namespace quarrion::test

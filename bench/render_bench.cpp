@@ -81,7 +81,9 @@ void BM_MovePieceWithRedraw(benchmark::State& state) {
     b.PieceY = 2;
     int direction = 1;
     for (auto _ : state) {
-        if (!b.MovePiece(direction, 0, true, 1)) direction = -direction;
+        const PieceChange moved = b.MovePiece(direction, 0);
+        scene.renderer.DrawPieceChange(1, moved);
+        if (!moved) direction = -direction;
         benchmark::ClobberMemory();
     }
 }

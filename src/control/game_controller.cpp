@@ -97,7 +97,7 @@ void GameController::StartLevel(int playerNum, int level) {
     BuildLevel(s_, fx_.obstacles, playerNum);
     b.NextPiece();
     b.GeneratePiece();
-    b.PreviewPiece(playerNum, true);
+    fx_.screen.PreviewPiece(playerNum, true);
     fx_.screen.RedrawScreen();
 }
 
@@ -119,7 +119,9 @@ void GameController::Tick() {
         int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
         if (b.BestRotation != 0 && b.PieceY >= 0) {
             const int direction = b.BestRotation > 0 ? 1 : -1;
-            if (b.RotatePiece(direction, true, p)) {
+            const PieceChange turned = b.RotatePiece(direction);
+            fx_.screen.DrawPieceChange(p, turned);
+            if (turned) {
                 b.BestRotation -= direction;
             } else {
                 b.BestRotation = 0;
@@ -129,17 +131,23 @@ void GameController::Tick() {
             if (IsDemo(s_.players.PlayerLevel[static_cast<std::size_t>(p)]) && dropMode == 0 && b.PieceY >= 0) {
                 if (b.PieceX == b.BestPieceX) {
                     dropMode = -1;
-                } else if (b.MovePiece(b.BestPieceX > b.PieceX ? 1 : -1, 0, true, p)) {
-                    redraw = true;
+                } else {
+                    const PieceChange moved = b.MovePiece(b.BestPieceX > b.PieceX ? 1 : -1, 0);
+                    fx_.screen.DrawPieceChange(p, moved);
+                    if (moved) redraw = true;
                 }
             }
             if ((dropMode != 0 || TickCounter == 0) && !b.GameOver) {
-                if (b.MovePiece(0, dropMode != 0 ? 3 : 1, true, p)) {
+                const PieceChange fell = b.MovePiece(0, dropMode != 0 ? 3 : 1);
+                fx_.screen.DrawPieceChange(p, fell);
+                if (fell) {
                     if (dropMode > 0) --dropMode;
                 } else {
                     dropMode = 0;
                     PieceFixedThisTick = true;
-                    Land(p, b.FixPiece(p), redraw);
+                    const FixResult fixed = b.FixPiece();
+                    fx_.screen.DrawFixedPiece(p, fixed);
+                    Land(p, fixed.rowsRemoved, redraw);
                 }
                 redraw = true;
             }
@@ -161,7 +169,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
             score = 0;
             lines = 0;
             b.ClearData();
-            b.Draw(p);
+            fx_.screen.DrawWell(p);
         }
     } else {
         int newLevel = 0;
@@ -186,12 +194,12 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
             if (n > 0) PlaySoundFile(QStringLiteral("Line.wav"));
             b.NextPiece();
             b.GeneratePiece();
-            b.PreviewPiece(p, true);
+            fx_.screen.PreviewPiece(p, true);
             if (IsDemo(level)) ChooseComputerMove(s_, p);
         }
     }
     if (b.GameOver) {
-        b.Draw(p);
+        fx_.screen.DrawWell(p);
         const int other = OtherPlayer(p);
         if (s_.players.PlayerCount == 1 || s_.PlayerBoards[static_cast<std::size_t>(other)].GameOver) {
             if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
@@ -299,14 +307,14 @@ void GameController::PlayerControl(int playerNum, Control control) {
     case MoveLeft:
     case MoveRight:
         dropMode = 0;
-        b.MovePiece(control == MoveRight ? 1 : -1, 0, true, p);
+        fx_.screen.DrawPieceChange(p, b.MovePiece(control == MoveRight ? 1 : -1, 0));
         fx_.screen.Refresh();
         break;
     case RotateLeft:
     case RotateRight: {
         dropMode = 0;
         const bool clockwise = (control == RotateRight) != s_.options.UpsideDown;
-        b.RotatePiece(clockwise ? 1 : -1, true, p);
+        fx_.screen.DrawPieceChange(p, b.RotatePiece(clockwise ? 1 : -1));
         fx_.screen.Refresh();
         break;
     }
@@ -329,7 +337,7 @@ void GameController::DropWell(int p) {
     } else {
         b.PieceY = 1 - b.PieceHeight;
     }
-    b.Draw(p);
+    fx_.screen.DrawWell(p);
     fx_.screen.Refresh();
 }
 
@@ -342,7 +350,7 @@ void GameController::TransmuteBlocks(int playerNum, bool toFixed) {
         if (!toFixed && code > 252) c = static_cast<char>(code - 252);
     }
     b.ScreenData = cells;
-    b.Draw(playerNum);
+    fx_.screen.DrawWell(playerNum);
     fx_.screen.Refresh();
 }
 

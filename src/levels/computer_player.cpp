@@ -41,7 +41,7 @@ void Search(Session& session, int playerNum, Visit&& visit) {
         if (t > 0) {
             scratch.PieceX = (cols - scratch.PieceWidth) / 2;
             scratch.PieceY = -4;
-            if (!scratch.RotatePiece(1, false, 1)) break;
+            if (!scratch.RotatePiece(1)) break;
             const float ratio = static_cast<float>(scratch.PieceWidth) / static_cast<float>(scratch.PieceHeight);
             if (scratch.PieceData == firstData && ratio == firstRatio) break;
         }

@@ -20,6 +20,16 @@ std::string RepeatString(const std::string& text, int count) {
     return result;
 }
 
+CellBox CellBox::United(const CellBox& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    return {std::min(x1, other.x1), std::min(y1, other.y1), std::max(x2, other.x2), std::max(y2, other.y2)};
+}
+
+CellBox CellBox::ClippedTo(int cols, int rows) const {
+    return {std::max(x1, 0), std::max(y1, 0), std::min(x2, cols - 1), std::min(y2, rows - 1)};
+}
+
 void GameData::ClearData() {
     const auto& o = session_->options;
     ScreenData = RepeatString(std::string(1, '\0'), o.BoardCols * o.BoardRows);
@@ -121,8 +131,9 @@ float GameData::PercentBlocks() const {
     return static_cast<float>(BlockCount()) / static_cast<float>(cells);
 }
 
-bool GameData::MovePiece(int moveX, int moveY, bool redrawArea, int playerNum) {
-    if (moveX == 0 && moveY == 0) return true;
+PieceChange GameData::MovePiece(int moveX, int moveY) {
+    if (moveX == 0 && moveY == 0) return {true, {}, {}};
+    const CellBox before = PieceBox();
     PieceX += moveX;
     const int steps = moveY != 0 ? moveY : 1;
     for (int step = 1; step <= steps; ++step) {
@@ -130,37 +141,14 @@ bool GameData::MovePiece(int moveX, int moveY, bool redrawArea, int playerNum) {
         if (PiecePositionValid()) continue;
         PieceX -= moveX;
         if (moveY != 0) --PieceY;
-        if (step - 1 == 0) return false;
-        moveY = step - 1;
+        if (step - 1 == 0) return {};
         break;
     }
-    if (!redrawArea) return true;
-
-    const Options& o = session_->options;
-    int x1 = std::min<int>(PieceX, PieceX - moveX);
-    int x2 = std::max<int>(PieceX, PieceX - moveX) + PieceWidth - 1;
-    int y1, y2;
-    if (moveY < 1) {
-        y1 = PieceY;
-        y2 = PieceY + PieceHeight - moveY - 1;
-    } else {
-        y1 = PieceY - moveY;
-        y2 = PieceY + PieceHeight - 1;
-    }
-    x2 = std::min(x2, o.BoardCols - 1);
-    y2 = std::min(y2, o.BoardRows - 1);
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    // A piece still wholly above the board leaves nothing on it to redraw.
-    if (y2 >= y1 && x2 >= x1) {
-        session_->painter().DrawBoardArea(CombinedData(), o.BoardCols, x1, y1, x2, y2, playerNum, true);
-    }
-    return true;
+    return {true, before, PieceBox()};
 }
 
-bool GameData::RotatePiece(int rotateDirection, bool redrawArea, int playerNum) {
+PieceChange GameData::RotatePiece(int rotateDirection) {
     const int w = PieceWidth, h = PieceHeight;
-    const int oldX = PieceX, oldY = PieceY;
     std::string turned(static_cast<std::size_t>(w * h), '\0');
     for (int r = 0; r < w; ++r) {
         for (int c = 0; c < h; ++c) {
@@ -168,8 +156,9 @@ bool GameData::RotatePiece(int rotateDirection, bool redrawArea, int playerNum) 
             turned[static_cast<std::size_t>(c + r * h)] = PieceData[static_cast<std::size_t>(from)];
         }
     }
-    if (turned == PieceData && w == h) return false;
+    if (turned == PieceData && w == h) return {};
 
+    const CellBox before = PieceBox();
     std::string oldData = std::move(PieceData);
     PieceData = std::move(turned);
     PieceWidth = h;
@@ -182,23 +171,12 @@ bool GameData::RotatePiece(int rotateDirection, bool redrawArea, int playerNum) 
         PieceHeight = h;
         PieceX -= (w - h) / 2;
         PieceY -= (h - w) / 2;
-        return false;
+        return {};
     }
-
-    if (redrawArea) {
-        const Options& o = session_->options;
-        const int x1 = std::max<int>(std::min<int>(PieceX, oldX), 0);
-        const int x2 = std::min(std::max(oldX + w, PieceX + PieceWidth) - 1, o.BoardCols - 1);
-        const int y1 = std::max<int>(std::min<int>(PieceY, oldY), 0);
-        const int y2 = std::min(std::max(oldY + h, PieceY + PieceHeight) - 1, o.BoardRows - 1);
-        if (y2 >= y1 && x2 >= x1) {
-            session_->painter().DrawBoardArea(CombinedData(), o.BoardCols, x1, y1, x2, y2, playerNum, true);
-        }
-    }
-    return true;
+    return {true, before, PieceBox()};
 }
 
-int GameData::FixPiece(int playerNum) {
+FixResult GameData::FixPiece() {
     const Options& o = session_->options;
     const int cols = o.BoardCols, rows = o.BoardRows;
     ScreenData = CombinedData();
@@ -206,8 +184,7 @@ int GameData::FixPiece(int playerNum) {
     auto cell = [&](int col, int row) -> char& { return ScreenData[static_cast<std::size_t>(col + row * cols)]; };
     auto code = [&](int col, int row) { return static_cast<uint8_t>(cell(col, row)); };
 
-    int cleared = 0;
-    int lastCleared = 0;
+    FixResult result;
     int row = 0;
     while (row <= rows - 1) {
         bool full = true;
@@ -232,41 +209,18 @@ int GameData::FixPiece(int playerNum) {
                 below = above;
             }
         }
-        ++cleared;
-        lastCleared = row;
+        ++result.rowsRemoved;
+        result.lastRemovedRow = row;
         row = 0;
     }
 
-    if (cleared > 0) {
-        session_->painter().DrawBoardArea(ScreenData, cols, 0, 0, cols - 1, lastCleared, playerNum, true);
-    }
     for (int col = 0; col < cols; ++col) {
         if (code(col, 0) != 0) {
             GameOver = true;
-            DrawGameOver(playerNum);
             break;
         }
     }
-    return cleared;
-}
-
-void GameData::Draw(int playerNum) {
-    if (GameComplete) {
-        DrawGameComplete(playerNum);
-        return;
-    }
-    const Options& o = session_->options;
-    session_->painter().DrawBoardArea(CombinedData(), o.BoardCols, 0, 0, o.BoardCols - 1, o.BoardRows - 1,
-                                      playerNum, true);
-    if (GameOver) DrawGameOver(playerNum);
-}
-
-void GameData::DrawGameComplete(int playerNum) { session_->painter().DrawGameComplete(playerNum); }
-
-void GameData::DrawGameOver(int playerNum) { session_->painter().DrawGameOver(playerNum); }
-
-void GameData::PreviewPiece(int playerNum, bool eraseBackground) {
-    session_->painter().PreviewPiece(nextPieceData_, nextPieceWidth_, nextPieceHeight_, playerNum, eraseBackground);
+    return result;
 }
 
 void GameData::FromPlayer(const GameData& from) {

@@ -28,6 +28,35 @@ inline uint8_t CellCode(const std::string& cells, std::size_t index) {
 // Text repeated count times, built by doubling.
 std::string RepeatString(const std::string& text, int count);
 
+// A rectangle of cells, both corners included. A piece's box may reach
+// outside the well: above it while the piece comes in.
+struct CellBox {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+
+    bool Empty() const { return x2 < x1 || y2 < y1; }
+    CellBox United(const CellBox& other) const;
+    // The part of the box that lies on a board of cols x rows.
+    CellBox ClippedTo(int cols, int rows) const;
+    bool operator==(const CellBox&) const = default;
+};
+
+// What a move or a turn of the falling piece did: refused, with nothing
+// changed, or done, with the piece's box before and after (both empty for
+// a move of no distance).
+struct PieceChange {
+    bool changed = false;
+    CellBox before, after;
+
+    explicit operator bool() const { return changed; }
+};
+
+// What fixing a piece did to the board: how many rows were removed, and
+// the row of the last removal (the rows above it may all have moved).
+struct FixResult {
+    int rowsRemoved = 0;
+    int lastRemovedRow = -1;
+};
+
 class GameData {
 public:
     explicit GameData(Session* session = nullptr) : session_(session) {}
@@ -51,14 +80,17 @@ public:
     void GeneratePiece();
     void NextPiece();
     bool PiecePositionValid() const;
-    bool RotatePiece(int rotateDirection, bool redrawArea, int playerNum);
+    // Turns the piece a quarter clockwise (+1) or anticlockwise (-1).
+    PieceChange RotatePiece(int rotateDirection);
     std::string CombinedData() const;
-    void PreviewPiece(int playerNum, bool eraseBackground);
-    bool MovePiece(int moveX, int moveY, bool redrawArea, int playerNum);
-    int FixPiece(int playerNum);
-    void Draw(int playerNum);
-    void DrawGameComplete(int playerNum);
-    void DrawGameOver(int playerNum);
+    // Moves the piece sideways by moveX, or down by up to moveY rows: as
+    // far as it can go, refused when it cannot move at all.
+    PieceChange MovePiece(int moveX, int moveY);
+    // Writes the piece into the board, removes full rows and ends the game
+    // when a cell of the top row is taken.
+    FixResult FixPiece();
+    // The cells the piece covers now.
+    CellBox PieceBox() const { return {PieceX, PieceY, PieceX + PieceWidth - 1, PieceY + PieceHeight - 1}; }
     // The share of the well's cells that hold ordinary blocks (codes 1 to 8).
     float PercentBlocks() const;
     // How many cells hold ordinary blocks, for results that must be exact.

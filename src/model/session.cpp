@@ -6,7 +6,7 @@
 namespace quarrion {
 
 Session::Session(uint64_t seed)
-    : ownRandom_(std::make_unique<SeededRandom>(seed)), painter_(&nullPainter_), random_(ownRandom_.get()) {
+    : ownRandom_(std::make_unique<SeededRandom>(seed)), random_(ownRandom_.get()) {
     for (GameData& board : PlayerBoards) board.attach(this);
 }
 

@@ -106,31 +106,10 @@ struct HighScoreTable {
     const HighScoreEntry& Entry(int i) const { return entries.at(static_cast<std::size_t>(i - 1)); }
 };
 
-// Receives the drawing requests of the game model. The renderer implements
-// it; tests replace it with a recorder. The default draws nothing.
-class BoardPainter {
-public:
-    virtual ~BoardPainter() = default;
-    virtual void DrawBoardArea(const std::string& boardData, int cols, int x1, int y1, int x2, int y2,
-                               int playerNum, bool eraseBackground) = 0;
-    virtual void DrawGameOver(int playerNum) = 0;
-    virtual void DrawGameComplete(int playerNum) = 0;
-    virtual void PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
-                              bool eraseBackground) = 0;
-};
-
-class NullPainter final : public BoardPainter {
-public:
-    void DrawBoardArea(const std::string&, int, int, int, int, int, int, bool) override {}
-    void DrawGameOver(int) override {}
-    void DrawGameComplete(int) override {}
-    void PreviewPiece(const std::string&, int, int, int, bool) override {}
-};
-
 class Session {
 public:
-    // A session draws nothing and takes its random numbers from a generator
-    // seeded with `seed` until told otherwise.
+    // A session takes its random numbers from a generator seeded with
+    // `seed` until told otherwise.
     explicit Session(uint64_t seed = 1);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -147,16 +126,12 @@ public:
 
     PerPlayer<GameData> PlayerBoards;
 
-    BoardPainter& painter() { return *painter_; }
     RandomSource& random() { return *random_; }
-    // Neither is owned; both must outlive their use by this session.
-    void setPainter(BoardPainter* painter) { painter_ = painter ? painter : &nullPainter_; }
+    // Not owned; it must outlive its use by this session.
     void setRandom(RandomSource* random) { random_ = random ? random : ownRandom_.get(); }
 
 private:
-    NullPainter nullPainter_;
     std::unique_ptr<RandomSource> ownRandom_;
-    BoardPainter* painter_;
     RandomSource* random_;
 };
 

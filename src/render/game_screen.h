@@ -5,6 +5,8 @@
 // tests of the controller replace it with a recorder.
 #pragma once
 
+#include "model/game_data.h"
+
 namespace quarrion {
 
 class GameScreen {
@@ -18,6 +20,18 @@ public:
     // layout).
     virtual void RedrawScreen() = 0;
     virtual void DrawStatusPanel(int playerNum, bool eraseBackground) = 0;
+
+    // What the rules changed on a player's board, shown: a move or turn of
+    // the falling piece, and a piece fixed (rows removed, the game over
+    // picture of a filled well).
+    virtual void DrawPieceChange(int playerNum, const PieceChange& change) = 0;
+    virtual void DrawFixedPiece(int playerNum, const FixResult& fixed) = 0;
+    // The whole well as the game stands: the completion picture of a
+    // completed game, else every cell, with the game over picture of a
+    // game that has ended.
+    virtual void DrawWell(int playerNum) = 0;
+    // The next piece in the panel.
+    virtual void PreviewPiece(int playerNum, bool eraseBackground) = 0;
     // Draws the comparison strip of a two-player game; unless forced, only
     // when the score share has changed since the last time.
     virtual void DrawScoreComparison(bool forceRedraw) = 0;

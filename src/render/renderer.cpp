@@ -37,7 +37,6 @@ Renderer::Renderer(Session& session, Prompts& prompts, ProgramExit& programExit)
         atlas.fill(Black);
     }
     SetAtlas(atlas);
-    session_.setPainter(this);
 }
 
 void Renderer::SetAtlas(const QImage& atlas) {
@@ -46,9 +45,7 @@ void Renderer::SetAtlas(const QImage& atlas) {
     titleScreenData_ = ReadTitleScreenData(store_);
 }
 
-Renderer::~Renderer() {
-    if (&session_.painter() == this) session_.setPainter(nullptr);
-}
+Renderer::~Renderer() = default;
 
 void Renderer::Resize(int w, int h) {
     w_ = w;
@@ -114,6 +111,44 @@ void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int
         }
     }
     MarkDirty(area);
+}
+
+void Renderer::DrawPieceChange(int playerNum, const PieceChange& change) {
+    if (!change || !ValidPlayer(playerNum)) return;
+    const Options& o = session_.options;
+    // The piece's old and new place together; a piece still wholly above
+    // the well leaves nothing on it to draw.
+    const CellBox area = change.before.United(change.after).ClippedTo(o.BoardCols, o.BoardRows);
+    if (area.Empty()) return;
+    DrawBoardArea(session_.PlayerBoards[Slot(playerNum)].CombinedData(), o.BoardCols, area.x1, area.y1, area.x2,
+                  area.y2, playerNum, true);
+}
+
+void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
+    if (!ValidPlayer(playerNum)) return;
+    const GameData& board = session_.PlayerBoards[Slot(playerNum)];
+    const int cols = session_.options.BoardCols;
+    // The fixed piece was drawn while it fell; only removed rows change more.
+    if (fixed.rowsRemoved > 0) DrawBoardArea(board.ScreenData, cols, 0, 0, cols - 1, fixed.lastRemovedRow, playerNum, true);
+    if (board.GameOver) DrawGameOver(playerNum);
+}
+
+void Renderer::DrawWell(int playerNum) {
+    if (!ValidPlayer(playerNum)) return;
+    const GameData& board = session_.PlayerBoards[Slot(playerNum)];
+    if (board.GameComplete) {
+        DrawGameComplete(playerNum);
+        return;
+    }
+    const Options& o = session_.options;
+    DrawBoardArea(board.CombinedData(), o.BoardCols, 0, 0, o.BoardCols - 1, o.BoardRows - 1, playerNum, true);
+    if (board.GameOver) DrawGameOver(playerNum);
+}
+
+void Renderer::PreviewPiece(int playerNum, bool eraseBackground) {
+    if (!ValidPlayer(playerNum)) return;
+    const GameData& board = session_.PlayerBoards[Slot(playerNum)];
+    PreviewPiece(board.NextPieceData(), board.NextPieceWidth(), board.NextPieceHeight(), playerNum, eraseBackground);
 }
 
 void Renderer::PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
@@ -230,7 +265,7 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     } else {
         DrawText(window_, {left, top + PanelNextPieceTop, l.PanelWidth, PanelRowHeight}, QStringLiteral("Next Piece"),
                  Yellow, GameFont(false), TextLayout::SingleLine);
-        PreviewPiece(board.NextPieceData(), board.NextPieceWidth(), board.NextPieceHeight(), p, false);
+        PreviewPiece(p, false);
     }
     // The completion picture of a narrow well lies over the panel's edge,
     // as a full redraw shows it: panel first, then the picture.
@@ -396,7 +431,7 @@ void Renderer::RedrawScreen() {
         Guarded([&] {
             for (int p = 1; p <= playerCount; ++p) {
                 DrawStatusPanel(p, false);
-                session_.PlayerBoards[Slot(p)].Draw(p);
+                DrawWell(p);
             }
         });
         Guarded([&] { DrawScoreComparison(true); });

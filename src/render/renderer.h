@@ -23,10 +23,9 @@ namespace quarrion {
 class Prompts;
 class ProgramExit;
 
-class Renderer final : public BoardPainter, public GameScreen {
+class Renderer final : public GameScreen {
 public:
-    // Loads the atlas from the resource ":/atlas.png" and becomes the
-    // session's painter for as long as it lives.
+    // Loads the atlas from the resource ":/atlas.png".
     Renderer(Session& session, Prompts& prompts, ProgramExit& programExit);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -58,18 +57,23 @@ public:
 
     float LastScoreRatio() const { return lastScoreRatio_; }
 
-    // BoardPainter
+    // The cells x1..x2, y1..y2 of boardData (cols wide) in a player's well;
+    // player 1's for the title logo.
     void DrawBoardArea(const std::string& boardData, int cols, int x1, int y1, int x2, int y2, int playerNum,
-                       bool eraseBackground) override;
-    void DrawGameOver(int playerNum) override;
-    void DrawGameComplete(int playerNum) override;
-    void PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
-                      bool eraseBackground) override;
+                       bool eraseBackground);
+    void DrawGameOver(int playerNum);
+    void DrawGameComplete(int playerNum);
+    // A piece of the given shape as the panel's next piece.
+    void PreviewPiece(const std::string& pieceData, int width, int height, int playerNum, bool eraseBackground);
 
     // GameScreen
     void CalculateLayout() override;
     void RedrawScreen() override;
     void DrawStatusPanel(int playerNum, bool eraseBackground) override;
+    void DrawPieceChange(int playerNum, const PieceChange& change) override;
+    void DrawFixedPiece(int playerNum, const FixResult& fixed) override;
+    void DrawWell(int playerNum) override;
+    void PreviewPiece(int playerNum, bool eraseBackground) override;
     void DrawScoreComparison(bool forceRedraw) override;
     void Refresh() override;
     void StartParachute(int x, int y) override;

@@ -20,7 +20,6 @@
 #include "persist/io_functions.h"
 #include "platform/clock.h"
 #include "platform/sound_player.h"
-#include "recording_painter.h"
 #include "render/game_screen.h"
 #include "scripted_random.h"
 
@@ -32,6 +31,16 @@ public:
     void RedrawScreen() override { calls.push_back("redraw"); }
     void DrawStatusPanel(int p, bool erase) override {
         calls.push_back("panel " + std::to_string(p) + (erase ? " erase" : ""));
+    }
+    void DrawPieceChange(int p, const PieceChange& change) override {
+        if (change) calls.push_back("piece " + std::to_string(p));
+    }
+    void DrawFixedPiece(int p, const FixResult& fixed) override {
+        calls.push_back("fixed " + std::to_string(p) + " rows " + std::to_string(fixed.rowsRemoved));
+    }
+    void DrawWell(int p) override { calls.push_back("well " + std::to_string(p)); }
+    void PreviewPiece(int p, bool erase) override {
+        calls.push_back("preview " + std::to_string(p) + (erase ? " erase" : ""));
     }
     void DrawScoreComparison(bool force) override { calls.push_back(force ? "compare force" : "compare"); }
     void Refresh() override { ++refreshes; }
@@ -68,7 +77,6 @@ protected:
     ControlTest()
         : io(store),
           game(GameServices{session, screen, window, prompts, sound, clock, io, dialogs, AtlasObstacles()}) {
-        session.setPainter(&painter);
         session.setRandom(&random);
         SetDefaultKeys(session);
         session.options.Intelligence = 0;
@@ -91,7 +99,6 @@ protected:
     }
 
     Session session;
-    RecordingPainter painter;
     ScriptedRandom random{{0.0}};
     RecordingScreen screen;
     FakeWindow window;

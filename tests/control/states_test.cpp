@@ -128,9 +128,10 @@ TEST_F(States, StartLevelDropsThePreviewedPiece) {
     EXPECT_EQ(session.players.PlayerLevel[1], 5);
     EXPECT_EQ(Board().PieceData, BoardFromRows({"1111"}));  // not the square
     EXPECT_EQ(Board().NextPieceData(), BoardFromRows({".77", "77."}));
+    // The new next piece in the panel, then the whole window again.
+    ASSERT_GE(screen.calls.size(), 2u);
+    EXPECT_EQ(screen.calls[screen.calls.size() - 2], "preview 1 erase");
     EXPECT_EQ(screen.calls.back(), "redraw");
-    ASSERT_FALSE(painter.calls.empty());
-    EXPECT_EQ(painter.calls.back().what, "preview");
 }
 
 }  // namespace

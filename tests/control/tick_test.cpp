@@ -32,7 +32,7 @@ protected:
     }
     void StandBarAt(int x, int y) {
         Place(Board(), 1, 4, -6);
-        ASSERT_TRUE(Board().RotatePiece(1, false, 1));
+        ASSERT_TRUE(Board().RotatePiece(1));
         Board().PieceX = x;
         Board().PieceY = y;
     }

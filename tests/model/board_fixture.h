@@ -9,17 +9,13 @@
 #include "board_setup.h"
 #include "model/board_text.h"
 #include "model/session.h"
-#include "recording_painter.h"
 #include "scripted_random.h"
 
 namespace quarrion::test {
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() {
-        session.setPainter(&painter);
-        session.setRandom(&random);
-    }
+    BoardTest() { session.setRandom(&random); }
 
     // Sets the size from the rows and the board's cells from their text.
     GameData& Board(const std::vector<std::string>& rows, int player = 1) {
@@ -33,7 +29,6 @@ protected:
     std::vector<std::string> RowsOf(const GameData& b) const { return BoardToRows(b.ScreenData, session.options.BoardCols); }
 
     Session session;
-    RecordingPainter painter;
     ScriptedRandom random;
 };
 

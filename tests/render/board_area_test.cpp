@@ -101,5 +101,57 @@ TEST_F(BoardAreaTest, TitleLogoIsNeverMirrored) {
         << "logo row 0 at the top, in Powder colour 1";
 }
 
+// The renderer decides what a change of the rules shows: the piece's old
+// and new place together, only the part on the board, nothing for a
+// refused move or a piece still above the well.
+TEST_F(BoardAreaTest, APieceChangeRedrawsBothPlacesOnTheBoard) {
+    Board(1).ScreenData = Empty();
+    Board(1).PieceData = std::string(4, '\x02');
+    Board(1).PieceWidth = Board(1).PieceHeight = 2;
+    const auto areaOf = [&](int x1, int y1, int x2, int y2) {
+        const QPoint o = CellOrigin(x1, y1);
+        return QRegion(o.x(), o.y(), (x2 - x1 + 1) * 50, (y2 - y1 + 1) * 50);
+    };
+    const struct {
+        const char* what;
+        PieceChange change;
+        QRegion drawn;
+    } cases[] = {
+        {"a fall of two rows", {true, {3, 4, 4, 5}, {3, 6, 4, 7}}, areaOf(3, 4, 4, 7)},
+        {"a step left at the wall", {true, {1, 2, 2, 3}, {0, 2, 1, 3}}, areaOf(0, 2, 2, 3)},
+        {"coming in from above", {true, {5, -2, 6, -1}, {5, -1, 6, 0}}, areaOf(5, 0, 6, 0)},
+        {"still above the well", {true, {5, -3, 6, -2}, {5, -2, 6, -1}}, QRegion()},
+        {"refused", {}, QRegion()},
+        {"no distance", {true, {}, {}}, QRegion()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer.Refresh();
+        renderer.DrawPieceChange(1, c.change);
+        EXPECT_EQ(renderer.dirtyRegion(), c.drawn);
+    }
+    Board(1).PieceX = 3;
+    Board(1).PieceY = 6;
+    renderer.DrawPieceChange(1, {true, {3, 4, 4, 5}, {3, 6, 4, 7}});
+    EXPECT_TRUE(ShowsBack(areaOf(3, 4, 4, 5).boundingRect())) << "the old place is erased";
+    EXPECT_FALSE(ShowsBack(areaOf(3, 6, 3, 6).boundingRect())) << "the piece shows in its new place";
+}
+
+TEST_F(BoardAreaTest, AFixedPieceRedrawsTheRowsDownToTheLastRemovalAndTheEndPicture) {
+    Board(1).ScreenData = Empty();
+    renderer.Refresh();
+    renderer.DrawFixedPiece(1, {});
+    EXPECT_TRUE(renderer.dirtyRegion().isEmpty()) << "a piece that removed nothing was drawn as it fell";
+    renderer.DrawFixedPiece(1, {2, 6});
+    const QPoint o = CellOrigin(0, 0);
+    EXPECT_EQ(renderer.dirtyRegion(), QRegion(o.x(), o.y(), 500, 7 * 50));
+    renderer.Refresh();
+    Board(1).GameOver = true;
+    renderer.DrawFixedPiece(1, {});
+    const QRect well(layout().WellLeft[1], layout().WellTop, layout().WellWidth, layout().WellHeight);
+    ASSERT_FALSE(renderer.dirtyRegion().isEmpty());
+    EXPECT_TRUE(well.contains(renderer.dirtyRegion().boundingRect())) << "the game over picture, inside the well";
+}
+
 }  // namespace
 }  // namespace quarrion::test

@@ -214,7 +214,7 @@ TEST_F(PanelTest, CompletionOverhangSurvivesThePanelRedrawThatFollows) {
         ASSERT_EQ(layout().WellWidth, 100);
         // What the tick does when the last level is completed.
         Board(finisher).GameOver = Board(finisher).GameComplete = true;
-        Board(finisher).Draw(finisher);
+        renderer.DrawWell(finisher);
         renderer.DrawStatusPanel(finisher, true);
         renderer.DrawScoreComparison(false);
         const QImage firstFrame = renderer.windowImage().copy();

@@ -32,6 +32,10 @@ public:
     void CalculateLayout() override {}
     void RedrawScreen() override {}
     void DrawStatusPanel(int, bool) override {}
+    void DrawPieceChange(int, const PieceChange&) override {}
+    void DrawFixedPiece(int, const FixResult&) override {}
+    void DrawWell(int) override {}
+    void PreviewPiece(int, bool) override {}
     void DrawScoreComparison(bool) override {}
     void Refresh() override {}
     void StartParachute(int, int) override {}

@@ -34,8 +34,8 @@ void PlayCarelessly(Session& s, int p, int pieces) {
     for (int n = 0; n < pieces && !board.GameOver; ++n) {
         board.PieceX = static_cast<int>(s.random().Next() * (s.options.BoardCols - board.PieceWidth + 1));
         if (!board.PiecePositionValid()) continue;
-        for (int fall = 0; fall <= s.options.BoardRows + 4 && board.MovePiece(0, 1, false, p); ++fall) {}
-        board.FixPiece(p);
+        for (int fall = 0; fall <= s.options.BoardRows + 4 && board.MovePiece(0, 1); ++fall) {}
+        board.FixPiece();
         board.NextPiece();
         board.GeneratePiece();
     }

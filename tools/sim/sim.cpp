@@ -134,7 +134,7 @@ int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) 
             ChooseComputerMove(session, 1);
             bool entered = true;
             while (board.PieceY < 0) {
-                if (!board.MovePiece(0, 1, false, 1)) {
+                if (!board.MovePiece(0, 1)) {
                     entered = false;
                     break;
                 }
@@ -142,15 +142,15 @@ int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) 
             if (!entered) break;
             while (board.BestRotation != 0) {
                 const int direction = board.BestRotation > 0 ? 1 : -1;
-                if (!board.RotatePiece(direction, false, 1)) break;
+                if (!board.RotatePiece(direction)) break;
                 board.BestRotation -= direction;
             }
             while (board.PieceX != board.BestPieceX) {
-                if (!board.MovePiece(board.BestPieceX > board.PieceX ? 1 : -1, 0, false, 1)) break;
+                if (!board.MovePiece(board.BestPieceX > board.PieceX ? 1 : -1, 0)) break;
             }
-            while (board.MovePiece(0, 1, false, 1)) {
+            while (board.MovePiece(0, 1)) {
             }
-            const int n = board.FixPiece(1);
+            const int n = board.FixPiece().rowsRemoved;
             ++pieces;
             lines += n;
             score += n > 0 ? n * (3 * n + 9) : 2;

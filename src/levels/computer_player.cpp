@@ -21,16 +21,8 @@ void Search(Session& session, int playerNum, Visit&& visit) {
     GameData& board = session.PlayerBoards.at(static_cast<std::size_t>(playerNum));
     scratch.FromPlayer(board);
 
-    std::array<int, MaxBoardCols> columnTop{};
-    for (int c = 0; c < cols; ++c) {
-        columnTop[c] = rows;
-        for (int r = 0; r < rows; ++r) {
-            if (CellCode(scratch.ScreenData, static_cast<std::size_t>(c + r * cols)) != 0) {
-                columnTop[c] = r;
-                break;
-            }
-        }
-    }
+    // From row 0: the search places pieces on the board as it is.
+    std::array<int, MaxBoardCols> columnTop = ColumnTops(scratch.ScreenData, cols, rows, 0);
 
     const std::string firstData = scratch.PieceData;
     const float firstRatio = static_cast<float>(scratch.PieceWidth) / static_cast<float>(scratch.PieceHeight);

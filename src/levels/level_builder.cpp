@@ -18,7 +18,7 @@ namespace {
 void SetCell(GameData& data, const Session& session, int col, int row, int blockType) {
     const int cols = session.options.BoardCols;
     if (col < 0 || col >= cols || row < 0 || row >= session.options.BoardRows) return;
-    const auto at = static_cast<std::size_t>(col + row * cols);
+    const std::size_t at = CellIndex(col, row, cols);
     if (at < data.ScreenData.size()) data.ScreenData[at] = static_cast<char>(blockType);
 }
 

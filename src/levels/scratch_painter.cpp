@@ -23,7 +23,7 @@ ScratchPainter::ScratchPainter(int cols, int rows, const ObstaclePictures& pictu
 
 void ScratchPainter::Cell(int c, int r, uint8_t code) {
     if (c < 0 || r < 0 || c >= cols_ || r >= rows_) return;
-    cells_[static_cast<std::size_t>(c + r * cols_)] = static_cast<char>(code);
+    cells_[CellIndex(c, r, cols_)] = static_cast<char>(code);
 }
 
 void ScratchPainter::Line(int c1, int r1, int c2, int r2, uint8_t code) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/game_data.h"
+
 namespace quarrion {
 
 struct CellGrid {
@@ -19,7 +21,7 @@ struct CellGrid {
     // The code at (c, r); 0 outside the grid.
     uint8_t At(int c, int r) const {
         if (c < 0 || r < 0 || c >= cols || r >= rows) return 0;
-        return static_cast<uint8_t>(cells[static_cast<std::size_t>(c + r * cols)]);
+        return static_cast<uint8_t>(cells[CellIndex(c, r, cols)]);
     }
 };
 

@@ -20,6 +20,20 @@ std::string RepeatString(const std::string& text, int count) {
     return result;
 }
 
+std::array<int, MaxBoardCols> ColumnTops(const std::string& cells, int cols, int rows, int firstRow) {
+    std::array<int, MaxBoardCols> tops{};
+    for (int col = 0; col < cols && col < MaxBoardCols; ++col) {
+        tops[static_cast<std::size_t>(col)] = rows;
+        for (int row = firstRow; row < rows; ++row) {
+            if (CellAt(cells, col, row, cols) != 0) {
+                tops[static_cast<std::size_t>(col)] = row;
+                break;
+            }
+        }
+    }
+    return tops;
+}
+
 CellBox CellBox::United(const CellBox& other) const {
     if (Empty()) return other;
     if (other.Empty()) return *this;
@@ -86,13 +100,13 @@ bool GameData::PiecePositionValid() const {
     const bool clipping = !(o.NoClipping && !IsDemo(session_->players.PlayerLevel[1]));
     for (int i = 0; i < PieceHeight; ++i) {
         for (int j = 0; j < PieceWidth; ++j) {
-            if (CellCode(PieceData, static_cast<std::size_t>(j + i * PieceWidth)) == 0) continue;
+            if (CellAt(PieceData, j, i, PieceWidth) == 0) continue;
             const int x = PieceX + j;
             if (x >= o.BoardCols || x < 0) return false;
             const int y = PieceY + i;
             if (y >= o.BoardRows) return false;
             if (y < 0 || !clipping) continue;
-            if (CellCode(ScreenData, static_cast<std::size_t>(x + y * o.BoardCols)) != 0) return false;
+            if (CellAt(ScreenData, x, y, o.BoardCols) != 0) return false;
         }
     }
     return true;
@@ -106,8 +120,8 @@ std::string GameData::CombinedData() const {
         if (x < 0 || x >= o.BoardCols) continue;
         for (int i = 0; i < PieceHeight; ++i) {
             const int y = PieceY + i;
-            const uint8_t code = CellCode(PieceData, static_cast<std::size_t>(j + i * PieceWidth));
-            const auto at = static_cast<std::size_t>(x + y * o.BoardCols);
+            const uint8_t code = CellAt(PieceData, j, i, PieceWidth);
+            const std::size_t at = CellIndex(x, y, o.BoardCols);
             if (y >= 0 && y < o.BoardRows && code != 0 && at < result.size()) {
                 result[at] = static_cast<char>(code);
             }
@@ -153,7 +167,7 @@ PieceChange GameData::RotatePiece(int rotateDirection) {
     for (int r = 0; r < w; ++r) {
         for (int c = 0; c < h; ++c) {
             const int from = rotateDirection > 0 ? r + (h - 1 - c) * w : (w - 1 - r) + c * w;
-            turned[static_cast<std::size_t>(c + r * h)] = PieceData[static_cast<std::size_t>(from)];
+            turned[CellIndex(c, r, h)] = PieceData[static_cast<std::size_t>(from)];
         }
     }
     if (turned == PieceData && w == h) return {};
@@ -181,7 +195,7 @@ FixResult GameData::FixPiece() {
     const int cols = o.BoardCols, rows = o.BoardRows;
     ScreenData = CombinedData();
     ScreenData.resize(static_cast<std::size_t>(cols * rows), '\0');
-    auto cell = [&](int col, int row) -> char& { return ScreenData[static_cast<std::size_t>(col + row * cols)]; };
+    auto cell = [&](int col, int row) -> char& { return ScreenData[CellIndex(col, row, cols)]; };
     auto code = [&](int col, int row) { return static_cast<uint8_t>(cell(col, row)); };
 
     FixResult result;

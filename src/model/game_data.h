@@ -5,6 +5,7 @@
 // rules of movement, rotation, fixing and row removal.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,9 +22,19 @@ constexpr int MaxBoardCols = 20;
 constexpr int MinBoardRows = 16;
 constexpr int MaxBoardRows = 30;
 
-inline uint8_t CellCode(const std::string& cells, std::size_t index) {
+// Boards, pieces and pictures are strings of cell codes, row after row:
+// cell (col, row) of one cols cells wide is at CellIndex(col, row, cols).
+constexpr std::size_t CellIndex(int col, int row, int cols) { return static_cast<std::size_t>(col + row * cols); }
+
+// The code of cell (col, row); 0 past the end of the string.
+inline uint8_t CellAt(const std::string& cells, int col, int row, int cols) {
+    const std::size_t index = CellIndex(col, row, cols);
     return index < cells.size() ? static_cast<uint8_t>(cells[index]) : 0;
 }
+
+// For each column of a board, the row of its topmost block at firstRow or
+// below, or `rows` when there is none there.
+std::array<int, MaxBoardCols> ColumnTops(const std::string& cells, int cols, int rows, int firstRow);
 
 // Text repeated count times, built by doubling.
 std::string RepeatString(const std::string& text, int count);

@@ -67,15 +67,9 @@ const PieceShape& PieceTable(int piece) { return Pieces.at(static_cast<std::size
 SurfaceAnalysis AnalyseSurface(const std::string& screenData, int cols, int rows, int pieceCount,
                                int intelligence) {
     SurfaceAnalysis a;
-    for (int col = 0; col < cols; ++col) {
-        a.SurfaceRow[col] = rows;
-        for (int row = 1; row < rows; ++row) {
-            if (CellCode(screenData, static_cast<std::size_t>(col + row * cols)) != 0) {
-                a.SurfaceRow[col] = row;
-                break;
-            }
-        }
-    }
+    // Row 0 is left out: it is empty while a game goes on (a block there
+    // ends it), and the weights have always been worked out without it.
+    a.SurfaceRow = ColumnTops(screenData, cols, rows, 1);
 
     const auto& s = a.SurfaceRow;
     a.DeepWell = s[1] + 2 < s[0] || s[cols - 2] + 2 < s[cols - 1];

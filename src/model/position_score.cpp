@@ -15,12 +15,8 @@ int GameData::PiecePositionScore() const {
     const int w = PieceWidth, h = PieceHeight, x = PieceX, y = PieceY;
     if (y <= 0) return -1000000;
 
-    auto filled = [&](int col, int row) {
-        return CellCode(ScreenData, static_cast<std::size_t>(col + row * c)) != 0;
-    };
-    auto pieceCell = [&](int j, int i) {
-        return CellCode(PieceData, static_cast<std::size_t>(j + i * w)) != 0;
-    };
+    auto filled = [&](int col, int row) { return CellAt(ScreenData, col, row, c) != 0; };
+    auto pieceCell = [&](int j, int i) { return CellAt(PieceData, j, i, w) != 0; };
 
     int holes = 0;
     for (int i = 0; i < w; ++i) {

@@ -97,7 +97,7 @@ void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int
     for (int i = y1; i <= y2; ++i) {
         const int y = l.WellTop + (flip ? rows - i - 1 : i) * bs;
         for (int j = x1; j <= x2; ++j) {
-            const uint8_t code = CellCode(boardData, static_cast<std::size_t>(j + i * cols));
+            const uint8_t code = CellAt(boardData, j, i, cols);
             if (code == 0) continue;
             const int x = left + j * bs;
             if (code >= FirstFixedCode) {
@@ -164,7 +164,7 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
     for (int i = 0; i < height; ++i) {
         const int r = session_.options.UpsideDown ? height - i - 1 : i;
         for (int j = 0; j < width; ++j) {
-            if (CellCode(pieceData, static_cast<std::size_t>(j + i * width)) == 0) continue;
+            if (CellAt(pieceData, j, i, width) == 0) continue;
             // A 1-pixel outline from corner to corner inclusive, so that
             // neighbouring squares share their edge lines.
             const int x = left + j * PreviewCell, y = top + r * PreviewCell;

@@ -74,7 +74,7 @@ TEST_F(TickTest, DropToFloorLandsAndFixesOnTheNextTick) {
     Ticks(1);
     EXPECT_EQ(session.players.PlayerScore[1], 2);
     EXPECT_EQ(session.players.DropMode[1], 0);
-    EXPECT_EQ(CellCode(Board().ScreenData, 5 + 19 * 12), 2);
+    EXPECT_EQ(CellAt(Board().ScreenData, 5, 19, 12), 2);
 }
 
 TEST_F(TickTest, FourRowsOnLevelOneStartLevelTwo) {

@@ -20,6 +20,8 @@
 
 #include <utility>
 
+#include "platform/lock_file.h"
+
 namespace quarrion {
 
 namespace {
@@ -184,19 +186,14 @@ void AppendEscapedValue(const QString& text, QByteArray& out) {
 
 // An exclusive lock on the file at path, taken without waiting and held
 // until the object goes; the kernel lets it go when the process ends.
+// Something else in its place is replaced when the folder is the user's.
 class FileLock {
 public:
-    explicit FileLock(const QString& path)
-        : fd_(::open(Encoded(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600)) {
-        struct stat info {};
-        locked_ = fd_.get() >= 0 && ::fstat(fd_.get(), &info) == 0 && S_ISREG(info.st_mode) &&
-                  ::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0;
-    }
-    bool locked() const { return locked_; }
+    explicit FileLock(const QString& path) : lock_(path) {}
+    bool locked() const { return lock_.locked(); }
 
 private:
-    Descriptor fd_;
-    bool locked_ = false;
+    LockFile lock_;
 };
 
 const QRegularExpression& TemporaryCopySuffix() {

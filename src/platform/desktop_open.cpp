@@ -29,7 +29,7 @@ void SystemDesktopOpener::Open(const QUrl& url, Done done) {
     }
     auto* launcher = new QProcess(&owner_);
     launcher->setProgram(program_);
-    launcher->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    launcher->setArguments({url.toString(QUrl::FullyEncoded)});
     // Nothing to read from it: its output and the handler's go where the
     // game's own go, and no pipe of ours can break under them later.
     launcher->setStandardInputFile(QProcess::nullDevice());

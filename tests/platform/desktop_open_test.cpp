@@ -112,7 +112,7 @@ TEST_F(DesktopOpenTest, TheAddressIsOneArgumentNeverReadByAShell) {
     } cases[] = {
         {QUrl("https://www.example.org/a b?x=1&y=$(touch pwned);z"),
          "https://www.example.org/a%20b?x=1&y=$(touch%20pwned);z"},
-        {QUrl::fromLocalFile(page), QFile::encodeName(page)},
+        {QUrl::fromLocalFile(page), QUrl::fromLocalFile(page).toEncoded()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url.toString().toStdString());

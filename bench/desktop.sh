@@ -252,7 +252,8 @@ measure quarrion "$program" || die "Quarrion showed no window (see $out)"
 demo
 peers=()
 for peer in kblocks quadrapassel; do
-    if ! path=$(type -P "$peer"); then
+    # Debian puts games in /usr/games, which root's PATH leaves out.
+    if ! path=$(PATH=$PATH:/usr/games type -P "$peer"); then
         echo "($peer is not installed: not measured)"
     elif ! command -v dbus-run-session >/dev/null; then
         echo "($peer needs a D-Bus session and dbus-run-session is not installed: not measured)"

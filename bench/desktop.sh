@@ -13,7 +13,9 @@
 #   idle CPU   user + system time over IDLE_SECONDS on the title screen;
 #   demo CPU   over DEMO_SECONDS of a two-player demo at Very Fast speed.
 # KBlocks and Quadrapassel are measured the same way (start-up, memory, idle)
-# in the same run when they are installed, and the ratios printed.
+# in the same run when they are installed, and the ratios printed. They need
+# a D-Bus session: each run of theirs gets its own (dbus-run-session, whose
+# start counts in their start-up), and one that shows no window is skipped.
 # Goals: start-up at most 0.3 x KBlocks; demo at most 2 % of a core; idle 0.0 %.
 #
 # Usage: bench/desktop.sh [PATH/TO/quarrion]   (default build/bin/quarrion)
@@ -38,7 +40,7 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarrion-bench.XXXXXX") || die "cannot make a temporary folder"
 out=${OUT:-$work/out}
 mkdir -p "$out" || die "cannot make $out"
-xvfb_pid="" wm_pid="" app_pid=""
+xvfb_pid="" wm_pid="" app_pid="" own_pid=""
 cleanup() {
     local pid
     for pid in "$app_pid" "$wm_pid" "$xvfb_pid"; do [ -n "$pid" ] && kill "$pid" 2>/dev/null; done
@@ -85,13 +87,36 @@ quarrion_settings() {
 cpu_ticks() { awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$1/stat" 2>/dev/null; }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
+# All processes below a process, children first.
+descendants() { local p; for p in $(ps -o pid= --ppid "$1" 2>/dev/null); do echo "$p"; descendants "$p"; done; }
+
+# The program's own process: the one that owns its window (the started
+# process may be dbus-run-session around it), else the started process.
+window_owner() {
+    local pid
+    pid=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | grep -o '[0-9]*$')
+    if [ -n "$pid" ] && { [ "$pid" = "$app_pid" ] || descendants "$app_pid" | grep -qx "$pid"; }; then
+        echo "$pid"
+    else
+        echo "$app_pid"
+    fi
+}
+
+# Ends the program and whatever it started (a D-Bus session, a helper).
 stop_app() {
     [ -n "$app_pid" ] || return
-    kill "$app_pid" 2>/dev/null
-    for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$app_pid" 2>/dev/null
+    local pids p alive
+    pids="$app_pid $(descendants "$app_pid")"
+    kill $pids 2>/dev/null
+    for _ in $(seq 50); do
+        alive=""
+        for p in $pids; do kill -0 "$p" 2>/dev/null && alive=1; done
+        [ -n "$alive" ] || break
+        sleep 0.1
+    done
+    kill -9 $pids 2>/dev/null
     wait "$app_pid" 2>/dev/null
-    app_pid=""
+    app_pid="" own_pid=""
 }
 
 spies=0
@@ -134,6 +159,7 @@ start() {
     kill "$spy_pid" 2>/dev/null; wait "$spy_pid" 2>/dev/null
     [ -n "$line" ] || { stop_app; return 1; }
     window=$(grep -o '0x[0-9a-f]*' <<<"$line" | head -n 1)
+    own_pid=$(window_owner)
     launch_ms=$(awk -v t="$t0" 'BEGIN { printf "%.1f", t * 1000 }')
     startup_ms=$(awk -v a="${line%% *}" -v b="$t0" 'BEGIN { printf "%.0f", (a - b) * 1000 }')
 }
@@ -163,7 +189,7 @@ measure() { # NAME COMMAND...
     for i in $(seq "$runs"); do
         fresh_home
         [ "$name" = quarrion ] && quarrion_settings
-        start "$out/$name-$i.log" QUARRION_TRACE_STARTUP=1 -- "$@" || { echo "$name: no window within 30 s" >&2; return 1; }
+        start "$out/$name-$i.log" QUARRION_TRACE_STARTUP=1 -- "$@" || { echo "$name: no window within 30 s (see $out/$name-$i.log)" >&2; return 1; }
         times+=("$startup_ms")
         if [ "$name" = quarrion ]; then
             # The trace's lines: milliseconds since main and the wall clock.
@@ -179,8 +205,8 @@ measure() { # NAME COMMAND...
         fi
         if [ "$i" = 1 ]; then
             sleep 2
-            rss=$(rss_kib "$app_pid")
-            idle=$(cpu_percent "$app_pid" "$idle_seconds")
+            rss=$(rss_kib "$own_pid")
+            idle=$(cpu_percent "$own_pid" "$idle_seconds")
             import -window root "$out/$name-title.png" 2>/dev/null
             rss_list+=("$rss")
             idle_list+=("$idle")
@@ -222,15 +248,20 @@ demo() {
 }
 
 echo "Measuring on $display with openbox: $runs start-ups per program, ${idle_seconds} s idle, ${demo_seconds} s demo"
-measure quarrion "$program"
+measure quarrion "$program" || die "Quarrion showed no window (see $out)"
 demo
 peers=()
 for peer in kblocks quadrapassel; do
-    if path=$(type -P "$peer"); then
-        peers+=("$peer")
-        measure "$peer" "$path"
-    else
+    # Debian puts games in /usr/games, which root's PATH leaves out.
+    if ! path=$(PATH=$PATH:/usr/games type -P "$peer"); then
         echo "($peer is not installed: not measured)"
+    elif ! command -v dbus-run-session >/dev/null; then
+        echo "($peer needs a D-Bus session and dbus-run-session is not installed: not measured)"
+    elif measure "$peer" dbus-run-session -- "$path"; then
+        peers+=("$peer")
+    else
+        stop_app
+        echo "($peer did not start: not measured)"
     fi
 done
 

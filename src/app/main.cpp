@@ -10,6 +10,7 @@
 #include "platform/gamepads.h"
 #include "platform/ini_settings_store.h"
 #include "platform/prompts.h"
+#include "platform/session_end_signals.h"
 #include "platform/startup_trace.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     trace.Mark(QStringLiteral("window built"));
     form.show();
     trace.Mark(QStringLiteral("window shown"));
+    // From here on a signal that ends the process closes the window as the
+    // end of the desktop session does, storing the run. Installed only now:
+    // before the event loop runs, nothing has been played to store.
+    const quarrion::SessionEndSignals endSignals;
     const int status = QApplication::exec();
     form.FinishSoundLoading();
     return status;

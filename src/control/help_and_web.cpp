@@ -24,26 +24,33 @@ QString WebSiteMenuCaption(const QString& address) {
     return QLatin1Char('&') + caption;
 }
 
-bool OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address) {
-    if (opener.Open(QUrl(address.trimmed()))) return true;
-    prompts.MessageBox(QStringLiteral("Sorry, your web browser could not be loaded."),
-                       QStringLiteral("Visit ") + AppTitle + QStringLiteral(" web site"), PromptIcon::Warning,
-                       PromptButtons::Ok);
-    return false;
+void OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address) {
+    // The browser may fail only after a while: the warning then comes late,
+    // while the game has gone on.
+    opener.Open(QUrl(address.trimmed()), [&prompts](bool opened) {
+        if (opened) return;
+        prompts.MessageBox(QStringLiteral("Sorry, your web browser could not be loaded."),
+                           QStringLiteral("Visit ") + AppTitle + QStringLiteral(" web site"), PromptIcon::Warning,
+                           PromptButtons::Ok);
+    });
 }
 
 QString HelpFilePath() { return AppFilePath(QStringLiteral("help.htm")); }
 
-bool OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath) {
+void OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath) {
+    const auto warn = [&prompts](bool opened) {
+        if (opened) return;
+        prompts.MessageBox(QStringLiteral("Sorry, Help cannot be displayed.\n"
+                                          "This may be because the file Help.htm is missing."),
+                           QStringLiteral("Help"), PromptIcon::Warning, PromptButtons::Ok);
+    };
     // Without the file the viewer would open on an error page of its own,
     // or not at all; the warning names the likely cause instead.
-    if (IsRegularFile(helpPath) &&
-        opener.Open(QUrl::fromLocalFile(QFileInfo(helpPath).absoluteFilePath())))
-        return true;
-    prompts.MessageBox(QStringLiteral("Sorry, Help cannot be displayed.\n"
-                                      "This may be because the file Help.htm is missing."),
-                       QStringLiteral("Help"), PromptIcon::Warning, PromptButtons::Ok);
-    return false;
+    if (!IsRegularFile(helpPath)) {
+        warn(false);
+        return;
+    }
+    opener.Open(QUrl::fromLocalFile(QFileInfo(helpPath).absoluteFilePath()), warn);
 }
 
 }  // namespace quarrion

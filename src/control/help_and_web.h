@@ -2,7 +2,8 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // The help page and the maker's web site, opened with the desktop's
-// default handlers; a failure is told in a warning and the game goes on.
+// default handlers; a failure is told in a warning and the game goes on,
+// also while the desktop is still trying.
 #pragma once
 
 #include <QString>
@@ -20,17 +21,19 @@ QString WebSiteCaption(const QString& address);
 // The same with its access key, "&Visit ...", for the Help menu.
 QString WebSiteMenuCaption(const QString& address);
 
-// Opens the address in the web browser. On failure warns "Sorry, your web
-// browser could not be loaded.", titled "Visit <title> web site".
-// True when the browser was started.
-bool OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address = WebAddress());
+// Opens the address in the web browser. When it cannot be shown, now or
+// once the desktop's opener has given up, warns "Sorry, your web browser
+// could not be loaded.", titled "Visit <title> web site". Returns at once.
+// prompts must outlive the opener's answer (the opener never answers
+// after it is gone).
+void OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address = WebAddress());
 
 // Where the help page is: "help.htm" in the program's data folder.
 QString HelpFilePath();
 
-// Opens the help page in the desktop's viewer. A missing file or a viewer
-// that cannot be started gives the two-line warning titled "Help".
-// True when the viewer was started.
-bool OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath = HelpFilePath());
+// Opens the help page in the desktop's viewer. A missing file, or a viewer
+// that cannot show it (now or later), gives the two-line warning titled
+// "Help". Returns at once, like OpenWebSite.
+void OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath = HelpFilePath());
 
 }  // namespace quarrion

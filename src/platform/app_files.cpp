@@ -72,11 +72,23 @@ QString XdgConfigHome() { return XdgHome("XDG_CONFIG_HOME", QStringLiteral(".con
 
 QString XdgDataHome() { return XdgHome("XDG_DATA_HOME", QStringLiteral(".local/share")); }
 
-bool SoundFilesPresent() {
+bool IsUsableSoundFile(const QString& path) {
+    if (path.isEmpty()) return false;
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_size <= MaxSoundFileBytes;
+}
+
+bool SoundFilesPresent(const QString& executableFolder, const QStringList& xdgDataFolders) {
     for (const char* name : {"Level.wav", "Line.wav", "Over.wav"}) {
-        if (!IsRegularFile(AppFilePath(QString::fromLatin1(name)))) return false;
+        if (!IsUsableSoundFile(FindAppFile(QString::fromLatin1(name), executableFolder, xdgDataFolders))) return false;
     }
     return true;
+}
+
+bool SoundFilesPresent() {
+    return SoundFilesPresent(QCoreApplication::applicationDirPath(),
+                             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
 }
 
 }  // namespace quarrion

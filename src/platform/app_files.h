@@ -44,7 +44,20 @@ QString AppFilePath(const QString& fileName);
 QString XdgConfigHome();
 QString XdgDataHome();
 
-// "Level.wav", "Line.wav" and "Over.wav" all exist as regular files.
+// The largest sound file handed to the sound system. The game's own sounds
+// are under 200 KB. A sound is decoded whole into memory, so a damaged or
+// replaced file of gigabytes took that much memory, and its loading held
+// up the end of the program for many seconds; 16 MiB is far more than a
+// sound of a few seconds needs and far less than what hurts.
+constexpr qint64 MaxSoundFileBytes = 16 * 1024 * 1024;
+
+// A regular file (IsRegularFile) of at most MaxSoundFileBytes: a larger
+// one counts as damaged, like a missing one.
+bool IsUsableSoundFile(const QString& path);
+
+// "Level.wav", "Line.wav" and "Over.wav" all exist as usable sound files.
 bool SoundFilesPresent();
+// The same, with the files looked up as FindAppFile does.
+bool SoundFilesPresent(const QString& executableFolder, const QStringList& xdgDataFolders);
 
 }  // namespace quarrion

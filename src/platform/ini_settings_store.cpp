@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "platform/app_files.h"
+#include "platform/lock_file.h"
 #include "platform/prompts.h"
 
 namespace quarrion {
@@ -223,32 +224,19 @@ void AppendEscapedValue(const QString& text, QByteArray& out) {
 
 // An exclusive lock on the file at path, taken without waiting and held
 // until the object goes; the kernel lets it go when the process ends.
+// Something else in its place is replaced when the folder is the user's.
 class FileLock {
 public:
-    explicit FileLock(const QString& path)
-        : fd_(::open(Encoded(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600)) {
-        struct stat info {};
-        if (fd_.get() < 0) {
-            reason_ = SystemReason(errno);
-        } else if (::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            reason_ = QStringLiteral("its lock %1 is not a file").arg(path);
-        } else if (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
-            busy_ = errno == EWOULDBLOCK;
-            reason_ = SystemReason(errno);
-        } else {
-            locked_ = true;
-        }
-    }
-    bool locked() const { return locked_; }
+    explicit FileLock(const QString& path) : lock_(path) {}
+    bool locked() const { return lock_.locked(); }
     // Another process holds the lock.
-    bool busy() const { return busy_; }
-    QString reason() const { return reason_; }
+    bool busy() const { return lock_.result() == LockResult::Busy; }
+    QString reason() const {
+        return busy() ? QStringLiteral("another program is writing it") : lock_.errorText();
+    }
 
 private:
-    Descriptor fd_;
-    bool locked_ = false;
-    bool busy_ = false;
-    QString reason_;
+    LockFile lock_;
 };
 
 // The store's temporary copies: the file's name, this marker and six

@@ -23,8 +23,9 @@ QSoundEffect* EffectSoundPlayer::Effect(const QString& fileName) {
     const QString path = pathOf_(fileName);
     // Checked at every use: the file may have been replaced since the
     // start. A named pipe would hang the loader, and the program's end
-    // with it; anything but a regular file is silence.
-    if (!IsRegularFile(path)) return nullptr;
+    // with it, and a huge file would fill the memory; anything but a
+    // regular file of a sound's size is silence.
+    if (!IsUsableSoundFile(path)) return nullptr;
     QSoundEffect*& effect = effects_[fileName];
     if (!effect) {
         effect = new QSoundEffect(&owner_);

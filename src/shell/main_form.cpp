@@ -303,9 +303,10 @@ bool MainForm::eventFilter(QObject* watched, QEvent* event) {
         firstPaintSeen_ = true;
         QTimer::singleShot(0, this, &MainForm::AfterFirstFrame);
     }
-    // The desktop session ending asks the program to quit: the window then
-    // closes without its question. Only that close does.
-    if (watched == qApp && event->type() == QEvent::Quit) closeWithoutQuestion_ = true;
+    // The desktop session ending asks the program to quit (and so do the
+    // signals that end a process, see SessionEndSignals): the window then
+    // closes without a question or a dialog. Only that close does.
+    if (watched == qApp && event->type() == QEvent::Quit) sessionEnding_ = true;
     if (event->type() == QEvent::KeyPress && (watched == newGameButton_ || watched == pausedButton_)) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* button = static_cast<QPushButton*>(watched);
@@ -361,16 +362,19 @@ void MainForm::showEvent(QShowEvent* event) {
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
-    if (!closeWithoutQuestion_) {
+    if (!sessionEnding_) {
         const PromptAnswer answer = prompts_->MessageBox(
             QStringLiteral("Are you sure that you want to quit ") + AppTitle + QStringLiteral("?"), AppTitle,
             PromptIcon::Question, PromptButtons::YesNo);
-        if (answer != PromptAnswer::Yes) {
+        // The session may end while the question waits: the box is closed
+        // then, and the run must still be stored.
+        if (answer != PromptAnswer::Yes && !sessionEnding_) {
             event->ignore();
             return;
         }
     }
-    controller_->OfferHighScores();
+    // Nobody is left to answer a dialog when the session ends.
+    if (!sessionEnding_) controller_->OfferHighScores();
     if (session_->GameState == GameState::Running) controller_->AddRunningTime();
     animateTimer_.stop();
     parachuteTimer_.stop();

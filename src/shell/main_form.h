@@ -148,7 +148,9 @@ private:
     // The desktop has reported the window active at least once (a Wayland
     // compositor without a keyboard never does).
     bool everActivated_ = false;
-    bool closeWithoutQuestion_ = false;
+    // The desktop session (or a signal) ends the program: the close asks
+    // nothing and offers no high score.
+    bool sessionEnding_ = false;
 };
 
 }  // namespace quarrion

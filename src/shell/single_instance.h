@@ -5,11 +5,15 @@
 // on a file beside the settings file it protects, so two copies can never
 // overwrite each other's high scores, and the kernel lets it go when the
 // process ends, however it ends: a crash never leaves a lock behind.
+// Something else in the lock file's place is replaced (see LockFile).
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace quarrion {
+
+class LockFile;
 
 enum class InstanceLock {
     Acquired,           // this copy runs, and owns the config folder
@@ -37,7 +41,7 @@ public:
     bool IsFirst() const { return result_ != InstanceLock::HeldByAnotherCopy; }
 
 private:
-    int fd_ = -1;
+    std::unique_ptr<LockFile> lock_;
     InstanceLock result_ = InstanceLock::Unavailable;
     QString errorText_;
 };

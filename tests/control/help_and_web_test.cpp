@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 
 #include "control/help_and_web.h"
@@ -44,7 +45,7 @@ protected:
 };
 
 TEST_F(HelpAndWebTest, HelpOpensThePageAsAFileAddress) {
-    EXPECT_TRUE(OpenHelpFile(opener, prompts, helpPath));
+    OpenHelpFile(opener, prompts, helpPath);
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].isLocalFile());
     EXPECT_EQ(opener.opened[0].toLocalFile(), helpPath);
@@ -53,14 +54,14 @@ TEST_F(HelpAndWebTest, HelpOpensThePageAsAFileAddress) {
 
 TEST_F(HelpAndWebTest, MissingHelpPageWarnsWithoutAskingTheDesktop) {
     ASSERT_TRUE(QFile::remove(helpPath));
-    EXPECT_FALSE(OpenHelpFile(opener, prompts, helpPath));
+    OpenHelpFile(opener, prompts, helpPath);
     EXPECT_TRUE(opener.opened.isEmpty());
     ExpectOneWarning(HelpWarning, "Help");
 }
 
 TEST_F(HelpAndWebTest, HelpWarnsWhenTheViewerCannotStart) {
     opener.answers = {false};
-    EXPECT_FALSE(OpenHelpFile(opener, prompts, helpPath));
+    OpenHelpFile(opener, prompts, helpPath);
     EXPECT_EQ(opener.opened.size(), 1);
     ExpectOneWarning(HelpWarning, "Help");
 }
@@ -68,7 +69,7 @@ TEST_F(HelpAndWebTest, HelpWarnsWhenTheViewerCannotStart) {
 TEST_F(HelpAndWebTest, HelpWithAFolderOrNoPathWarns) {
     for (const QString& path : {folder.path(), QString()}) {
         prompts.shown.clear();
-        EXPECT_FALSE(OpenHelpFile(opener, prompts, path)) << path.toStdString();
+        OpenHelpFile(opener, prompts, path);
         ExpectOneWarning(HelpWarning, "Help");
     }
     EXPECT_TRUE(opener.opened.isEmpty());
@@ -87,9 +88,13 @@ TEST_F(HelpAndWebTest, HelpOpensOnlyARegularFile) {
     for (const auto& c : cases) {
         opener.opened.clear();
         prompts.shown.clear();
-        EXPECT_EQ(OpenHelpFile(opener, prompts, c.path), c.opens) << c.path.toStdString();
+        OpenHelpFile(opener, prompts, c.path);
         EXPECT_EQ(opener.opened.size(), c.opens ? 1 : 0) << c.path.toStdString();
-        if (!c.opens) ExpectOneWarning(HelpWarning, "Help");
+        if (c.opens) {
+            EXPECT_TRUE(prompts.shown.isEmpty());
+        } else {
+            ExpectOneWarning(HelpWarning, "Help");
+        }
     }
 }
 
@@ -100,14 +105,14 @@ TEST_F(HelpAndWebTest, HelpFileIsHelpHtmOfTheDataFolder) {
 }
 
 TEST_F(HelpAndWebTest, WebSiteOpensTheAddress) {
-    EXPECT_TRUE(OpenWebSite(opener, prompts, "https://games.example.com/q?a=1"));
+    OpenWebSite(opener, prompts, "https://games.example.com/q?a=1");
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], QUrl("https://games.example.com/q?a=1"));
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
 
 TEST_F(HelpAndWebTest, WebSiteDefaultsToTheBuildsAddress) {
-    EXPECT_TRUE(OpenWebSite(opener, prompts));
+    OpenWebSite(opener, prompts);
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_EQ(opener.opened[0], QUrl(QUARRION_WEB_ADDRESS));
     EXPECT_EQ(WebAddress(), QUARRION_WEB_ADDRESS);
@@ -115,8 +120,38 @@ TEST_F(HelpAndWebTest, WebSiteDefaultsToTheBuildsAddress) {
 
 TEST_F(HelpAndWebTest, BrowserThatCannotStartGivesTheWarning) {
     opener.answers = {false};
-    EXPECT_FALSE(OpenWebSite(opener, prompts, "https://www.example.org/quarrion"));
+    OpenWebSite(opener, prompts, "https://www.example.org/quarrion");
     ExpectOneWarning(WebWarning, "Visit Quarrion web site");
+}
+
+// The desktop's opener tells only later that nothing could show the page
+// (xdg-open ends with status 3 when no viewer is installed): the warning
+// comes then, once; before, the failure went unseen.
+TEST_F(HelpAndWebTest, AFailureToldLateGivesTheWarningThen) {
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        QString warning, title;
+    } cases[] = {
+        {"help", [this] { OpenHelpFile(opener, prompts, helpPath); }, HelpWarning, "Help"},
+        {"web site", [this] { OpenWebSite(opener, prompts, "https://www.example.org/quarrion"); }, WebWarning,
+         "Visit Quarrion web site"},
+    };
+    opener.answerLater = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.shown.clear();
+        c.open();
+        EXPECT_TRUE(prompts.shown.isEmpty()) << "nothing said while the desktop tries";
+        ASSERT_EQ(opener.waiting.size(), 1u);
+        opener.AnswerLate(false);
+        ExpectOneWarning(c.warning, c.title);
+
+        prompts.shown.clear();
+        c.open();
+        opener.AnswerLate(true);
+        EXPECT_TRUE(prompts.shown.isEmpty()) << "shown late is shown";
+    }
 }
 
 TEST_F(HelpAndWebTest, CaptionsNameTheHost) {

@@ -6,9 +6,11 @@
 # manager: start it, play a few keys of a level game and a virtual gamepad,
 # check the well on screenshots, start a second copy (which must refuse to run), close the game
 # through the window's close request, answer the question, and check what it
+# stored; then start it again, play, end it with SIGTERM and check what that
 # stored.
 #
 # Usage: run_e2e.sh PATH/TO/quarrion OUTPUT_DIR
+# E2E_DISPLAYS: the X display numbers to try (default 91 to 99).
 # The screenshots and the program's output stay in OUTPUT_DIR for a person to
 # look at. Every failure prints its reason and ends the script with status 1.
 set -uo pipefail
@@ -195,7 +197,7 @@ EOF
 # -noreset: by default the server resets when its last client leaves, and a
 # program connecting in that moment fails (the readiness probe is such a client).
 display=""
-for n in 91 92 93 94 95 96 97 98 99; do
+for n in ${E2E_DISPLAYS:-91 92 93 94 95 96 97 98 99}; do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
@@ -207,7 +209,7 @@ for n in 91 92 93 94 95 96 97 98 99; do
     wait "$xvfb_pid" 2>/dev/null
     xvfb_pid=""
 done
-[ -n "$display" ] || fail "could not start Xvfb on any display from :91 to :99 (see $out/xvfb.log)"
+[ -n "$display" ] || fail "could not start Xvfb on any of the displays ${E2E_DISPLAYS:-91 to 99} (see $out/xvfb.log)"
 log "Xvfb runs on $display"
 
 export DISPLAY=$display
@@ -402,4 +404,45 @@ done
 count=$(ini_value "$ini" 'High%20Scores' Count) || fail "no [High%20Scores] Count in the settings file"
 [ "$count" = 1 ] || fail "[High%20Scores] holds Count=$count instead of 1"
 log "stored: Play Seconds=$seconds, the window placement and one high score"
+
+# ------------------------------------------------- ended by SIGTERM mid-game
+# A shutdown or a logout sends SIGTERM: the run is stored as by the
+# session's close, without a question or a dialog, and the program ends well.
+before=$seconds
+"$program" >"$out/quarrion-signal.log" 2>&1 </dev/null &
+game_pid=$!
+main_window=""
+wait_for 30 first_window || fail "no window titled \"Quarrion\" within 30 s on the start before SIGTERM"
+focus "$main_window"
+xdo key Return || fail "xdotool could not send Return"
+signal_started=$SECONDS
+# 130,95 720x530 pixels = 1950,1425 10800x7950 twips.
+xdo windowsize "$main_window" 720 530 || fail "xdotool could not resize the window"
+xdo windowmove "$main_window" 130 95 || fail "xdotool could not move the window"
+new_place() { geometry_of "$main_window" && [ "$X,$Y ${WIDTH}x$HEIGHT" = "130,95 720x530" ]; }
+wait_for 10 new_place || fail "the window did not take the new place and size: it is at $X,$Y size ${WIDTH}x$HEIGHT"
+focus "$main_window"
+sleep 2.5
+shot 11-before-sigterm.png
+kill -TERM "$game_pid" || fail "could not send SIGTERM"
+if ! wait_for 10 has_ended "$game_pid"; then
+    shot 12-after-sigterm.png
+    fail "the program did not end within 10 s of SIGTERM (see 12-after-sigterm.png: a question or a dialog?)"
+fi
+wait "$game_pid"
+status=$?
+game_pid=""
+ran=$((SECONDS - signal_started))
+[ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
+cp "$ini" "$out/Quarrion-after-sigterm.ini"
+seconds=$(ini_value "$ini" General 'Play%20Seconds') || fail "no \"Play%20Seconds\" after SIGTERM"
+if [ "$seconds" -le "$before" ] || [ "$seconds" -gt $((before + ran + 1)) ]; then
+    fail "Play Seconds is $seconds after SIGTERM; it was $before and the game ran for at most $ran seconds"
+fi
+for entry in Max=False Left=1950 Top=1425 Width=10800 Height=7950; do
+    key=${entry%%=*}
+    value=$(ini_value "$ini" 'Main%20Form' "$key") || fail "no \"$key\" in [Main%20Form] after SIGTERM"
+    [ "$key=$value" = "$entry" ] || fail "[Main%20Form] holds $key=$value instead of $entry after SIGTERM"
+done
+log "SIGTERM mid-game: status 0, Play Seconds $before -> $seconds, the new placement stored"
 log "passed in $((SECONDS - started)) s; screenshots in $out"

@@ -138,6 +138,33 @@ TEST_F(FindAppFileTest, AnInstallTreeMovedElsewhereStillFindsItsData) {
     EXPECT_EQ(FindAppFile("help.htm", moved + "/bin", {}), moved + "/share/quarrion/help.htm");
 }
 
+// Sparse files: the sizes cost no disk. Before, a file of gigabytes
+// counted as present and was loaded whole into memory.
+TEST_F(FindAppFileTest, ASoundFileOverTheCapCountsAsMissing) {
+    const struct {
+        const char* what;
+        qint64 size;
+        bool present;
+    } cases[] = {
+        {"a sound of the usual size", 150 * 1024, true},
+        {"exactly at the cap", MaxSoundFileBytes, true},
+        {"one byte over", MaxSoundFileBytes + 1, false},
+        {"2 GiB", qint64(2) << 30, false},
+        {"4 GiB", qint64(4) << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"Level.wav", "Line.wav", "Over.wav"}) {
+            QFile file(Path("installed") + "/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(file.resize(QString(name) == "Line.wav" ? c.size : 1000));
+        }
+        EXPECT_EQ(IsUsableSoundFile(Path("installed") + "/Line.wav"), c.present);
+        EXPECT_EQ(SoundFilesPresent(bin, xdg), c.present);
+    }
+    EXPECT_FALSE(SoundFilesPresent(root.filePath("nowhere"), {})) << "missing files";
+}
+
 TEST_F(FindAppFileTest, EmptyNameGivesEmptyPath) {
     EXPECT_EQ(FindAppFile("", bin, xdg), "");
 }

@@ -139,9 +139,11 @@ TEST_F(IniStoreTest, ALeftoverSettingsLockNeverMakesAWriteWait) {
     } cases[] = {
         {"an empty file", [](const QString& p) { Write(p, ""); }, true},
         {"another program's lock text", [](const QString& p) { Write(p, "12345\nquarrion\nelsewhere\n"); }, true},
-        {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p + "/inside")); }, false},
-        {"a named pipe", [](const QString& p) { MakePipe(p); }, false},
-        {"a link", [this](const QString& p) { ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), p)); }, false},
+        // In the user's own folder anything else in the lock's place is
+        // replaced (see LockFile), so the write goes ahead.
+        {"a folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p + "/inside")); }, true},
+        {"a named pipe", [](const QString& p) { MakePipe(p); }, true},
+        {"a link", [this](const QString& p) { ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), p)); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

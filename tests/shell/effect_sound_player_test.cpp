@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <utility>
 
 #include "qt_app.h"
 #include "shell/effect_sound_player.h"
@@ -29,6 +30,28 @@ TEST(EffectSoundPlayer, PlaysNothingButRegularFiles) {
         player.Play(QString::fromLatin1(name));
         EXPECT_FALSE(player.HasLoaded(QString::fromLatin1(name))) << name;
     }
+}
+
+// A sound file of gigabytes (sparse here) took that much memory and held
+// up the end of the program; it is silence now, while a sound of the
+// usual size is loaded.
+TEST(EffectSoundPlayer, PlaysNothingOverTheSizeCap) {
+    EnsureApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto path = [&dir](const QString& name) { return dir.filePath(name); };
+    ASSERT_TRUE(QFile::copy(QUARRION_TEST_SOURCE_DIR "/assets/Line.wav", path("Line.wav")));
+    for (const auto& [name, size] : {std::pair{"Level.wav", qint64(2) << 30}, std::pair{"Over.wav", qint64(4) << 30}}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    EffectSoundPlayer player(path);
+    player.Load();
+    EXPECT_FALSE(player.HasLoaded("Level.wav"));
+    EXPECT_FALSE(player.HasLoaded("Over.wav"));
+    EXPECT_TRUE(player.HasLoaded("Line.wav")) << "a sound of the usual size";
+    player.FinishLoading(5000);
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <cstring>
+#include <functional>
 
 #include "counting_store.h"
 #include "game_window_fixture.h"
 #include "platform/key_codes.h"
+#include "platform/session_end_signals.h"
 #include "render/renderer.h"
 #include "shell/game_surface.h"
 #include "shell/main_form.h"
@@ -157,6 +162,78 @@ TEST_F(MainFormTest, OnlyTheCloseThatEndsTheSessionAsksNothing) {
     EXPECT_EQ(prompts.shown.size(), 1) << "no question for the session's close";
     EXPECT_EQ(store.values.value({"General", "Play Seconds"}), "0");
 }
+
+// No dialog can be answered while the session ends: the high score offer
+// is skipped, and the run is stored. Before, the offer still came.
+TEST_F(MainFormTest, TheSessionsCloseOffersNoHighScoreAndStoresTheRun) {
+    StartGame(1);
+    clock.now += 61'000;
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(prompts.shown.isEmpty());
+    EXPECT_TRUE(highScores.asked.empty()) << "no high score dialog";
+    EXPECT_EQ(store.values.value({"General", "Play Seconds"}), "61");
+    EXPECT_EQ(store.values.value({"Main Form", "Width"}), QString::number(700 * 15));
+}
+
+// A signal that ends the process closes the game as the end of the session
+// does. The program's event loop runs it, as in the program.
+class SessionEndSignalTest : public GameWindowTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        // As started from a desktop; a signal ignored at the start stays
+        // ignored (see SessionEndSignals).
+        for (int number : SessionEndSignals::Handled) std::signal(number, SIG_DFL);
+        OpenWindow();
+        StartGame(1);
+        form->animateTimer().start();  // the game runs on its own timer
+        clock.now += 61'000;
+    }
+    // Runs the application's event loop, in which `then` runs first; the
+    // loop's exit status, or -1 when the program did not end.
+    int RunProgram(const std::function<void()>& then) {
+        QTimer guard;  // a program that never ends fails instead of hanging
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+        guard.start(20000);
+        QTimer::singleShot(0, form.get(), then);
+        return QApplication::exec();
+    }
+    void ExpectRunStored() {
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(highScores.asked.empty()) << "no high score dialog";
+        EXPECT_EQ(store.values.value({"General", "Play Seconds"}), "61");
+        EXPECT_EQ(store.values.value({"Main Form", "Max"}), "False");
+        EXPECT_EQ(store.values.value({"Main Form", "Width"}), QString::number(700 * 15));
+        EXPECT_EQ(store.values.value({"Main Form", "Height"}), QString::number(500 * 15));
+    }
+};
+
+TEST_P(SessionEndSignalTest, ClosesTheGameAndStoresTheRun) {
+    const SessionEndSignals handlers;
+    EXPECT_EQ(RunProgram([] { std::raise(GetParam()); }), 0);
+    EXPECT_EQ(handlers.received(), GetParam());
+    EXPECT_TRUE(prompts.shown.isEmpty()) << "no question";
+    ExpectRunStored();
+}
+
+// The player has asked to quit and the question is up when the signal
+// comes: the question goes, and the run is still stored.
+TEST_P(SessionEndSignalTest, WhileTheQuitQuestionWaitsStillStoresTheRun) {
+    const SessionEndSignals handlers;
+    prompts.answers = {PromptAnswer::No};  // what a closed box answers
+    prompts.whileShown = [] {
+        std::raise(GetParam());
+        QCoreApplication::processEvents();
+    };
+    EXPECT_EQ(RunProgram([this] { form->close(); }), 0);
+    EXPECT_EQ(prompts.shown.size(), 1);
+    ExpectRunStored();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEndSignalTest, ::testing::ValuesIn(SessionEndSignals::Handled),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST_F(MainFormTest, SurfacesNeverGrowPastTheDesktop) {
     const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "case_names.h"
+#include "odd_entries.h"
 #include "platform/ini_settings_store.h"
 #include "qt_app.h"
 #include "shell/single_instance.h"
@@ -67,21 +69,26 @@ TEST_F(SingleInstanceTest, WhatAnEarlierRunLeftInTheFileDoesNotMatter) {
 TEST_F(SingleInstanceTest, ALockThatCannotBeTakenLetsTheGameStartAndSaysWhy) {
     const QString folder = dir.filePath("Quarrion");
     const QString file = dir.filePath("file");
+    const QString linked = dir.filePath("linked");
     Write(file, "x");
     struct Case {
         const char* what;
         std::function<void()> make;
         QString path;
     } cases[] = {
-        {"a folder in its place", [&] { ASSERT_TRUE(QDir().mkpath(lockPath + "/inside")); }, lockPath},
-        {"a named pipe in its place",
-         [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0); }, lockPath},
-        {"a link in its place", [&] { ASSERT_TRUE(QFile::link(file, lockPath)); }, lockPath},
+        // A folder reached through a link is not the game's to repair.
+        {"a named pipe in a linked folder",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(lockPath).constData(), 0600), 0);
+             ASSERT_TRUE(QFile::link(folder, linked));
+         },
+         linked + "/instance.lock"},
         {"no folder can be made", [] {}, file + "/Quarrion/instance.lock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(QDir(folder).removeRecursively());
+        QFile::remove(linked);
         ASSERT_TRUE(QDir().mkpath(folder));
         c.make();
         const SingleInstance instance(c.path);
@@ -92,6 +99,26 @@ TEST_F(SingleInstanceTest, ALockThatCannotBeTakenLetsTheGameStartAndSaysWhy) {
     }
     EXPECT_EQ(QFile(file).size(), 1) << "nothing written through the link";
 }
+
+class OddInstanceLockTest : public SingleInstanceTest, public ::testing::WithParamInterface<OddEntry> {};
+
+// Before, any of these took the single-instance guard away for good, and
+// two copies overwrote each other's settings.
+TEST_P(OddInstanceLockTest, IsReplacedAndGuardsAgain) {
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("Quarrion")));
+    const std::string why = GetParam().make(lockPath);
+    if (!why.empty()) GTEST_SKIP() << "cannot make " << GetParam().name << " here: " << why;
+    {
+        const SingleInstance first(lockPath);
+        ASSERT_EQ(first.result(), InstanceLock::Acquired) << first.errorText().toStdString();
+        const SingleInstance second(lockPath);
+        EXPECT_EQ(second.result(), InstanceLock::HeldByAnotherCopy);
+    }
+    GetParam().kept(lockPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlaceOfTheLock, OddInstanceLockTest, ::testing::ValuesIn(OddEntries()),
+                         CaseName<OddEntry>);
 
 constexpr const char* HolderPathVar = "QUARRION_INSTANCE_LOCK_PATH";
 

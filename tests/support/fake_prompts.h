@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 #include "platform/prompts.h"
 
@@ -24,6 +25,7 @@ public:
     PromptAnswer MessageBox(const QString& text, const QString& title, PromptIcon icon,
                             PromptButtons buttons) override {
         shown.append({text, title, icon, buttons, false});
+        if (whileShown) whileShown();
         if (answers.empty()) return buttons == PromptButtons::YesNo ? PromptAnswer::Yes : PromptAnswer::Ok;
         const PromptAnswer a = answers.front();
         answers.pop_front();
@@ -42,6 +44,9 @@ public:
     QList<RecordedPrompt> shown;
     std::deque<PromptAnswer> answers;               // default: Yes / Ok
     std::deque<std::optional<QString>> inputs;      // default: cancelled
+    // Runs while a message box is up, as what happens meanwhile on the
+    // event loop of a real one.
+    std::function<void()> whileShown;
 };
 
 }  // namespace quarrion::test

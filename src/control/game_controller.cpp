@@ -81,7 +81,7 @@ void GameController::NewGame(int level) {
         s_.players.PlayerLevel[p] = level;
         // A drop under way in the abandoned game must not carry over to the
         // first piece of this one.
-        s_.players.DropMode[p] = 0;
+        s_.players.DropMode[p] = drop::NormalFall;
         s_.PlayerBoards[p].GeneratePiece();
         BuildLevel(s_, fx_.obstacles, p);
         if (IsDemo(level)) ChooseComputerMove(s_, p);
@@ -112,7 +112,7 @@ void GameController::Tick() {
     }
     PieceFixedThisTick = false;
     bool redraw = false;
-    TickCounter = TickCounter < 11 - 4 * s_.options.GameSpeed ? TickCounter + 1 : 0;
+    TickCounter = TickCounter + 1 < TicksPerFall(s_.options.GameSpeed) ? TickCounter + 1 : 0;
 
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
         GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
@@ -128,22 +128,24 @@ void GameController::Tick() {
             }
             redraw = true;
         } else {
-            if (IsDemo(s_.players.PlayerLevel[static_cast<std::size_t>(p)]) && dropMode == 0 && b.PieceY >= 0) {
+            if (IsDemo(s_.players.PlayerLevel[static_cast<std::size_t>(p)]) && dropMode == drop::NormalFall &&
+                b.PieceY >= 0) {
                 if (b.PieceX == b.BestPieceX) {
-                    dropMode = -1;
+                    dropMode = drop::ToFloor;
                 } else {
                     const PieceChange moved = b.MovePiece(b.BestPieceX > b.PieceX ? 1 : -1, 0);
                     fx_.screen.DrawPieceChange(p, moved);
                     if (moved) redraw = true;
                 }
             }
-            if ((dropMode != 0 || TickCounter == 0) && !b.GameOver) {
-                const PieceChange fell = b.MovePiece(0, dropMode != 0 ? 3 : 1);
+            const bool dropping = dropMode != drop::NormalFall;
+            if ((dropping || TickCounter == 0) && !b.GameOver) {
+                const PieceChange fell = b.MovePiece(0, dropping ? drop::DropRowsPerTick : 1);
                 fx_.screen.DrawPieceChange(p, fell);
                 if (fell) {
-                    if (dropMode > 0) --dropMode;
+                    if (dropMode > 0) --dropMode;  // a quick drop counts down
                 } else {
-                    dropMode = 0;
+                    dropMode = drop::NormalFall;
                     PieceFixedThisTick = true;
                     const FixResult fixed = b.FixPiece();
                     fx_.screen.DrawFixedPiece(p, fixed);
@@ -302,27 +304,27 @@ void GameController::PlayerControl(int playerNum, Control control) {
     const int p = playerNum;
     GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
     int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
-    if (b.GameOver || dropMode < 0) return;
+    if (b.GameOver || dropMode == drop::ToFloor) return;
     switch (control) {
     case MoveLeft:
     case MoveRight:
-        dropMode = 0;
+        dropMode = drop::NormalFall;
         fx_.screen.DrawPieceChange(p, b.MovePiece(control == MoveRight ? 1 : -1, 0));
         fx_.screen.Refresh();
         break;
     case RotateLeft:
     case RotateRight: {
-        dropMode = 0;
+        dropMode = drop::NormalFall;
         const bool clockwise = (control == RotateRight) != s_.options.UpsideDown;
         fx_.screen.DrawPieceChange(p, b.RotatePiece(clockwise ? 1 : -1));
         fx_.screen.Refresh();
         break;
     }
     case QuickDrop:
-        if (!PieceFixedThisTick) dropMode = 3;
+        if (!PieceFixedThisTick) dropMode = drop::QuickDropTicks;
         break;
     case DropToFloor:
-        if (!PieceFixedThisTick) dropMode = -1;
+        if (!PieceFixedThisTick) dropMode = drop::ToFloor;
         break;
     }
 }
@@ -346,8 +348,10 @@ void GameController::TransmuteBlocks(int playerNum, bool toFixed) {
     std::string cells = b.ScreenData;
     for (char& c : cells) {
         const auto code = static_cast<uint8_t>(c);
-        if (toFixed && code >= 1 && code <= 8) c = static_cast<char>(code / 3 + 253);
-        if (!toFixed && code > 252) c = static_cast<char>(code - 252);
+        // Colours 1..8 become fixed blocks 1..3 by thirds; fixed block i
+        // becomes colour i.
+        if (toFixed && IsOrdinaryBlock(code)) c = static_cast<char>(FixedCodeBase + 1 + code / 3);
+        if (!toFixed && IsFixedBlock(code)) c = static_cast<char>(code - FixedCodeBase);
     }
     b.ScreenData = cells;
     fx_.screen.DrawWell(playerNum);
@@ -376,7 +380,7 @@ void GameController::LevelSkipCheat(int playerMask) {
         if ((playerMask & (1 << (p - 1))) == 0) continue;
         // A drop under way belongs to the piece of the old level, not to
         // the first piece of the new one.
-        s_.players.DropMode[static_cast<std::size_t>(p)] = 0;
+        s_.players.DropMode[static_cast<std::size_t>(p)] = drop::NormalFall;
         StartLevel(p, static_cast<int>(level));
     }
 }

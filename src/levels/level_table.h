@@ -11,7 +11,7 @@ namespace quarrion {
 struct LevelLook {
     int background;     // background tile 0..13
     int blockStyle;     // block style 0..5
-    int topDecoration;  // 0 none, 1 snow, 2 grass
+    int topDecoration;  // decoration::None, Snow or Grass
     bool altBlend;
 };
 

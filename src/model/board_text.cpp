@@ -3,6 +3,8 @@
 
 #include "model/board_text.h"
 
+#include "model/game_data.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,15 +14,15 @@ namespace {
 int CodeOf(char c) {
     if (c == '.') return 0;
     if (c >= '1' && c <= '8') return c - '0';
-    if (c >= 'a' && c <= 'c') return 253 + (c - 'a');
+    if (c >= 'a' && c <= 'c') return FirstFixedCode + (c - 'a');
     return -1;
 }
 }  // namespace
 
 char CellChar(unsigned char code) {
     if (code == 0) return '.';
-    if (code >= 1 && code <= 8) return static_cast<char>('0' + code);
-    if (code >= 253) return static_cast<char>('a' + (code - 253));
+    if (IsOrdinaryBlock(code)) return static_cast<char>('0' + code);
+    if (IsFixedBlock(code)) return static_cast<char>('a' + (code - FirstFixedCode));
     return '?';
 }
 

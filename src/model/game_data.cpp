@@ -134,7 +134,7 @@ int GameData::BlockCount() const {
     int count = 0;
     for (char c : ScreenData) {
         const auto code = static_cast<uint8_t>(c);
-        if (code >= 1 && code <= 8) ++count;
+        if (IsOrdinaryBlock(code)) ++count;
     }
     return count;
 }

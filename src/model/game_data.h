@@ -13,8 +13,15 @@ namespace quarrion {
 
 class Session;
 
-// Cell codes: 0 empty, 1..8 ordinary blocks, 253..255 fixed blocks.
-constexpr uint8_t FirstFixedCode = 253;
+// Cell codes: 0 empty, 1..BlockColourCount ordinary blocks of that colour,
+// and the three fixed blocks FixedCodeBase + 1..3 (253 to 255).
+constexpr uint8_t EmptyCell = 0;
+constexpr int BlockColourCount = 8;
+constexpr uint8_t FixedCodeBase = 252;
+constexpr int FixedBlockCount = 3;
+constexpr uint8_t FirstFixedCode = FixedCodeBase + 1;
+constexpr bool IsOrdinaryBlock(uint8_t code) { return code >= 1 && code <= BlockColourCount; }
+constexpr bool IsFixedBlock(uint8_t code) { return code >= FirstFixedCode; }
 
 // The board sizes a player can choose.
 constexpr int MinBoardCols = 10;

@@ -43,6 +43,45 @@ enum class GameState {
 // A game is in progress while it runs or is paused.
 constexpr bool GameInProgress(GameState state) { return state == GameState::Running || state == GameState::Paused; }
 
+// Intelligence: how the generator bends the choice of the next piece, from
+// pieces that fit the stack to pieces that do not. The stored number.
+namespace intelligence {
+constexpr int VeryKind = -2;
+constexpr int Kind = -1;
+constexpr int None = 0;
+constexpr int Cruel = 1;
+constexpr int VeryCruel = 2;
+}  // namespace intelligence
+
+// GameSpeed, the stored number.
+namespace speed {
+constexpr int Slow = 0;
+constexpr int Average = 1;
+constexpr int Fast = 2;
+constexpr int VeryFast = 3;
+}  // namespace speed
+
+// A piece falls one row every TicksPerFall ticks: 12, 8, 4 or 1.
+constexpr int TicksPerFall(int gameSpeed) { return gameSpeed >= speed::VeryFast ? 1 : 12 - 4 * gameSpeed; }
+
+// A player's DropMode: the piece falls at the game's speed (NormalFall),
+// drops DropRowsPerTick rows a tick for the next QuickDropTicks ticks
+// (counting down to NormalFall), or drops to the floor (ToFloor) until it
+// lands.
+namespace drop {
+constexpr int NormalFall = 0;
+constexpr int QuickDropTicks = 3;
+constexpr int ToFloor = -1;
+constexpr int DropRowsPerTick = 3;
+}  // namespace drop
+
+// The decoration a level's style puts on top of its blocks.
+namespace decoration {
+constexpr int None = 0;
+constexpr int Snow = 1;
+constexpr int Grass = 2;
+}  // namespace decoration
+
 // The six controls of each player, in the order of their names.
 enum Control : int { MoveLeft = 0, MoveRight, RotateLeft, RotateRight, QuickDrop, DropToFloor };
 constexpr int ControlCount = 6;
@@ -53,8 +92,8 @@ struct Options {
     bool SoundOn = true;
     bool UpsideDown = false;
     bool ExtendedBlockSet = false;
-    int Intelligence = 1;  // -2 very kind .. 2 very cruel
-    int GameSpeed = 1;     // 0 slow .. 3 very fast
+    int Intelligence = intelligence::Cruel;
+    int GameSpeed = speed::Average;
     int PractiseBackground = 0;
     int PractiseBlockStyle = 2;
     bool NoClipping = false;  // cheat, never stored
@@ -71,7 +110,7 @@ struct Players {
     PerPlayer<std::string> PlayerName{"", "Player 1", "Player 2"};  // UTF-8
     int LeftPlayer = 1;
     int RightPlayer = 2;
-    PerPlayer<int> DropMode{};  // 0 normal, 3..1 quick drop, -1 drop to floor
+    PerPlayer<int> DropMode{};  // see drop::
     // KeyBindings[control][player]: key codes, 0 none.
     std::array<PerPlayer<int>, ControlCount> KeyBindings{};
     int BossKey = 0;
@@ -81,7 +120,7 @@ struct Players {
 struct Look {
     PerPlayer<int> PlayerBackground{};
     PerPlayer<int> PlayerBlockStyle{};
-    PerPlayer<int> PlayerTopDecoration{};  // 0 none, 1 snow, 2 grass
+    PerPlayer<int> PlayerTopDecoration{};  // see decoration::
     PerPlayer<bool> PlayerAltBlend{};
 };
 

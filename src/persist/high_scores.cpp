@@ -114,13 +114,18 @@ void SaveHighScores(const Session& session, IOFunctions& io) {
     io.WriteSetting(settings::HighScores, settings::Count, QString::number(t.HighScoreCount()));
     for (int j = 1; j <= t.HighScoreCount(); ++j) {
         const HighScoreEntry& e = t.Entry(j);
-        io.WriteSetting(settings::HighScores, settings::HighScoreName(j), QString::fromStdString(e.name), true);
-        io.WriteSetting(settings::HighScores, settings::HighScoreQuote(j), QString::fromStdString(e.quote), true);
-        io.WriteSetting(settings::HighScores, settings::HighScoreScore(j), QString::number(e.score), true);
-        io.WriteSetting(settings::HighScores, settings::HighScoreLevel(j), QString::number(e.level), true);
-        io.WriteSetting(settings::HighScores, settings::HighScoreLines(j), QString::number(e.lines), true);
+        io.WriteSetting(settings::HighScores, settings::HighScoreName(j), QString::fromStdString(e.name), Scramble::Yes);
+        io.WriteSetting(settings::HighScores, settings::HighScoreQuote(j), QString::fromStdString(e.quote), Scramble::Yes);
+        io.WriteSetting(settings::HighScores, settings::HighScoreScore(j), QString::number(e.score), Scramble::Yes);
+        io.WriteSetting(settings::HighScores, settings::HighScoreLevel(j), QString::number(e.level), Scramble::Yes);
+        io.WriteSetting(settings::HighScores, settings::HighScoreLines(j), QString::number(e.lines), Scramble::Yes);
     }
 }
+
+namespace {
+// Names and quotes of the table are kept scrambled and may be empty.
+constexpr TextRead ScrambledEntryText{.tidy = true, .allowEmpty = true, .scrambled = Scramble::Yes};
+}  // namespace
 
 void LoadHighScores(Session& session, IOFunctions& io) {
     std::vector<HighScoreEntry>& entries = session.highScores.entries;
@@ -129,16 +134,16 @@ void LoadHighScores(Session& session, IOFunctions& io) {
     for (int j = 1; j <= count; ++j) {
         // An entry whose name reads as empty is dropped and the rest close up.
         const QString name = io.ReadStringSetting(settings::HighScores, settings::HighScoreName(j), QString(),
-                                                  MaxHighScoreNameLength, true, true, true);
+                                                  MaxHighScoreNameLength, ScrambledEntryText);
         if (name.isEmpty()) continue;
         HighScoreEntry& e = entries.emplace_back();
         e.name = name.toStdString();
         e.quote = io.ReadStringSetting(settings::HighScores, settings::HighScoreQuote(j), QString(),
-                                       MaxHighScoreQuoteLength, true, true, true)
+                                       MaxHighScoreQuoteLength, ScrambledEntryText)
                       .toStdString();
-        e.score = io.ReadLongSetting(settings::HighScores, settings::HighScoreScore(j), 0, 0, INT32_MAX, true);
-        e.lines = io.ReadLongSetting(settings::HighScores, settings::HighScoreLines(j), 0, 0, INT32_MAX, true);
-        e.level = io.ReadLongSetting(settings::HighScores, settings::HighScoreLevel(j), 1, 1, 32, true);
+        e.score = io.ReadLongSetting(settings::HighScores, settings::HighScoreScore(j), 0, 0, INT32_MAX, Scramble::Yes);
+        e.lines = io.ReadLongSetting(settings::HighScores, settings::HighScoreLines(j), 0, 0, INT32_MAX, Scramble::Yes);
+        e.level = io.ReadLongSetting(settings::HighScores, settings::HighScoreLevel(j), 1, 1, 32, Scramble::Yes);
     }
 }
 

@@ -41,14 +41,14 @@ bool ParseNumber(const QString& text, double& value) {
 
 QString BooleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
-void IOFunctions::WriteSetting(const QString& section, const QString& key, const QString& text, bool scramble) {
-    store_.Save(section, key, scramble ? ScrambleText(text) : text);
+void IOFunctions::WriteSetting(const QString& section, const QString& key, const QString& text, Scramble scramble) {
+    store_.Save(section, key, scramble == Scramble::Yes ? ScrambleText(text) : text);
 }
 
 int32_t IOFunctions::ReadLongSetting(const QString& section, const QString& key, int32_t defaultValue,
-                                     int32_t minimum, int32_t maximum, bool scrambled) {
+                                     int32_t minimum, int32_t maximum, Scramble scrambled) {
     QString text = store_.Get(section, key).value_or(QString());
-    if (scrambled) text = ScrambleText(text);
+    if (scrambled == Scramble::Yes) text = ScrambleText(text);
     double value = 0;
     if (!ParseNumber(text, value)) return defaultValue;
     value = std::nearbyint(value);
@@ -62,9 +62,9 @@ int32_t IOFunctions::ReadLongSetting(const QString& section, const QString& key,
 }
 
 bool IOFunctions::ReadBooleanSetting(const QString& section, const QString& key, bool defaultValue,
-                                     bool scrambled) {
+                                     Scramble scrambled) {
     QString text = store_.Get(section, key).value_or(QString());
-    if (scrambled) text = ScrambleText(text);
+    if (scrambled == Scramble::Yes) text = ScrambleText(text);
     double value = 0;
     if (ParseNumber(text, value)) return value != 0;
     const QString word = TrimSpaces(text).toLower();
@@ -78,14 +78,14 @@ bool IOFunctions::ReadBooleanSetting(const QString& section, const QString& key,
 }
 
 QString IOFunctions::ReadStringSetting(const QString& section, const QString& key, const QString& defaultValue,
-                                       int maxLength, bool tidy, bool allowEmpty, bool scrambled) {
+                                       int maxLength, TextRead how) {
     const std::optional<QString> stored = store_.Get(section, key);
     QString text = stored.value_or(defaultValue);
-    if (scrambled && stored) text = ScrambleText(text);
-    if (tidy) text = TrimSpaces(text);
-    if (text.isEmpty() && !allowEmpty) return defaultValue;
+    if (how.scrambled == Scramble::Yes && stored) text = ScrambleText(text);
+    if (how.tidy) text = TrimSpaces(text);
+    if (text.isEmpty() && !how.allowEmpty) return defaultValue;
     if (text.size() <= maxLength) return text;
-    if (!tidy) return defaultValue;
+    if (!how.tidy) return defaultValue;
     return TidyToLength(text, maxLength);
 }
 

@@ -22,16 +22,30 @@ QString ScrambleText(const QString& text);
 // How the store keeps a Boolean: "True" or "False".
 QString BooleanText(bool value);
 
+// Whether a value is kept as it is or passed through ScrambleText.
+enum class Scramble : bool { No = false, Yes = true };
+
+// How ReadStringSetting takes the text it reads: trimmed of spaces (and cut
+// to the length when too long, instead of falling back), whether an empty
+// text counts, and whether it was scrambled.
+struct TextRead {
+    bool tidy = true;
+    bool allowEmpty = false;
+    Scramble scrambled = Scramble::No;
+};
+
 class IOFunctions {
 public:
     explicit IOFunctions(SettingsStore& store) : store_(store) {}
 
-    void WriteSetting(const QString& section, const QString& key, const QString& text, bool scramble = false);
+    void WriteSetting(const QString& section, const QString& key, const QString& text,
+                      Scramble scramble = Scramble::No);
     int32_t ReadLongSetting(const QString& section, const QString& key, int32_t defaultValue, int32_t minimum,
-                            int32_t maximum, bool scrambled = false);
-    bool ReadBooleanSetting(const QString& section, const QString& key, bool defaultValue, bool scrambled = false);
+                            int32_t maximum, Scramble scrambled = Scramble::No);
+    bool ReadBooleanSetting(const QString& section, const QString& key, bool defaultValue,
+                            Scramble scrambled = Scramble::No);
     QString ReadStringSetting(const QString& section, const QString& key, const QString& defaultValue,
-                              int maxLength, bool tidy = true, bool allowEmpty = false, bool scrambled = false);
+                              int maxLength, TextRead how = {});
     // An empty key deletes the whole section.
     void DeleteSettings(const QString& section, const QString& key = QString());
 

@@ -16,7 +16,7 @@ namespace quarrion {
 // Much blue: a fixed block 253 + red / 100. Otherwise red / 100 + 3 x
 // (green / 100), so black is empty and weak blue gives codes 1 to 8.
 constexpr uint8_t ColourCode(int red, int green, int blue) {
-    return blue >= 100 ? static_cast<uint8_t>(253 + red / 100) : static_cast<uint8_t>(red / 100 + 3 * (green / 100));
+    return blue >= 100 ? static_cast<uint8_t>(FirstFixedCode + red / 100) : static_cast<uint8_t>(red / 100 + 3 * (green / 100));
 }
 
 inline uint8_t ColourCode(QRgb rgb) { return ColourCode(qRed(rgb), qGreen(rgb), qBlue(rgb)); }

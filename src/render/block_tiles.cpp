@@ -33,7 +33,8 @@ void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session
     Stretch(blocks, 0, 0, bs, bs, store, atlas::BlockMask, RasterOp::Copy);
     if (started && playerCount == 2) BitBlt(blocks, bs, 0, bs, bs, blocks, 0, 0, RasterOp::Copy);
 
-    if (look.PlayerTopDecoration[1] != 0 || (playerCount > 1 && look.PlayerTopDecoration[2] != 0)) {
+    if (look.PlayerTopDecoration[1] != decoration::None ||
+        (playerCount > 1 && look.PlayerTopDecoration[2] != decoration::None)) {
         Stretch(blocks, 4 * bs, 0, bs, decoHeight, store, atlas::TopDecorationMask, RasterOp::Copy);
     }
 

@@ -101,7 +101,7 @@ void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int
             if (code == 0) continue;
             const int x = left + j * bs;
             if (code >= FirstFixedCode) {
-                BitBlt(window_, x, y, bs, bs, blocks_, (code - 252) * bs, 0, RasterOp::Copy);
+                BitBlt(window_, x, y, bs, bs, blocks_, (code - FixedCodeBase) * bs, 0, RasterOp::Copy);
             } else if (!altBlend) {
                 // The corners keep what was there; the block area shows the tile.
                 MaskedBlt(window_, x, y, bs, bs, blocks_, 0, 0, blocks_, (code - 1) * bs, playerNum * bs);

@@ -79,11 +79,11 @@ TEST_F(HighScoreStoreTest, LoadDropsNamelessEntriesAndClampsValues) {
         const auto put = [&](int j, const char* name, const char* quote, const char* score, const char* level,
                              const char* lines) {
             const QString n = QString::number(j);
-            io.WriteSetting(s, "Name " + n, QString::fromUtf8(name), true);
-            io.WriteSetting(s, "Quote " + n, QString::fromUtf8(quote), true);
-            io.WriteSetting(s, "Score " + n, score, true);
-            io.WriteSetting(s, "Level " + n, level, true);
-            io.WriteSetting(s, "Lines " + n, lines, true);
+            io.WriteSetting(s, "Name " + n, QString::fromUtf8(name), Scramble::Yes);
+            io.WriteSetting(s, "Quote " + n, QString::fromUtf8(quote), Scramble::Yes);
+            io.WriteSetting(s, "Score " + n, score, Scramble::Yes);
+            io.WriteSetting(s, "Level " + n, level, Scramble::Yes);
+            io.WriteSetting(s, "Lines " + n, lines, Scramble::Yes);
         };
         put(1, "  Ann  ", "  hello  ", "900", "4", "30");
         put(2, "", "lost", "800", "4", "30");

@@ -80,7 +80,7 @@ TEST(ReadStringSetting, TrimsCutsAndFallsBack) {
         MemoryStore store;
         if (c.stored) store.values[{"Players", "Name 1"}] = QString::fromUtf8(c.stored);
         IOFunctions io(store);
-        EXPECT_EQ(io.ReadStringSetting("Players", "Name 1", "Player 1", 24, true, c.allowEmpty),
+        EXPECT_EQ(io.ReadStringSetting("Players", "Name 1", "Player 1", 24, {.allowEmpty = c.allowEmpty}),
                   QString::fromUtf8(c.expected))
             << (c.stored ? c.stored : "(missing)");
     }
@@ -105,11 +105,11 @@ TEST(ScrambleText, IsItsOwnInverseForEveryStorableCharacter) {
 TEST(IOFunctions, ScrambledValuesRoundTripAndStoreFailuresAreAbsorbed) {
     MemoryStore store;
     IOFunctions io(store);
-    io.WriteSetting("High Scores", "Name 1", QString::fromUtf8("Zoë"), true);
-    io.WriteSetting("High Scores", "Score 1", "1234", true);
+    io.WriteSetting("High Scores", "Name 1", QString::fromUtf8("Zoë"), Scramble::Yes);
+    io.WriteSetting("High Scores", "Score 1", "1234", Scramble::Yes);
     EXPECT_NE(store.values.value({"High Scores", "Name 1"}), QString::fromUtf8("Zoë"));
-    EXPECT_EQ(io.ReadStringSetting("High Scores", "Name 1", "", 24, true, true, true), QString::fromUtf8("Zoë"));
-    EXPECT_EQ(io.ReadLongSetting("High Scores", "Score 1", 0, 0, 2147483647, true), 1234);
+    EXPECT_EQ(io.ReadStringSetting("High Scores", "Name 1", "", 24, {.allowEmpty = true, .scrambled = Scramble::Yes}), QString::fromUtf8("Zoë"));
+    EXPECT_EQ(io.ReadLongSetting("High Scores", "Score 1", 0, 0, 2147483647, Scramble::Yes), 1234);
 
     io.DeleteSettings("High Scores");
     io.DeleteSettings("High Scores");  // a missing section is no error
@@ -129,7 +129,7 @@ TEST(IniSettingsStore, RoundTripsThroughTheFile) {
         IOFunctions io(store);
         io.WriteSetting("Main Form", "Width", "9000");
         io.WriteSetting("Players", "Name 1", QString::fromUtf8("Zoë, the \"best\"; = #1"));
-        io.WriteSetting("High Scores", "Quote 1", QString::fromUtf8("¡Olé! @home"), true);
+        io.WriteSetting("High Scores", "Quote 1", QString::fromUtf8("¡Olé! @home"), Scramble::Yes);
         io.WriteSetting("Players", "Name 2", "gone");
         io.DeleteSettings("Players", "Name 2");
         io.WriteSetting("General", "Play Seconds", "61");
@@ -142,7 +142,7 @@ TEST(IniSettingsStore, RoundTripsThroughTheFile) {
     IOFunctions io(store);
     EXPECT_EQ(io.ReadLongSetting("Main Form", "Width", 0, 0, 100000), 9000);
     EXPECT_EQ(io.ReadStringSetting("Players", "Name 1", "", 24), QString::fromUtf8("Zoë, the \"best\"; = #1"));
-    EXPECT_EQ(io.ReadStringSetting("High Scores", "Quote 1", "", 80, true, true, true), QString::fromUtf8("¡Olé! @home"));
+    EXPECT_EQ(io.ReadStringSetting("High Scores", "Quote 1", "", 80, {.allowEmpty = true, .scrambled = Scramble::Yes}), QString::fromUtf8("¡Olé! @home"));
     EXPECT_EQ(io.ReadStringSetting("Players", "Name 2", "Player 2", 24), "Player 2");
     EXPECT_EQ(io.ReadLongSetting("General", "Play Seconds", 0, 0, 100), 61);
     io.DeleteSettings("General");

@@ -193,7 +193,7 @@ void SizeDlg::onOkClicked() {
             io_.WriteSetting(settings::Settings, settings::Columns, QString::number(cols));
             io_.WriteSetting(settings::Settings, settings::Rows, QString::number(rows));
         }
-        if (GameInProgress(session_.GameState)) controller_.NewGame(FirstLevelOfMode(session_.players.PlayerLevel[1]));
+        controller_.BoardSizeChanged();
     }
     accept();
 }

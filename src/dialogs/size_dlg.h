@@ -2,7 +2,8 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // Chooses the board size, with a scaled grid as a preview. OK stores a
-// changed size and restarts a running or paused game in its mode.
+// changed size and restarts a running or paused game in its mode; an ended
+// game's wells then show empty at the new size.
 #pragma once
 
 #include <QDialog>

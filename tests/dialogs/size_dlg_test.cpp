@@ -284,26 +284,86 @@ TEST_F(SizeDlgTest, OkWithAChangeRestartsInTheSameMode) {
     }
 }
 
-TEST_F(SizeDlgTest, WithoutAGameInProgressTheSizeIsOnlyStored) {
+TEST_F(SizeDlgTest, OnTheTitleScreenTheSizeIsOnlyStored) {
+    const std::string board = session().PlayerBoards[1].ScreenData;
+    const QImage before = form->renderer().windowImage().copy();
+    Open();
+    Type("cmbRows", "25");
+    Click("cmdOK");
+    EXPECT_EQ(session().GameState, GameState::Title);
+    EXPECT_EQ(session().options.BoardRows, 25);
+    EXPECT_EQ(store.values.value({"Settings", "Rows"}), "25");
+    EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
+    EXPECT_EQ(form->renderer().windowImage(), before);
+}
+
+// After a game has ended, a new size shows the wells empty at that size:
+// never the old cells at the new width, nor blocks beyond the frames, after
+// a redraw of its own, Anti Gravity or a resize of the window.
+TEST_F(SizeDlgTest, AfterAGameHasEndedTheWellsShowEmptyAtTheNewSize) {
     struct Case {
-        GameState gameState;
+        int players;
+        const char* cols;
         const char* rows;
-    } cases[] = {{GameState::Title, "25"}, {GameState::Ended, "26"}};
+    } cases[] = {{1, "15", "25"}, {1, "10", "16"}, {2, "20", "30"}};
     for (const Case& c : cases) {
-        if (c.gameState == GameState::Ended) {
-            StartGame(0);
-            form->controller().SetGameState(GameState::Ended);
+        SCOPED_TRACE(testing::Message() << c.players << " players, " << c.cols << "x" << c.rows);
+        session().options.BoardCols = 12;
+        session().options.BoardRows = 20;
+        session().options.UpsideDown = false;
+        StartGame(1, c.players);
+        for (int p = 1; p <= c.players; ++p) {
+            // The lower half of each well full of blocks, the game over.
+            GameData& board = session().PlayerBoards[p];
+            board.ScreenData = std::string(12 * 10, '\0') + std::string(12 * 10, '\5');
+            board.GameOver = true;
         }
+        form->controller().SetGameState(GameState::Ended);
+        form->renderer().RedrawScreen();
         session().players.PlayerScore[1] = 77;
-        const std::string board = session().PlayerBoards[1].ScreenData;
+
         Open();
+        Type("cmbCols", c.cols);
         Type("cmbRows", c.rows);
         Click("cmdOK");
-        EXPECT_EQ(session().GameState, c.gameState);
-        EXPECT_EQ(session().options.BoardRows, QString(c.rows).toInt());
-        EXPECT_EQ(store.values.value({"Settings", "Rows"}), c.rows);
+        const int cols = QString(c.cols).toInt(), rows = QString(c.rows).toInt();
+        ASSERT_EQ(session().options.BoardCols, cols);
+        EXPECT_EQ(session().GameState, GameState::Ended);
         EXPECT_EQ(session().players.PlayerScore[1], 77);
-        EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
+
+        // Outside the status panels, the window shows only what picBack
+        // holds (the empty wells in their frames), and the game over picture.
+        auto expectEmptyWells = [&](const char* after) {
+            SCOPED_TRACE(after);
+            const Renderer& r = form->renderer();
+            const Layout& l = r.layout();
+            EXPECT_EQ(l.WellWidth, l.BlockSize * cols);
+            EXPECT_EQ(l.WellHeight, l.BlockSize * rows);
+            QRegion panels;
+            for (int p = 1; p <= c.players; ++p) {
+                panels += QRect(l.PanelLeft[p], 0, l.PanelWidth, r.ClientHeight());
+                panels += QRect(l.WellLeft[p] + (l.WellWidth - 52) / 2, l.WellTop + (l.WellHeight - 28) / 2, 52, 28);
+            }
+            if (c.players == 2) panels += QRect(l.CompareLeft, l.CompareTop, l.CompareWidth, 44);
+            int differing = 0;
+            for (int y = 0; y < r.windowImage().height(); ++y) {
+                for (int x = 0; x < r.windowImage().width(); ++x) {
+                    if (!panels.contains(QPoint(x, y)) && r.windowImage().pixel(x, y) != r.picBack().pixel(x, y)) {
+                        ++differing;
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        };
+        expectEmptyWells("the size dialog's OK");
+        session().options.UpsideDown = true;  // what Anti Gravity does
+        form->renderer().RedrawScreen();
+        expectEmptyWells("Anti Gravity");
+        form->resize(form->width() + 90, form->height() + 50);
+        QCoreApplication::processEvents();
+        expectEmptyWells("a resize");
+        form->resize(form->width() - 90, form->height() - 50);
+        QCoreApplication::processEvents();
     }
 }
 

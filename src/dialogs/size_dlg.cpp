@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -101,6 +103,8 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     columnsBox_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, session_.options.BoardCols, this);
     for (QComboBox* box : {rowsBox_, columnsBox_}) {
         connect(box, &QComboBox::activated, this, &SizeDlg::DrawSizePreview);
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
     }
     connect(qApp, &QApplication::focusChanged, this, &SizeDlg::onFocusChanged);
 
@@ -171,11 +175,31 @@ void SizeDlg::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of this dialog checks the box left:
     // not a switch to another window, nor Cancel.
     if (checking_ || !old || !now || now == cancelButton_ || !isAncestorOf(now)) return;
+    // A click moves the focus before the clicked control sees the click.
+    // Read now: the message box of a refusal takes clicks of its own.
+    const bool byClick = QGuiApplication::mouseButtons() != Qt::NoButton;
     for (auto [box, minimum, maximum] : {std::tuple{columnsBox_, MinBoardCols, MaxBoardCols},
                                          std::tuple{rowsBox_, MinBoardRows, MaxBoardRows}}) {
         const bool left = (old == box || box->isAncestorOf(old)) && now != box && !box->isAncestorOf(now);
-        if (left && CheckNumberField(*box, minimum, maximum)) DrawSizePreview();
+        if (!left) continue;
+        if (CheckNumberField(*box, minimum, maximum)) {
+            DrawSizePreview();
+        } else {
+            dropClick_ = byClick;
+        }
     }
+}
+
+bool SizeDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Only the two boxes take the focus on a click, so only a click on one
+    // of them can follow a refusal; it would open the list or move the
+    // cursor of the box the focus was just taken back from.
+    const QEvent::Type type = event->type();
+    if (dropClick_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        dropClick_ = false;
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SizeDlg::onOkClicked() {

@@ -53,6 +53,7 @@ public:
     bool CheckNumberField(QComboBox& field, int minimum, int maximum);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -68,6 +69,9 @@ private:
     QComboBox* columnsBox_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool checking_ = false;  // a check's message box moves the focus too
+    // A click on the other box moved the focus out of a box whose text was
+    // refused: the click itself must not reach that box.
+    bool dropClick_ = false;
 };
 
 }  // namespace quarrion

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +365,37 @@ TEST_F(SizeDlgTest, AfterAGameHasEndedTheWellsShowEmptyAtTheNewSize) {
         expectEmptyWells("a resize");
         form->resize(form->width() - 90, form->height() - 50);
         QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SizeDlgTest, AClickOnTheOtherBoxAfterARefusalOpensNothing) {
+    struct Case {
+        const char* refused;
+        bool onArrow;  // the other box's arrow, or its text
+    } cases[] = {{"cmbCols", true}, {"cmbRows", true}, {"cmbCols", false}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refused << (c.onArrow ? " then the arrow" : " then the text"));
+        prompts.shown.clear();
+        Type(c.refused, "abc");
+        QComboBox* other = Other(c.refused);
+        const QPoint at = c.onArrow ? QPoint(other->width() - 6, other->height() / 2) : QPoint(6, other->height() / 2);
+        QWidget* target = c.onArrow ? static_cast<QWidget*>(other) : other->lineEdit();
+        QTest::mouseClick(target, Qt::LeftButton, {}, c.onArrow ? at : target->mapFrom(other, at));
+        ASSERT_EQ(prompts.shown.size(), 1);
+        EXPECT_EQ(prompts.shown[0].text, NotANumber);
+        EXPECT_FALSE(other->view()->isVisible());
+        EXPECT_TRUE(Box(c.refused)->hasFocus());
+        EXPECT_EQ(Box(c.refused)->currentText(), "abc");
+        other->hidePopup();
+
+        // Put right, the next click on the other box does what it always does.
+        Type(c.refused, "15");
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() - 6, other->height() / 2));
+        EXPECT_EQ(prompts.shown.size(), 1);
+        EXPECT_TRUE(other->view()->isVisible());
+        other->hidePopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow() && other->hasFocus(); }));
     }
 }
 

@@ -67,9 +67,19 @@ PreviewGrid SizePreviewGrid(QSize area, int cols, int rows) {
     return g;
 }
 
+QColor SizePreviewWorkspace(const QPalette& colours) {
+    // A sunken frame draws its top and left edges in the shadow colour and
+    // the others in the light one; either of them as the background would
+    // hide two edges.
+    const QColor shadow = colours.color(QPalette::Active, QPalette::Dark);
+    const QColor light = colours.color(QPalette::Active, QPalette::Light);
+    return QColor((shadow.red() + light.red()) / 2, (shadow.green() + light.green()) / 2,
+                  (shadow.blue() + light.blue()) / 2);
+}
+
 QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours) {
     QImage picture(area, QImage::Format_RGB32);
-    picture.fill(colours.color(QPalette::Active, QPalette::Dark));
+    picture.fill(SizePreviewWorkspace(colours));
     const PreviewGrid g = SizePreviewGrid(area, cols, rows);
     QPainter painter(&picture);
     // Corner to corner inclusive, as the lines below are drawn.

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSize>
 
+class QColor;
 class QComboBox;
 class QLabel;
 class QPalette;
@@ -33,6 +34,10 @@ struct PreviewGrid {
     int width = 0, height = 0;
 };
 PreviewGrid SizePreviewGrid(QSize area, int cols, int rows);
+
+// The colour around the preview's grid: halfway between the two edge
+// colours of the sunken frame, so that all four edges show against it.
+QColor SizePreviewWorkspace(const QPalette& colours);
 
 // The preview picture: the grid in the text colour on the window colour,
 // on the workspace colour around it.

@@ -28,7 +28,7 @@ struct SeenGrid {
 };
 
 SeenGrid ReadGrid(const QImage& picture, const QPalette& colours) {
-    const QRgb workspace = colours.color(QPalette::Active, QPalette::Dark).rgb();
+    const QRgb workspace = SizePreviewWorkspace(colours).rgb();
     const QRgb line = colours.color(QPalette::Active, QPalette::Text).rgb();
     SeenGrid seen;
     // A row and a column through the middle of cells, not along a line.
@@ -167,14 +167,38 @@ TEST_F(SizeDlgTest, PreviewIsDrawnInTheDesktopColours) {
     const PreviewGrid g = SizePreviewGrid(SizePreviewArea, 12, 20);
     auto at = [&](int x, int y) { return picture.pixel(x, y); };
     auto colour = [&](QPalette::ColorRole role) { return colours.color(QPalette::Active, role).rgb(); };
-    EXPECT_EQ(at(0, 0), colour(QPalette::Dark));
+    const QRgb workspace = SizePreviewWorkspace(colours).rgb();
+    EXPECT_EQ(at(0, 0), workspace);
     EXPECT_EQ(at(g.x0, g.y0), colour(QPalette::Text));
     EXPECT_EQ(at(g.x0 + g.width, g.y0 + g.height), colour(QPalette::Text));
     EXPECT_EQ(at(g.x0 + g.cell / 2, g.y0 + g.cell / 2), colour(QPalette::Base));
-    EXPECT_EQ(at(g.x0 + g.width + 1, g.y0 + g.height + 1), colour(QPalette::Dark));
+    EXPECT_EQ(at(g.x0 + g.width + 1, g.y0 + g.height + 1), workspace);
     // Three different colours, so that the grid shows.
-    EXPECT_NE(colour(QPalette::Dark), colour(QPalette::Base));
+    EXPECT_NE(workspace, colour(QPalette::Base));
     EXPECT_NE(colour(QPalette::Text), colour(QPalette::Base));
+}
+
+// The sunken frame around the preview shows on all four sides: none of its
+// edges has the colour of the picture just inside it.
+TEST_F(SizeDlgTest, EveryEdgeOfThePreviewFrameShows) {
+    Open();
+    const QImage shown = Preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int edge = Preview()->frameWidth();
+    ASSERT_GE(edge, 1);
+    const int w = shown.width(), h = shown.height();
+    struct Side {
+        const char* name;
+        QPoint frame, inside;
+    } sides[] = {
+        {"top", {w / 2, edge - 1}, {w / 2, edge}},
+        {"left", {edge - 1, h / 2}, {edge, h / 2}},
+        {"bottom", {w / 2, h - edge}, {w / 2, h - edge - 1}},
+        {"right", {w - edge, h / 2}, {w - edge - 1, h / 2}},
+    };
+    for (const Side& side : sides) {
+        EXPECT_NE(QColor(shown.pixel(side.frame)), QColor(shown.pixel(side.inside))) << side.name;
+        EXPECT_EQ(shown.pixel(side.inside), SizePreviewWorkspace(Preview()->palette()).rgb()) << side.name;
+    }
 }
 
 TEST_F(SizeDlgTest, TypedNumbersAreTidiedWhenTheBoxLosesFocus) {

@@ -187,9 +187,16 @@ class Scenario:
         self.game.find("push button", "OK", root=about)
         time.sleep(0.3)
         self.shot("07-about.png")
+        # Centred on the screen with its frame, not only its inside.
+        left, top, width, height = self.desktop.frame(wait_for("the About box's window", 5,
+                                                               lambda: self.desktop.windows("About Quarrion"))[0])
+        screen_width, screen_height = self.desktop.size
+        off = (2 * left + width - screen_width, 2 * top + height - screen_height)  # twice the distance
+        expect(all(abs(d) <= 1 for d in off),
+               f"the About box's frame {width}x{height} at {left},{top} is not centred on the screen")
         self.keys("Return")
         self.game.absent(self.Windows, "About Quarrion")
-        self.log("the About box opened and closed")
+        self.log(f"the About box opened centred with its frame ({width}x{height} at {left},{top}) and closed")
 
         # The right mouse button over the game opens the Options menu.
         geometry = self.desktop.run(["xdotool", "getwindowgeometry", "--shell", self.game.window])

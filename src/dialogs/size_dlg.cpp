@@ -6,15 +6,16 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QLineEdit>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -194,8 +195,11 @@ void SizeDlg::onFocusChanged(QWidget* old, QWidget* now) {
         if (!left) continue;
         if (CheckNumberField(*box, minimum, maximum)) {
             DrawSizePreview();
-        } else {
-            dropClick_ = byClick;
+        } else if (byClick) {
+            // The click is delivered right after this returns; whatever
+            // else held a button down, nothing is dropped later on.
+            dropClick_ = true;
+            QTimer::singleShot(0, this, [this] { dropClick_ = false; });
         }
     }
 }

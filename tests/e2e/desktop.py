@@ -274,6 +274,19 @@ def wells(path):
     return sorted(found)
 
 
+def black_share(path, box):
+    """The share of pixels inside box (left, top, right, bottom) that are
+    black: what a window shows where nothing was drawn."""
+    width, height, rgb = read_ppm(path)
+    left, top = max(box[0], 0), max(box[1], 0)
+    right, bottom = min(box[2], width - 1), min(box[3], height - 1)
+    black = 0
+    for y in range(top, bottom + 1):
+        row = rgb[3 * (left + y * width): 3 * (right + 1 + y * width)]
+        black += sum(1 for i in range(0, len(row), 3) if max(row[i], row[i + 1], row[i + 2]) < 12)
+    return black / ((right - left + 1) * (bottom - top + 1))
+
+
 def changed(before, after, box):
     """Pixels inside box (left, top, right, bottom) that differ clearly."""
     w1, _, a = read_ppm(before)

@@ -139,7 +139,8 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
         row.lines = MakeLabel(IndexedName("lblLines", i), Qt::AlignRight | Qt::AlignVCenter, this);
         row.level = MakeLabel(IndexedName("lblLevel", i), Qt::AlignRight | Qt::AlignVCenter, this);
         row.quote = MakeLabel(IndexedName("lblQuote", i), Qt::AlignLeft | Qt::AlignTop, this);
-        // Fixed heights: a row is as tall filled as empty.
+        // Fixed heights: a row is as tall filled as empty, but for the lines
+        // that a long quote wraps to.
         for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setFixedHeight(lineHeight);
         quoteHeight_ = lineHeight + lineHeight / 2;
         row.quote->setFixedHeight(quoteHeight_);
@@ -203,9 +204,9 @@ void HighScoresDlg::ShowTable() {
     // a long one makes its row taller, never the dialog wider.
     grid_->invalidate();
     const int width = grid_->sizeHint().width();
-    const int lineSpacing = QFontMetrics(font()).lineSpacing();
     for (int i = 0; i < MaxHighScores; ++i) {
         const Row& row = rows_[i];
+        const int lineSpacing = row.quote->fontMetrics().lineSpacing();
         const QString quote = i < t.HighScoreCount() ? QString::fromStdString(t.Entry(i + 1).quote) : QString();
         row.quote->setVisible(!quote.isEmpty());
         if (quote.isEmpty()) continue;

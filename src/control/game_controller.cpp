@@ -91,6 +91,21 @@ void GameController::NewGame(int level) {
     fx_.screen.RedrawScreen();
 }
 
+void GameController::BoardSizeChanged() {
+    if (GameInProgress(s_.GameState)) {
+        NewGame(FirstLevelOfMode(s_.players.PlayerLevel[1]));
+        return;
+    }
+    // The title screen shows no wells. An ended game keeps its scores and
+    // end pictures, but its cells were laid out for the old width: drawn at
+    // the new one they would scramble, and the layout must follow the size
+    // before anything (Anti Gravity, a resize) draws the wells again.
+    if (s_.GameState != GameState::Ended) return;
+    for (int p = 1; p <= 2; ++p) s_.PlayerBoards[static_cast<std::size_t>(p)].EmptyWell();
+    fx_.screen.CalculateLayout();
+    fx_.screen.RedrawScreen();
+}
+
 void GameController::StartLevel(int playerNum, int level) {
     GameData& b = s_.PlayerBoards[static_cast<std::size_t>(playerNum)];
     s_.players.PlayerLevel[static_cast<std::size_t>(playerNum)] = level;

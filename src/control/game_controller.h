@@ -43,6 +43,9 @@ public:
     void TogglePause();
     void NewGame(int level);
     void StartLevel(int playerNum, int level);
+    // After BoardCols or BoardRows changed: a game in progress starts again
+    // in its mode; the wells of an ended game show empty at the new size.
+    void BoardSizeChanged();
 
     // One step of the game, every 40 ms while it runs.
     void Tick();

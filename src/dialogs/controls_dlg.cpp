@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
@@ -34,6 +35,13 @@ constexpr int IconSize = 32;
 // The game's code for a key pressed while capturing. Capturing must see
 // keys exactly as the game will, so this is the only place that maps them.
 int CapturedKeyCode(const QKeyEvent& event) { return VirtualKeyFromEvent(event); }
+
+// One physical key, the same for its press and its release whatever the
+// modifiers made of it in between.
+int64_t KeyIdentity(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) return (int64_t{1} << 32) | event.nativeScanCode();
+    return event.key();
+}
 
 // A group box shows '&' as the mark of an access key; a name shows it as typed.
 QString AsCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -232,6 +240,9 @@ void ControlsDlg::onSelectClicked(int index) {
                                       ControlName(index % ControlCount));
     }
     captureIndex_ = index;
+    // Enter or Space on this button may still be down: it is not the key
+    // chosen, and its repeats must not press OK once the capture is over.
+    heldKeys_.Mark();
     SetCaptureMode(true);
 }
 
@@ -285,6 +296,14 @@ void ControlsDlg::onOkClicked() {
 }
 
 bool ControlsDlg::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == windowHandle() && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        // The window sees each key event once, before any control does.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const HeldKeys::Kind kind =
+            heldKeys_.Take({KeyIdentity(*key), type == QEvent::KeyPress, key->isAutoRepeat(), key->timestamp()});
+        return kind == HeldKeys::Kind::Stale || (kind == HeldKeys::Kind::Repeat && capturing());
+    }
     if (watched == capturePanel_) {
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();  // every key is the player's choice, none a shortcut
@@ -307,6 +326,7 @@ void ControlsDlg::resizeEvent(QResizeEvent* event) {
 
 void ControlsDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     CentreOnOwner(*this);
 }
 

@@ -9,6 +9,8 @@
 #include <array>
 #include <vector>
 
+#include "dialogs/held_keys.h"
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -70,6 +72,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
     QFrame* capturePanel_ = nullptr;
     QLabel* captureControlLabel_ = nullptr;
+    HeldKeys heldKeys_;  // every key event of the dialog's window
 };
 
 }  // namespace quarrion

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -39,6 +40,23 @@ QLabel* MakeLabel(const QString& objectName, Qt::Alignment alignment, QWidget* p
     label->setTextFormat(Qt::PlainText);  // names and quotes are shown as typed
     label->setAlignment(alignment);
     return label;
+}
+
+// The lines of text no wider than width: broken between words where it
+// can be, inside a word that is wider than a whole line.
+QStringList WrapToWidth(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
 }
 
 // Hidden rows keep their place, so the dialog has one size whatever the
@@ -74,7 +92,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     const QIcon icon = owner ? owner->window()->windowIcon() : QApplication::windowIcon();
     if (!icon.isNull()) iconLabel->setPixmap(icon.pixmap(IconSize, IconSize));
 
-    auto* grid = new QGridLayout;
+    auto* grid = grid_ = new QGridLayout;
     grid->setHorizontalSpacing(plainMetrics.averageCharWidth() * 3);
     grid->setVerticalSpacing(0);
     grid->addWidget(iconLabel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
@@ -121,9 +139,11 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
         row.lines = MakeLabel(IndexedName("lblLines", i), Qt::AlignRight | Qt::AlignVCenter, this);
         row.level = MakeLabel(IndexedName("lblLevel", i), Qt::AlignRight | Qt::AlignVCenter, this);
         row.quote = MakeLabel(IndexedName("lblQuote", i), Qt::AlignLeft | Qt::AlignTop, this);
-        // Fixed heights: a row is as tall filled as empty.
+        // Fixed heights: a row is as tall filled as empty, but for the lines
+        // that a long quote wraps to.
         for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setFixedHeight(lineHeight);
-        row.quote->setFixedHeight(lineHeight + lineHeight / 2);
+        quoteHeight_ = lineHeight + lineHeight / 2;
+        row.quote->setFixedHeight(quoteHeight_);
         for (QLabel* label : {row.name, row.score, row.lines, row.level, row.quote}) KeepPlaceWhenHidden(label);
         grid->addWidget(row.name, r, 0);
         grid->addWidget(row.score, r, 1);
@@ -171,17 +191,28 @@ void HighScoresDlg::ShowTable() {
         const bool used = i < t.HighScoreCount();
         if (used) {
             const HighScoreEntry& e = t.Entry(i + 1);
-            const QString quote = QString::fromStdString(e.quote);
             row.name->setText(QString::fromStdString(e.name));
             row.score->setText(FormatNumber(e.score));
             row.lines->setText(FormatNumber(e.lines));
             row.level->setText(QString::number(e.level));
-            row.quote->setText(quote.isEmpty() ? QString() : QLatin1Char('"') + quote + QLatin1Char('"'));
-            row.quote->setVisible(!quote.isEmpty());
-        } else {
-            row.quote->setVisible(false);
         }
+        row.quote->clear();
+        row.quote->setFixedHeight(quoteHeight_);
         for (QLabel* label : {row.name, row.score, row.lines, row.level}) label->setVisible(used);
+    }
+    // A quote wraps within the width the names and numbers give the table;
+    // a long one makes its row taller, never the dialog wider.
+    grid_->invalidate();
+    const int width = grid_->sizeHint().width();
+    for (int i = 0; i < MaxHighScores; ++i) {
+        const Row& row = rows_[i];
+        const int lineSpacing = row.quote->fontMetrics().lineSpacing();
+        const QString quote = i < t.HighScoreCount() ? QString::fromStdString(t.Entry(i + 1).quote) : QString();
+        row.quote->setVisible(!quote.isEmpty());
+        if (quote.isEmpty()) continue;
+        const QStringList lines = WrapToWidth(QLatin1Char('"') + quote + QLatin1Char('"'), row.quote->font(), width);
+        row.quote->setText(lines.join(QLatin1Char('\n')));
+        row.quote->setFixedHeight(quoteHeight_ + (int(lines.size()) - 1) * lineSpacing);
     }
     emptyNotice_->setVisible(t.HighScoreCount() == 0);
     clearButton_->setEnabled(t.HighScoreCount() > 0);

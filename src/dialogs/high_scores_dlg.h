@@ -11,6 +11,7 @@
 #include "persist/io_functions.h"
 #include "platform/prompts.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +41,8 @@ private:
     IOFunctions& io_;
     Prompts& prompts_;
     std::array<Row, MaxHighScores> rows_{};
+    QGridLayout* grid_ = nullptr;
+    int quoteHeight_ = 0;  // of a quote on one line, with the gap below it
     QLabel* emptyNotice_ = nullptr;
     QPushButton* clearButton_ = nullptr;
 };

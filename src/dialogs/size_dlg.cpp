@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -65,9 +68,19 @@ PreviewGrid SizePreviewGrid(QSize area, int cols, int rows) {
     return g;
 }
 
+QColor SizePreviewWorkspace(const QPalette& colours) {
+    // A sunken frame draws its top and left edges in the shadow colour and
+    // the others in the light one; either of them as the background would
+    // hide two edges.
+    const QColor shadow = colours.color(QPalette::Active, QPalette::Dark);
+    const QColor light = colours.color(QPalette::Active, QPalette::Light);
+    return QColor((shadow.red() + light.red()) / 2, (shadow.green() + light.green()) / 2,
+                  (shadow.blue() + light.blue()) / 2);
+}
+
 QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours) {
     QImage picture(area, QImage::Format_RGB32);
-    picture.fill(colours.color(QPalette::Active, QPalette::Dark));
+    picture.fill(SizePreviewWorkspace(colours));
     const PreviewGrid g = SizePreviewGrid(area, cols, rows);
     QPainter painter(&picture);
     // Corner to corner inclusive, as the lines below are drawn.
@@ -101,6 +114,8 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     columnsBox_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, session_.options.BoardCols, this);
     for (QComboBox* box : {rowsBox_, columnsBox_}) {
         connect(box, &QComboBox::activated, this, &SizeDlg::DrawSizePreview);
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
     }
     connect(qApp, &QApplication::focusChanged, this, &SizeDlg::onFocusChanged);
 
@@ -171,11 +186,34 @@ void SizeDlg::onFocusChanged(QWidget* old, QWidget* now) {
     // Only a move to another control of this dialog checks the box left:
     // not a switch to another window, nor Cancel.
     if (checking_ || !old || !now || now == cancelButton_ || !isAncestorOf(now)) return;
+    // A click moves the focus before the clicked control sees the click.
+    // Read now: the message box of a refusal takes clicks of its own.
+    const bool byClick = QGuiApplication::mouseButtons() != Qt::NoButton;
     for (auto [box, minimum, maximum] : {std::tuple{columnsBox_, MinBoardCols, MaxBoardCols},
                                          std::tuple{rowsBox_, MinBoardRows, MaxBoardRows}}) {
         const bool left = (old == box || box->isAncestorOf(old)) && now != box && !box->isAncestorOf(now);
-        if (left && CheckNumberField(*box, minimum, maximum)) DrawSizePreview();
+        if (!left) continue;
+        if (CheckNumberField(*box, minimum, maximum)) {
+            DrawSizePreview();
+        } else if (byClick) {
+            // The click is delivered right after this returns; whatever
+            // else held a button down, nothing is dropped later on.
+            dropClick_ = true;
+            QTimer::singleShot(0, this, [this] { dropClick_ = false; });
+        }
     }
+}
+
+bool SizeDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Only the two boxes take the focus on a click, so only a click on one
+    // of them can follow a refusal; it would open the list or move the
+    // cursor of the box the focus was just taken back from.
+    const QEvent::Type type = event->type();
+    if (dropClick_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+        dropClick_ = false;
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SizeDlg::onOkClicked() {
@@ -193,7 +231,7 @@ void SizeDlg::onOkClicked() {
             io_.WriteSetting(settings::Settings, settings::Columns, QString::number(cols));
             io_.WriteSetting(settings::Settings, settings::Rows, QString::number(rows));
         }
-        if (GameInProgress(session_.GameState)) controller_.NewGame(FirstLevelOfMode(session_.players.PlayerLevel[1]));
+        controller_.BoardSizeChanged();
     }
     accept();
 }

@@ -2,13 +2,15 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // Chooses the board size, with a scaled grid as a preview. OK stores a
-// changed size and restarts a running or paused game in its mode.
+// changed size and restarts a running or paused game in its mode; an ended
+// game's wells then show empty at the new size.
 #pragma once
 
 #include <QDialog>
 #include <QImage>
 #include <QSize>
 
+class QColor;
 class QComboBox;
 class QLabel;
 class QPalette;
@@ -33,6 +35,10 @@ struct PreviewGrid {
 };
 PreviewGrid SizePreviewGrid(QSize area, int cols, int rows);
 
+// The colour around the preview's grid: halfway between the two edge
+// colours of the sunken frame, so that all four edges show against it.
+QColor SizePreviewWorkspace(const QPalette& colours);
+
 // The preview picture: the grid in the text colour on the window colour,
 // on the workspace colour around it.
 QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours);
@@ -52,6 +58,7 @@ public:
     bool CheckNumberField(QComboBox& field, int minimum, int maximum);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -67,6 +74,9 @@ private:
     QComboBox* columnsBox_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool checking_ = false;  // a check's message box moves the focus too
+    // A click on the other box moved the focus out of a box whose text was
+    // refused: the click itself must not reach that box.
+    bool dropClick_ = false;
 };
 
 }  // namespace quarrion

@@ -54,6 +54,17 @@ void GameData::ClearData() {
     GeneratePiece();
 }
 
+void GameData::EmptyWell() {
+    const auto& o = session_->options;
+    ScreenData.assign(static_cast<std::size_t>(o.BoardCols * o.BoardRows), '\0');
+    PieceData.clear();
+    PieceWidth = 0;
+    PieceHeight = 0;
+    PieceX = 0;
+    PieceY = 0;
+    BestRotation = 0;
+}
+
 void GameData::NextPiece() {
     PieceData = nextPieceData_;
     PieceWidth = nextPieceWidth_;

@@ -93,6 +93,10 @@ public:
 
     // Empties the board and makes the waiting next piece current.
     void ClearData();
+    // Empties the board at the current board size and takes the falling
+    // piece away; whether the game is over and the next piece stay as they
+    // were. For a finished game whose cells no longer fit the board size.
+    void EmptyWell();
     // Chooses the next piece, weighted by the Intelligence option against
     // this board's surface.
     void GeneratePiece();

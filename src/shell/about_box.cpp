@@ -88,9 +88,18 @@ void AboutBox::CentreOnScreen() {
     if (!screen) return;
     const QRect area = screen->geometry();
     // Before the first show the window manager's frame is unknown; the
-    // client size stands in for the whole window.
+    // client size stands in for the whole window until the frame is there.
     const QSize outer = frameGeometry().size();
+    centredSize_ = outer;
     move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void AboutBox::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The window manager's frame moves the box when it is put round it:
+    // centred again with it, the box stands in the middle as a whole. Moved
+    // by the player, the box keeps its size and stays where it was put.
+    if (isVisible() && frameGeometry().size() != centredSize_) CentreOnScreen();
 }
 
 void AboutBox::paintEvent(QPaintEvent* event) {

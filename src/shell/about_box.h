@@ -43,6 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     QFont HeadingFont() const;
@@ -56,6 +57,7 @@ private:
     QString heading_;
     QString body_;
     AboutLayout layout_;
+    QSize centredSize_;  // the whole window's size when it was last centred
     QLabel* iconLabel_ = nullptr;
     QPushButton* webSiteButton_ = nullptr;
     QPushButton* okButton_ = nullptr;

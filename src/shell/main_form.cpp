@@ -333,13 +333,18 @@ void MainForm::SurfaceResized() {
     pausedButton_->move((w - pausedButton_->width()) / 2, (h - pausedButton_->height()) / 2);
     newGameButton_->move((w - newGameButton_->width()) / 2, h - 2 * newGameButton_->height());
     if (!(lastWindowState_ & Qt::WindowMinimized) && session_->StartupComplete) {
-        // Whatever size the window is forced to, the drawing surfaces never
-        // grow past the whole desktop.
-        const QSize desktop = DesktopSize();
-        renderer_->Resize(std::min(w, desktop.width()), std::min(h, desktop.height()));
+        const QSize size = DrawingSize();
+        renderer_->Resize(size.width(), size.height());
         renderer_->CalculateLayout();
         renderer_->RedrawScreen();
     }
+}
+
+QSize MainForm::DrawingSize() const {
+    // Whatever size the window is forced to, the drawing surfaces never
+    // grow past the whole desktop.
+    const QSize desktop = DesktopSize();
+    return {std::min(surface_->width(), desktop.width()), std::min(surface_->height(), desktop.height())};
 }
 
 void MainForm::changeEvent(QEvent* event) {
@@ -348,7 +353,13 @@ void MainForm::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     if (isMinimized() && session_->GameState == GameState::Running) controller_->SetGameState(GameState::Paused);
     NotePlacement();
+    const bool restored = (lastWindowState_ & Qt::WindowMinimized) && !isMinimized();
     lastWindowState_ = windowState();
+    // A desktop may resize the window while it is still minimized (on the
+    // way back to maximized, through its normal size), and those resizes
+    // are not drawn. Back at the size of its image, the window keeps it;
+    // at any other size it is laid out and drawn whole at the size it has.
+    if (restored && QSize(renderer_->ClientWidth(), renderer_->ClientHeight()) != DrawingSize()) SurfaceResized();
 }
 
 void MainForm::showEvent(QShowEvent* event) {

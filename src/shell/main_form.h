@@ -110,6 +110,8 @@ private:
     void AfterFirstFrame();
     void OpenPads();
     void Trace(const char* stage);
+    // The size the game draws at: the client area, never past the desktop.
+    QSize DrawingSize() const;
 
     std::unique_ptr<Session> session_;
     std::unique_ptr<IOFunctions> io_;

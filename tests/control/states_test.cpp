@@ -134,5 +134,56 @@ TEST_F(States, StartLevelDropsThePreviewedPiece) {
     EXPECT_EQ(screen.calls.back(), "redraw");
 }
 
+TEST_F(States, ABoardSizeChangeRestartsAGameInProgressAndEmptiesAnEndedOne) {
+    struct Case {
+        const char* what;
+        GameState state;
+        int level;
+        GameState after;
+        bool restarted, emptied;
+    } cases[] = {
+        {"title screen", GameState::Title, 0, GameState::Title, false, false},
+        {"level game running", GameState::Running, 7, GameState::Running, true, false},
+        {"practise paused", GameState::Paused, 0, GameState::Running, true, false},
+        {"level game ended", GameState::Ended, 7, GameState::Ended, false, true},
+        {"demo ended", GameState::Ended, -1, GameState::Ended, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.options.BoardCols = 12;
+        session.options.BoardRows = 20;
+        game.NewGame(c.level);
+        game.SetGameState(c.state);
+        Board().ScreenData.assign(12 * 20, '\3');
+        Place(Board(), 1, 4, 10);
+        Board().GameOver = c.state == GameState::Ended;
+        session.players.PlayerScore[1] = 420;
+        const std::string oldCells = Board().ScreenData;
+        screen.calls.clear();
+
+        session.options.BoardCols = 15;
+        session.options.BoardRows = 22;
+        game.BoardSizeChanged();
+
+        EXPECT_EQ(session.GameState, c.after);
+        EXPECT_EQ(session.players.PlayerLevel[1], c.restarted ? FirstLevelOfMode(c.level) : c.level);
+        EXPECT_EQ(session.players.PlayerScore[1], c.restarted ? 0 : 420);
+        if (c.restarted || c.emptied) {
+            // Whatever is drawn next reads cells of the new size.
+            EXPECT_EQ(Board().ScreenData.size(), 15u * 22u);
+            EXPECT_EQ((std::vector<std::string>{"layout", "redraw"}), screen.calls);
+        } else {
+            EXPECT_EQ(Board().ScreenData, oldCells);
+            EXPECT_TRUE(screen.calls.empty());
+        }
+        if (c.emptied) {
+            EXPECT_EQ(Board().ScreenData, std::string(15 * 22, '\0'));
+            EXPECT_EQ(Board().CombinedData(), Board().ScreenData);  // no piece left in the well
+            EXPECT_TRUE(Board().GameOver);  // the panel still says how to start again
+            EXPECT_EQ(Board(2).ScreenData.size(), 15u * 22u);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarrion::test

@@ -53,6 +53,26 @@ protected:
         QApplication::sendEvent(QApplication::focusWidget(), &release);
     }
 
+    // A key event as the desktop delivers it: to the dialog's window, with
+    // the key's scan code and the desktop's time stamp.
+    void ToWindow(QEvent::Type type, Qt::Key key, quint32 scanCode, quint64 time, bool autoRepeat = false) {
+        const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
+                             : key == Qt::Key_Space ? QStringLiteral(" ")
+                                                    : QString();
+        QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text, autoRepeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(dialog->windowHandle(), &event);
+    }
+    // What an X server sends while a key is held: a release and a press
+    // with one time stamp, some marked as repeats and some not.
+    void Repeats(Qt::Key key, quint32 scanCode, quint64 from, int count) {
+        for (int i = 0; i < count; ++i) {
+            const quint64 time = from + 40 * i;
+            ToWindow(QEvent::KeyRelease, key, scanCode, time, i % 2 == 1);
+            ToWindow(QEvent::KeyPress, key, scanCode, time, i % 2 == 1);
+        }
+    }
+
     Session session;
     MemoryStore store;
     IOFunctions io{store};
@@ -337,6 +357,62 @@ TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
             EXPECT_EQ(session.players.KeyBindings[MoveRight][1], 0);
             EXPECT_EQ(store.values.size(), 13);
         }
+    }
+}
+
+// Enter (or Space) held down on a Select button starts the capture; neither
+// the key nor its repeats choose anything, and once the capture is over its
+// repeats do not press OK (which would close the dialog, or with a key used
+// twice say so again and again).
+TEST_F(ControlsDlgTest, AKeyHeldOnSelectIsNotCapturedAndItsRepeatsPressNothing) {
+    constexpr quint32 EnterScan = 36, SpaceScan = 65, AScan = 38, EscapeScan = 9;
+    struct Case {
+        const char* what;
+        Qt::Key held;
+        quint32 scanCode;
+        bool sharedKey;  // a key used twice already, which OK would refuse
+    } cases[] = {
+        {"Enter", Qt::Key_Return, EnterScan, false},
+        {"Enter, with a key used twice", Qt::Key_Return, EnterScan, true},
+        {"Space", Qt::Key_Space, SpaceScan, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.shown.clear();
+        Open();
+        if (c.sharedKey) List(12)->setCurrentIndex(List(12)->findText("Z"));
+        Child<QPushButton>(*dialog, "cmdSelect", 0)->setFocus();
+        ToWindow(QEvent::KeyPress, c.held, c.scanCode, 1000);
+        if (c.held == Qt::Key_Space) ToWindow(QEvent::KeyRelease, c.held, c.scanCode, 1500);  // clicks
+        if (c.held == Qt::Key_Space) ToWindow(QEvent::KeyPress, c.held, c.scanCode, 1500);
+        ASSERT_TRUE(dialog->capturing());
+        Repeats(c.held, c.scanCode, 1540, 6);
+        EXPECT_TRUE(dialog->capturing());
+        EXPECT_EQ(List(0)->currentText(), "Left Arrow");
+        ToWindow(QEvent::KeyRelease, c.held, c.scanCode, 1800);  // let go
+
+        ToWindow(QEvent::KeyPress, Qt::Key_A, AScan, 2000);
+        ToWindow(QEvent::KeyRelease, Qt::Key_A, AScan, 2080);
+        EXPECT_FALSE(dialog->capturing());
+        EXPECT_EQ(List(0)->currentText(), "A");
+
+        // Held again on Select, and the capture left with Escape while it
+        // is still down: its repeats reach neither the list nor OK.
+        Child<QPushButton>(*dialog, "cmdSelect", 1)->setFocus();
+        ToWindow(QEvent::KeyPress, c.held, c.scanCode, 3000);
+        if (c.held == Qt::Key_Space) ToWindow(QEvent::KeyRelease, c.held, c.scanCode, 3500);
+        if (c.held == Qt::Key_Space) ToWindow(QEvent::KeyPress, c.held, c.scanCode, 3500);
+        ASSERT_TRUE(dialog->capturing());
+        ToWindow(QEvent::KeyPress, Qt::Key_Escape, EscapeScan, 3600);
+        ToWindow(QEvent::KeyRelease, Qt::Key_Escape, EscapeScan, 3650);
+        EXPECT_FALSE(dialog->capturing());
+        Repeats(c.held, c.scanCode, 3700, 6);
+        ToWindow(QEvent::KeyRelease, c.held, c.scanCode, 4000);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);  // never accepted
+        EXPECT_EQ(List(1)->currentText(), "Right Arrow");
+        EXPECT_TRUE(prompts.shown.isEmpty());
+        EXPECT_TRUE(store.values.isEmpty());
     }
 }
 

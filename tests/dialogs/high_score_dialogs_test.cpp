@@ -311,6 +311,7 @@ TEST_F(HighScoresDlgTest, LayoutKeepsColumnsAlignedAndNothingClipped) {
     owner.resize(1000, 700);
     owner.show();
     QSize emptySize;
+    int oneLineQuote = 0;
     for (const Case& c : cases) {
         SetTable(session, c.entries);
         HighScoresDlg dialog(session, io, prompts, &owner);
@@ -321,8 +322,14 @@ TEST_F(HighScoresDlgTest, LayoutKeepsColumnsAlignedAndNothingClipped) {
         SaveScreenshot(dialog, QStringLiteral("high_scores_%1").arg(QLatin1String(c.what)));
         SCOPED_TRACE(c.what);
         ExpectNothingClipped(dialog);
-        if (c.entries.empty()) emptySize = dialog.size();
-        EXPECT_EQ(dialog.size().height(), emptySize.height()) << c.what;
+        if (c.entries.empty()) {
+            emptySize = dialog.size();
+            oneLineQuote = Child<QLabel>(dialog, "lblQuote", 0)->height();
+        }
+        // Only a quote that wraps makes its row, and the dialog, taller.
+        int extra = 0;
+        for (int i = 0; i < MaxHighScores; ++i) extra += Child<QLabel>(dialog, "lblQuote", i)->height() - oneLineQuote;
+        EXPECT_EQ(dialog.size().height(), emptySize.height() + extra) << c.what;
         EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize()) << c.what;
 
         for (const char* column : {"Score", "Lines", "Level"}) {
@@ -336,6 +343,46 @@ TEST_F(HighScoresDlgTest, LayoutKeepsColumnsAlignedAndNothingClipped) {
                     << c.what << " " << column << " row " << i;
             }
         }
+    }
+}
+
+// A quote of up to 80 characters wraps within the width the table has
+// without quotes; the dialog never grows wider for it.
+TEST_F(HighScoresDlgTest, LongQuotesWrapWithinTheTablesWidth) {
+    const std::string words =
+        "Never give up, never surrender: the blocks fall where they may, and so be it. Go";
+    ASSERT_EQ(words.size(), 80u);
+    struct Case {
+        const char* what;
+        std::string name, quote;
+        int lines;  // at least
+    } cases[] = {
+        {"80 wide letters", "Ann", std::string(80, 'W'), 2},
+        {"80 characters of words", "Ann", words, 2},
+        {"a short quote", "Ann", "Hello there", 1},
+        {"the widest name and letters", std::string(24, 'W'), std::string(80, 'W'), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetTable(session, {{c.name, 1234567, 31, 4321, ""}, {"Bob", 5, 1, 0, "Hm"}});
+        HighScoresDlg plain(session, io, prompts);
+        plain.show();
+        SetTable(session, {{c.name, 1234567, 31, 4321, c.quote}, {"Bob", 5, 1, 0, "Hm"}});
+        HighScoresDlg dialog(session, io, prompts);
+        dialog.show();
+        SaveScreenshot(dialog, QStringLiteral("high_scores_quote_%1").arg(c.lines));
+
+        EXPECT_EQ(dialog.width(), plain.width());
+        const QLabel* quote = Child<QLabel>(dialog, "lblQuote", 0);
+        const QStringList lines = quote->text().split(QLatin1Char('\n'));
+        EXPECT_GE(lines.size(), c.lines);
+        EXPECT_EQ(lines.join(QString()), QString::fromStdString('"' + c.quote + '"'));  // nothing lost
+        const QFontMetrics metrics(quote->font());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), quote->width()) << line.toStdString();
+        }
+        EXPECT_GE(quote->height(), int(lines.size()) * metrics.lineSpacing());
+        EXPECT_TRUE(dialog.rect().contains(QRect(quote->mapTo(&dialog, QPoint(0, 0)), quote->size())));
     }
 }
 

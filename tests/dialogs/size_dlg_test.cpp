@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +28,7 @@ struct SeenGrid {
 };
 
 SeenGrid ReadGrid(const QImage& picture, const QPalette& colours) {
-    const QRgb workspace = colours.color(QPalette::Active, QPalette::Dark).rgb();
+    const QRgb workspace = SizePreviewWorkspace(colours).rgb();
     const QRgb line = colours.color(QPalette::Active, QPalette::Text).rgb();
     SeenGrid seen;
     // A row and a column through the middle of cells, not along a line.
@@ -166,14 +167,38 @@ TEST_F(SizeDlgTest, PreviewIsDrawnInTheDesktopColours) {
     const PreviewGrid g = SizePreviewGrid(SizePreviewArea, 12, 20);
     auto at = [&](int x, int y) { return picture.pixel(x, y); };
     auto colour = [&](QPalette::ColorRole role) { return colours.color(QPalette::Active, role).rgb(); };
-    EXPECT_EQ(at(0, 0), colour(QPalette::Dark));
+    const QRgb workspace = SizePreviewWorkspace(colours).rgb();
+    EXPECT_EQ(at(0, 0), workspace);
     EXPECT_EQ(at(g.x0, g.y0), colour(QPalette::Text));
     EXPECT_EQ(at(g.x0 + g.width, g.y0 + g.height), colour(QPalette::Text));
     EXPECT_EQ(at(g.x0 + g.cell / 2, g.y0 + g.cell / 2), colour(QPalette::Base));
-    EXPECT_EQ(at(g.x0 + g.width + 1, g.y0 + g.height + 1), colour(QPalette::Dark));
+    EXPECT_EQ(at(g.x0 + g.width + 1, g.y0 + g.height + 1), workspace);
     // Three different colours, so that the grid shows.
-    EXPECT_NE(colour(QPalette::Dark), colour(QPalette::Base));
+    EXPECT_NE(workspace, colour(QPalette::Base));
     EXPECT_NE(colour(QPalette::Text), colour(QPalette::Base));
+}
+
+// The sunken frame around the preview shows on all four sides: none of its
+// edges has the colour of the picture just inside it.
+TEST_F(SizeDlgTest, EveryEdgeOfThePreviewFrameShows) {
+    Open();
+    const QImage shown = Preview()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int edge = Preview()->frameWidth();
+    ASSERT_GE(edge, 1);
+    const int w = shown.width(), h = shown.height();
+    struct Side {
+        const char* name;
+        QPoint frame, inside;
+    } sides[] = {
+        {"top", {w / 2, edge - 1}, {w / 2, edge}},
+        {"left", {edge - 1, h / 2}, {edge, h / 2}},
+        {"bottom", {w / 2, h - edge}, {w / 2, h - edge - 1}},
+        {"right", {w - edge, h / 2}, {w - edge - 1, h / 2}},
+    };
+    for (const Side& side : sides) {
+        EXPECT_NE(QColor(shown.pixel(side.frame)), QColor(shown.pixel(side.inside))) << side.name;
+        EXPECT_EQ(shown.pixel(side.inside), SizePreviewWorkspace(Preview()->palette()).rgb()) << side.name;
+    }
 }
 
 TEST_F(SizeDlgTest, TypedNumbersAreTidiedWhenTheBoxLosesFocus) {
@@ -284,26 +309,117 @@ TEST_F(SizeDlgTest, OkWithAChangeRestartsInTheSameMode) {
     }
 }
 
-TEST_F(SizeDlgTest, WithoutAGameInProgressTheSizeIsOnlyStored) {
+TEST_F(SizeDlgTest, OnTheTitleScreenTheSizeIsOnlyStored) {
+    const std::string board = session().PlayerBoards[1].ScreenData;
+    const QImage before = form->renderer().windowImage().copy();
+    Open();
+    Type("cmbRows", "25");
+    Click("cmdOK");
+    EXPECT_EQ(session().GameState, GameState::Title);
+    EXPECT_EQ(session().options.BoardRows, 25);
+    EXPECT_EQ(store.values.value({"Settings", "Rows"}), "25");
+    EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
+    EXPECT_EQ(form->renderer().windowImage(), before);
+}
+
+// After a game has ended, a new size shows the wells empty at that size:
+// never the old cells at the new width, nor blocks beyond the frames, after
+// a redraw of its own, Anti Gravity or a resize of the window.
+TEST_F(SizeDlgTest, AfterAGameHasEndedTheWellsShowEmptyAtTheNewSize) {
     struct Case {
-        GameState gameState;
+        int players;
+        const char* cols;
         const char* rows;
-    } cases[] = {{GameState::Title, "25"}, {GameState::Ended, "26"}};
+    } cases[] = {{1, "15", "25"}, {1, "10", "16"}, {2, "20", "30"}};
     for (const Case& c : cases) {
-        if (c.gameState == GameState::Ended) {
-            StartGame(0);
-            form->controller().SetGameState(GameState::Ended);
+        SCOPED_TRACE(testing::Message() << c.players << " players, " << c.cols << "x" << c.rows);
+        session().options.BoardCols = 12;
+        session().options.BoardRows = 20;
+        session().options.UpsideDown = false;
+        StartGame(1, c.players);
+        for (int p = 1; p <= c.players; ++p) {
+            // The lower half of each well full of blocks, the game over.
+            GameData& board = session().PlayerBoards[p];
+            board.ScreenData = std::string(12 * 10, '\0') + std::string(12 * 10, '\5');
+            board.GameOver = true;
         }
+        form->controller().SetGameState(GameState::Ended);
+        form->renderer().RedrawScreen();
         session().players.PlayerScore[1] = 77;
-        const std::string board = session().PlayerBoards[1].ScreenData;
+
         Open();
+        Type("cmbCols", c.cols);
         Type("cmbRows", c.rows);
         Click("cmdOK");
-        EXPECT_EQ(session().GameState, c.gameState);
-        EXPECT_EQ(session().options.BoardRows, QString(c.rows).toInt());
-        EXPECT_EQ(store.values.value({"Settings", "Rows"}), c.rows);
+        const int cols = QString(c.cols).toInt(), rows = QString(c.rows).toInt();
+        ASSERT_EQ(session().options.BoardCols, cols);
+        EXPECT_EQ(session().GameState, GameState::Ended);
         EXPECT_EQ(session().players.PlayerScore[1], 77);
-        EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
+
+        // Outside the status panels, the window shows only what picBack
+        // holds (the empty wells in their frames), and the game over picture.
+        auto expectEmptyWells = [&](const char* after) {
+            SCOPED_TRACE(after);
+            const Renderer& r = form->renderer();
+            const Layout& l = r.layout();
+            EXPECT_EQ(l.WellWidth, l.BlockSize * cols);
+            EXPECT_EQ(l.WellHeight, l.BlockSize * rows);
+            QRegion panels;
+            for (int p = 1; p <= c.players; ++p) {
+                panels += QRect(l.PanelLeft[p], 0, l.PanelWidth, r.ClientHeight());
+                panels += QRect(l.WellLeft[p] + (l.WellWidth - 52) / 2, l.WellTop + (l.WellHeight - 28) / 2, 52, 28);
+            }
+            if (c.players == 2) panels += QRect(l.CompareLeft, l.CompareTop, l.CompareWidth, 44);
+            int differing = 0;
+            for (int y = 0; y < r.windowImage().height(); ++y) {
+                for (int x = 0; x < r.windowImage().width(); ++x) {
+                    if (!panels.contains(QPoint(x, y)) && r.windowImage().pixel(x, y) != r.picBack().pixel(x, y)) {
+                        ++differing;
+                    }
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        };
+        expectEmptyWells("the size dialog's OK");
+        session().options.UpsideDown = true;  // what Anti Gravity does
+        form->renderer().RedrawScreen();
+        expectEmptyWells("Anti Gravity");
+        form->resize(form->width() + 90, form->height() + 50);
+        QCoreApplication::processEvents();
+        expectEmptyWells("a resize");
+        form->resize(form->width() - 90, form->height() - 50);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SizeDlgTest, AClickOnTheOtherBoxAfterARefusalOpensNothing) {
+    struct Case {
+        const char* refused;
+        bool onArrow;  // the other box's arrow, or its text
+    } cases[] = {{"cmbCols", true}, {"cmbRows", true}, {"cmbCols", false}};
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refused << (c.onArrow ? " then the arrow" : " then the text"));
+        prompts.shown.clear();
+        Type(c.refused, "abc");
+        QComboBox* other = Other(c.refused);
+        const QPoint at = c.onArrow ? QPoint(other->width() - 6, other->height() / 2) : QPoint(6, other->height() / 2);
+        QWidget* target = c.onArrow ? static_cast<QWidget*>(other) : other->lineEdit();
+        QTest::mouseClick(target, Qt::LeftButton, {}, c.onArrow ? at : target->mapFrom(other, at));
+        ASSERT_EQ(prompts.shown.size(), 1);
+        EXPECT_EQ(prompts.shown[0].text, NotANumber);
+        EXPECT_FALSE(other->view()->isVisible());
+        EXPECT_TRUE(Box(c.refused)->hasFocus());
+        EXPECT_EQ(Box(c.refused)->currentText(), "abc");
+        other->hidePopup();
+
+        // Put right, the next click on the other box does what it always does.
+        Type(c.refused, "15");
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() - 6, other->height() / 2));
+        EXPECT_EQ(prompts.shown.size(), 1);
+        EXPECT_TRUE(other->view()->isVisible());
+        other->hidePopup();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow() && other->hasFocus(); }));
     }
 }
 

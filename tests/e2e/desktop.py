@@ -33,6 +33,7 @@ class Desktop:
 
     def __init__(self, out, width=1280, height=800):
         self.out = out
+        self.size = (width, height)
         os.makedirs(out, exist_ok=True)
         self.processes = []
         self.started = time.monotonic()
@@ -102,6 +103,19 @@ class Desktop:
 
     def windows(self, title):
         return self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], check=False).split()
+
+    def frame(self, window):
+        """The whole window with the window manager's frame, as (left, top,
+        width, height), from the X server itself: xdotool's geometry of a
+        framed window can be off by the frame."""
+        info = self.run(["xwininfo", "-id", window])
+        value = {key: int(line.split(":")[1]) for line in info.splitlines() if ":" in line
+                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+                 if line.strip().startswith(key)}
+        extents = self.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"], check=False)
+        left, right, top, bottom = (int(n) for n in extents.split("=")[1].split(",")) if "=" in extents else (0,) * 4
+        return (value["Absolute upper-left X"] - left, value["Absolute upper-left Y"] - top,
+                value["Width"] + left + right, value["Height"] + top + bottom)
 
     def close(self):
         for process in reversed(self.processes):
@@ -258,6 +272,19 @@ def wells(path):
         if sides >= 0.8 * 2 * (bottom - top + 1):
             found.append((left, top, right, bottom))
     return sorted(found)
+
+
+def black_share(path, box):
+    """The share of pixels inside box (left, top, right, bottom) that are
+    black: what a window shows where nothing was drawn."""
+    width, height, rgb = read_ppm(path)
+    left, top = max(box[0], 0), max(box[1], 0)
+    right, bottom = min(box[2], width - 1), min(box[3], height - 1)
+    black = 0
+    for y in range(top, bottom + 1):
+        row = rgb[3 * (left + y * width): 3 * (right + 1 + y * width)]
+        black += sum(1 for i in range(0, len(row), 3) if max(row[i], row[i + 1], row[i + 2]) < 12)
+    return black / ((right - left + 1) * (bottom - top + 1))
 
 
 def changed(before, after, box):

@@ -4,9 +4,11 @@
 """End-to-end run of the real program under a window manager: a start over
 leftover locks, the window placement through maximize and restore, a cheat
 word broken by punctuation, the menus with the keyboard, practise, demo and two players from the menus, the
-About box, the pop-up Options menu, the three setup dialogs changing a key,
-the names and sides and the board size, each seen in the game and in the
-stored file after a restart, and help with its page missing.
+About box centred with its frame, the pop-up Options menu, the boss key and
+the ways back from minimized, the three setup dialogs changing a key (with
+Enter held on Select), the names and sides and the board size, each seen in
+the game and in the stored file after a restart, a long quote in the high
+score table, and help with its page missing.
 
 Usage (under dbus-run-session, with Debian's python3):
     menus_e2e.py PATH/TO/quarrion OUTPUT_DIR
@@ -19,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Desktop, Failure, Game, changed, wait_for, wells  # noqa: E402
+from desktop import Desktop, Failure, Game, black_share, changed, wait_for, wells  # noqa: E402
 
 
 def ini_values(path):
@@ -52,10 +54,10 @@ class Scenario:
         os.makedirs(runtime, mode=0o700)
         self.ini = os.path.join(config, "Quarrion.ini")
         # A returning player in the normal window state, practise background
-        # Bricks; everything else as on a first run.
+        # Bricks, Insert as the boss key; everything else as on a first run.
         with open(self.ini, "w") as f:
             f.write("[Main%20Form]\nMax=False\nLeft=1500\nTop=1200\nWidth=11400\nHeight=8700\n"
-                    "[Settings]\nPractise%20Background=9\n")
+                    "[Settings]\nPractise%20Background=9\n[Controls]\nBoss%20Key=45\n")
         os.environ.update(XDG_CONFIG_HOME=os.path.join(self.work, "config"), XDG_RUNTIME_DIR=runtime,
                           XDG_DATA_HOME=os.path.join(self.work, "data"),
                           XDG_CACHE_HOME=os.path.join(self.work, "cache"))
@@ -190,9 +192,16 @@ class Scenario:
         self.game.find("push button", "OK", root=about)
         time.sleep(0.3)
         self.shot("07-about.png")
+        # Centred on the screen with its frame, not only its inside.
+        left, top, width, height = self.desktop.frame(wait_for("the About box's window", 5,
+                                                               lambda: self.desktop.windows("About Quarrion"))[0])
+        screen_width, screen_height = self.desktop.size
+        off = (2 * left + width - screen_width, 2 * top + height - screen_height)  # twice the distance
+        expect(all(abs(d) <= 1 for d in off),
+               f"the About box's frame {width}x{height} at {left},{top} is not centred on the screen")
         self.keys("Return")
         self.game.absent(self.Windows, "About Quarrion")
-        self.log("the About box opened and closed")
+        self.log(f"the About box opened centred with its frame ({width}x{height} at {left},{top}) and closed")
 
         # The right mouse button over the game opens the Options menu.
         geometry = self.desktop.run(["xdotool", "getwindowgeometry", "--shell", self.game.window])
@@ -204,15 +213,51 @@ class Scenario:
         self.keys("Escape")
         self.log("a right click opened the Options menu at the mouse")
 
+    def boss_key_and_restore(self):
+        """The boss key minimizes the maximized window; whichever way the
+        desktop brings it back, the game fills the whole window again."""
+        window = self.game.window
+        self.maximize(True)
+        ways = {"wmctrl remove hidden": ["wmctrl", "-i", "-r", window, "-b", "remove,hidden"],
+                "wmctrl activate": ["wmctrl", "-i", "-a", window],
+                "xdotool windowactivate": ["xdotool", "windowactivate", window],
+                "xdotool windowmap": ["xdotool", "windowmap", window]}
+
+        def hidden():
+            return "_NET_WM_STATE_HIDDEN" in self.desktop.run(["xprop", "-id", window, "_NET_WM_STATE"])
+
+        for n, (way, command) in enumerate(ways.items()):
+            self.desktop.run(["xdotool", "windowactivate", "--sync", window])
+            time.sleep(0.3)
+            self.keys("Insert")
+            wait_for("the boss key to minimize the window", 5, hidden)
+            self.desktop.run(command)
+            wait_for(f"{way} to restore the window", 5, lambda: not hidden())
+            time.sleep(1)
+            left, top, width, height = self.desktop.frame(window)
+            share = black_share(self.shot(f"08b-restored-{n}.png"), (left, top, left + width - 1, top + height - 1))
+            expect(share < 0.02, f"after {way}, {share:.0%} of the restored window is black")
+        self.maximize(False)
+        self.log(f"the boss key minimized the maximized game; {', '.join(ways)} each restored it whole")
+
     def setup_dialogs(self):
         self.keys("alt+p", "c")
         controls = self.dialog("Controls")
         player1 = self.game.find("panel", "Player 1", root=controls)
         time.sleep(0.3)
         self.shot("09-controls.png")
-        self.game.press(self.game.find("push button", "Select Move Left", root=player1))
-        self.game.find("label", "Please press the key that you wish to use for this control.", root=controls)
+        # Enter held down on Select starts the capture; neither Enter nor its
+        # repeats are captured, nor do they press OK.
+        select = self.game.find("push button", "Select Move Left", root=player1)
+        select.queryComponent().grabFocus()
+        wait_for("the focus on Select", 5, lambda: select.getState().contains(self.desktop.atspi.STATE_FOCUSED))
+        self.desktop.run(["xdotool", "keydown", "Return"])
+        time.sleep(1.5)
         self.shot("10-capturing.png")
+        self.desktop.run(["xdotool", "keyup", "Return"])
+        time.sleep(0.3)
+        self.game.find("label", "Please press the key that you wish to use for this control.", root=controls)
+        expect(self.game.all(self.Windows, "Controls", showing=True), "the held Enter closed the Controls dialog")
         self.keys("a")
         self.game.press(self.game.find("push button", "OK", root=controls))
         self.game.absent(self.Windows, "Controls")
@@ -280,8 +325,21 @@ class Scenario:
         for n in (1, 2):  # both players of the level game in progress enter the table
             title = wait_for("a new high score dialog", 10, lambda: next(
                 (d.name for d in self.game.all(self.Windows, showing=True) if d.name.endswith("New High Score")), None))
+            if n == 1:  # the longest quote, of the widest letters
+                box = self.dialog(title)
+                quote = wait_for("the quote box", 10, lambda: next(
+                    (t for t in self.game.all("text", root=box, showing=True) if t.description == "Your quote"), None))
+                self.game.set_text(quote, "W" * 80)
             self.answer(title, f"19-new-high-score-{n}.png")
+        self.dialog("Quarrion High Scores")
+        time.sleep(0.3)
+        table = self.desktop.frame(wait_for("the high score table's window", 5,
+                                            lambda: self.desktop.windows("Quarrion High Scores"))[0])
+        # An 80-character line of W is over 800 pixels wide: wrapped, the
+        # quote leaves the table as wide as its names and numbers make it.
+        expect(table[2] < 600, f"the high score table is {table[2]} pixels wide with a long quote")
         self.answer("Quarrion High Scores", "20-high-scores.png")
+        self.log(f"a quote of 80 W wraps inside the high score table, {table[2]} pixels wide")
         expect(self.game.wait_end() == 0, "the program did not end well")
         self.log("Exit asked, offered both players the table and ended")
 
@@ -339,6 +397,7 @@ class Scenario:
         try:
             self.window_and_locks()
             self.menus_with_the_keyboard()
+            self.boss_key_and_restore()
             self.setup_dialogs()
             self.kept_after_a_restart()
             self.help_page_missing()

@@ -243,6 +243,54 @@ TEST_F(MainFormTest, SurfacesNeverGrowPastTheDesktop) {
     EXPECT_LE(form->renderer().windowImage().height(), desktop.height());
 }
 
+// Back from minimized, the window is drawn whole at the size it has then,
+// whatever sizes it passed through on the way (a desktop may resize it while
+// it is still minimized); back at the size it had, it keeps its image.
+TEST_F(MainFormTest, ARestoreFromMinimizedDrawsTheWholeWindowAtItsSize) {
+    struct Step {
+        Qt::WindowStates state;  // a change of state, or
+        QSize size;              // a resize (while the state stays)
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool redrawn;
+    } cases[] = {
+        {"minimized and restored", {{Qt::WindowMinimized, {}}, {Qt::WindowNoState, {}}}, false},
+        {"resized while minimized",
+         {{Qt::WindowMinimized, {}}, {Qt::WindowMinimized, {780, 580}}, {Qt::WindowNoState, {}}}, true},
+        {"through the normal size and minimized again on the way back",
+         {{Qt::WindowMinimized, {}}, {Qt::WindowNoState, {}}, {Qt::WindowNoState, {760, 560}},
+          {Qt::WindowMinimized, {}}, {Qt::WindowMinimized, {790, 590}}, {Qt::WindowNoState, {}}},
+         true},
+    };
+    Key(Qt::Key_Return);
+    form->controller().SetGameState(GameState::Paused);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(700, 500);
+        QCoreApplication::processEvents();
+        PaintCounter paints(form->surface());
+        for (const Step& step : c.steps) {
+            if (step.size.isValid()) {
+                form->resize(step.size);
+            } else {
+                form->setWindowState(step.state);
+            }
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(form->isMinimized());
+        const QSize client = form->surface().size();
+        EXPECT_EQ(form->renderer().windowImage().size(), client);
+        EXPECT_EQ(form->renderer().layout().WellLeft[1], (client.width() - form->renderer().layout().WellWidth) / 2);
+        EXPECT_EQ(form->pausedButton().geometry().center(), form->surface().rect().center());
+        if (!c.redrawn) {
+            EXPECT_EQ(paints.count, 0);  // the image it had stays
+        }
+    }
+}
+
 class PlacementTest : public GameWindowTest {
 protected:
     void SetUp() override {

@@ -16,7 +16,7 @@ using namespace quarrion;
 void RaggedBoard(Session& s) {
     s.options.BoardCols = 20;
     s.options.BoardRows = 30;
-    std::string& cells = s.PlayerBoards[1].ScreenData;
+    std::string& cells = s.Player(1).PlayerBoard.ScreenData;
     cells.assign(600, '\0');
     const int surface[20] = {14, 15, 17, 16, 12, 13, 19, 22, 18, 15, 15, 16, 20, 21, 17, 14, 13, 18, 16, 15};
     for (int c = 0; c < 20; ++c) {
@@ -29,8 +29,8 @@ void RaggedBoard(Session& s) {
 void BM_ChooseComputerMove(benchmark::State& state) {
     Session s;
     RaggedBoard(s);
-    s.players.PlayerLevel[1] = -1;  // the demo
-    GameData& b = s.PlayerBoards[1];
+    s.Player(1).PlayerLevel = -1;  // the demo
+    GameData& b = s.Player(1).PlayerBoard;
     b.SetNextPieceNumber(static_cast<int>(state.range(0)));
     b.NextPiece();
     for (auto _ : state) {
@@ -45,7 +45,7 @@ void BM_GeneratePiece(benchmark::State& state) {
     RaggedBoard(s);
     s.options.Intelligence = static_cast<int>(state.range(0));
     s.options.ExtendedBlockSet = true;
-    GameData& b = s.PlayerBoards[1];
+    GameData& b = s.Player(1).PlayerBoard;
     for (auto _ : state) {
         b.GeneratePiece();
         benchmark::DoNotOptimize(b.NextPieceData());

@@ -34,8 +34,8 @@ struct Scene {
         session.players.PlayerCount = players;
         const int levels[] = {0, 11, 14};
         for (int p = 1; p <= players; ++p) {
-            session.players.PlayerLevel[static_cast<std::size_t>(p)] = levels[p];
-            GameData& b = session.PlayerBoards[static_cast<std::size_t>(p)];
+            session.Player(p).PlayerLevel = levels[p];
+            GameData& b = session.Player(p).PlayerBoard;
             b.GeneratePiece();
             BuildLevel(session, renderer.obstaclePictures(), p);
             for (std::size_t i = b.ScreenData.size() / 2; i < b.ScreenData.size(); ++i) {
@@ -75,7 +75,7 @@ BENCHMARK(BM_DrawBoardArea4x4At40)->Unit(benchmark::kMicrosecond);
 
 void BM_MovePieceWithRedraw(benchmark::State& state) {
     Scene scene(1, 1024, 828);
-    GameData& b = scene.session.PlayerBoards[1];
+    GameData& b = scene.session.Player(1).PlayerBoard;
     b.SetNextPieceNumber(6);
     b.NextPiece();
     b.PieceY = 2;

@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.players.PlayerCount = playerCount;
     g.game.NewGame(1);
     for (int p = 1; p <= playerCount; ++p) g.game.StartLevel(p, startLevel);
-    s.players.PlayerScore[1] = 1234;
-    s.players.PlayerLines[1] = 56;
+    s.Player(1).PlayerScore = 1234;
+    s.Player(1).PlayerLines = 56;
     if (paused) g.game.SetGameState(GameState::Paused);
     const PerPlayer<int> levelsBefore = s.players.PlayerLevel;
     const PerPlayer<int32_t> scoresBefore = s.players.PlayerScore;
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(g.prompts.messages == 0, "the valid answer \"" + answer.toStdString() + "\" was refused");
         for (int p = 1; p <= 2; ++p) {
             const bool chosen = (mask & (1 << (p - 1))) != 0;
-            const int level = s.players.PlayerLevel[static_cast<std::size_t>(p)];
+            const int level = s.Player(p).PlayerLevel;
             Require(chosen ? level == static_cast<int>(*whole) : level == levelsBefore[static_cast<std::size_t>(p)],
                     "player " + std::to_string(p) + " is on level " + std::to_string(level) + " after \"" +
                         answer.toStdString() + "\"");

@@ -76,13 +76,13 @@ void GameController::TogglePause() {
 void GameController::NewGame(int level) {
     CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
-        s_.players.PlayerScore[p] = 0;
-        s_.players.PlayerLines[p] = 0;
-        s_.players.PlayerLevel[p] = level;
+        s_.Player(p).PlayerScore = 0;
+        s_.Player(p).PlayerLines = 0;
+        s_.Player(p).PlayerLevel = level;
         // A drop under way in the abandoned game must not carry over to the
         // first piece of this one.
-        s_.players.DropMode[p] = drop::NormalFall;
-        s_.PlayerBoards[p].GeneratePiece();
+        s_.Player(p).DropMode = drop::NormalFall;
+        s_.Player(p).PlayerBoard.GeneratePiece();
         BuildLevel(s_, fx_.obstacles, p);
         if (IsDemo(level)) ChooseComputerMove(s_, p);
     }
@@ -93,7 +93,7 @@ void GameController::NewGame(int level) {
 
 void GameController::BoardSizeChanged() {
     if (GameInProgress(s_.GameState)) {
-        NewGame(FirstLevelOfMode(s_.players.PlayerLevel[1]));
+        NewGame(FirstLevelOfMode(s_.Player(1).PlayerLevel));
         return;
     }
     // The title screen shows no wells. An ended game keeps its scores and
@@ -101,14 +101,14 @@ void GameController::BoardSizeChanged() {
     // the new one they would scramble, and the layout must follow the size
     // before anything (Anti Gravity, a resize) draws the wells again.
     if (s_.GameState != GameState::Ended) return;
-    for (int p = 1; p <= 2; ++p) s_.PlayerBoards[static_cast<std::size_t>(p)].EmptyWell();
+    for (int p = 1; p <= 2; ++p) s_.Player(p).PlayerBoard.EmptyWell();
     fx_.screen.CalculateLayout();
     fx_.screen.RedrawScreen();
 }
 
 void GameController::StartLevel(int playerNum, int level) {
-    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(playerNum)];
-    s_.players.PlayerLevel[static_cast<std::size_t>(playerNum)] = level;
+    GameData& b = s_.Player(playerNum).PlayerBoard;
+    s_.Player(playerNum).PlayerLevel = level;
     BuildLevel(s_, fx_.obstacles, playerNum);
     b.NextPiece();
     b.GeneratePiece();
@@ -130,8 +130,8 @@ void GameController::Tick() {
     TickCounter = TickCounter + 1 < TicksPerFall(s_.options.GameSpeed) ? TickCounter + 1 : 0;
 
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
-        GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
-        int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+        GameData& b = s_.Player(p).PlayerBoard;
+        int& dropMode = s_.Player(p).DropMode;
         if (b.BestRotation != 0 && b.PieceY >= 0) {
             const int direction = b.BestRotation > 0 ? 1 : -1;
             const PieceChange turned = b.RotatePiece(direction);
@@ -143,7 +143,7 @@ void GameController::Tick() {
             }
             redraw = true;
         } else {
-            if (IsDemo(s_.players.PlayerLevel[static_cast<std::size_t>(p)]) && dropMode == drop::NormalFall &&
+            if (IsDemo(s_.Player(p).PlayerLevel) && dropMode == drop::NormalFall &&
                 b.PieceY >= 0) {
                 if (b.PieceX == b.BestPieceX) {
                     dropMode = drop::ToFloor;
@@ -175,10 +175,10 @@ void GameController::Tick() {
 }
 
 void GameController::Land(int p, int rowsRemoved, bool& redraw) {
-    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
-    int32_t& score = s_.players.PlayerScore[static_cast<std::size_t>(p)];
-    int32_t& lines = s_.players.PlayerLines[static_cast<std::size_t>(p)];
-    const int level = s_.players.PlayerLevel[static_cast<std::size_t>(p)];
+    GameData& b = s_.Player(p).PlayerBoard;
+    int32_t& score = s_.Player(p).PlayerScore;
+    int32_t& lines = s_.Player(p).PlayerLines;
+    const int level = s_.Player(p).PlayerLevel;
     if (b.GameOver) {
         if (IsLevelGame(level)) {
             PlaySoundFile(QStringLiteral("Over.wav"));
@@ -218,7 +218,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
     if (b.GameOver) {
         fx_.screen.DrawWell(p);
         const int other = OtherPlayer(p);
-        if (s_.players.PlayerCount == 1 || s_.PlayerBoards[static_cast<std::size_t>(other)].GameOver) {
+        if (s_.players.PlayerCount == 1 || s_.Player(other).PlayerBoard.GameOver) {
             if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
             fx_.screen.Refresh();
             CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
@@ -243,7 +243,7 @@ void GameController::KeyDown(int keyCode) {
     if (!letter) {
         if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
             const int mask = keyCode - 119;
-            const int mode = s_.players.PlayerLevel[1];
+            const int mode = s_.Player(1).PlayerLevel;
             if (GameInProgress(s_.GameState) && !IsDemo(mode)) {
                 if (EndsWith(TypedKeys, QStringLiteral("MNQYBMR")) && IsLevelGame(mode)) {
                     TypedKeys.clear();  // before the input box, which may take a while
@@ -251,7 +251,7 @@ void GameController::KeyDown(int keyCode) {
                 } else {
                     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
                         if ((mask & (1 << (p - 1))) == 0) continue;
-                        int32_t& score = s_.players.PlayerScore[static_cast<std::size_t>(p)];
+                        int32_t& score = s_.Player(p).PlayerScore;
                         if (EndsWith(TypedKeys, QStringLiteral("WHULLNT"))) {
                             if (score < ScoreCap) {
                                 score = static_cast<int32_t>(std::min<int64_t>(int64_t{score} * 2, ScoreCap));
@@ -301,12 +301,12 @@ void GameController::KeyDown(int keyCode) {
         fx_.window.Minimise();
         return;
     }
-    if (IsDemo(s_.players.PlayerLevel[1])) return;
+    if (IsDemo(s_.Player(1).PlayerLevel)) return;
 
-    const auto& keys = s_.players.KeyBindings;
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        const auto& keys = s_.Player(p).KeyBindings;
         for (int c = 0; c < ControlCount; ++c) {
-            if (keys[static_cast<std::size_t>(c)][static_cast<std::size_t>(p)] == keyCode) {
+            if (keys[static_cast<std::size_t>(c)] == keyCode) {
                 PlayerControl(p, static_cast<Control>(c));
                 break;
             }
@@ -315,10 +315,10 @@ void GameController::KeyDown(int keyCode) {
 }
 
 void GameController::PlayerControl(int playerNum, Control control) {
-    if (playerNum < 1 || playerNum > s_.players.PlayerCount || IsDemo(s_.players.PlayerLevel[1])) return;
+    if (playerNum < 1 || playerNum > s_.players.PlayerCount || IsDemo(s_.Player(1).PlayerLevel)) return;
     const int p = playerNum;
-    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
-    int& dropMode = s_.players.DropMode[static_cast<std::size_t>(p)];
+    GameData& b = s_.Player(p).PlayerBoard;
+    int& dropMode = s_.Player(p).DropMode;
     if (b.GameOver || dropMode == drop::ToFloor) return;
     switch (control) {
     case MoveLeft:
@@ -345,7 +345,7 @@ void GameController::PlayerControl(int playerNum, Control control) {
 }
 
 void GameController::DropWell(int p) {
-    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(p)];
+    GameData& b = s_.Player(p).PlayerBoard;
     const int cols = s_.options.BoardCols, rows = s_.options.BoardRows;
     b.ScreenData =
         RepeatString(std::string(1, '\0'), cols) + b.ScreenData.substr(0, static_cast<std::size_t>(cols * (rows - 1)));
@@ -359,7 +359,7 @@ void GameController::DropWell(int p) {
 }
 
 void GameController::TransmuteBlocks(int playerNum, bool toFixed) {
-    GameData& b = s_.PlayerBoards[static_cast<std::size_t>(playerNum)];
+    GameData& b = s_.Player(playerNum).PlayerBoard;
     std::string cells = b.ScreenData;
     for (char& c : cells) {
         const auto code = static_cast<uint8_t>(c);
@@ -378,7 +378,7 @@ void GameController::LevelSkipCheat(int playerMask) {
     if (s_.players.PlayerCount == 2) {
         const QString who = playerMask == 3
                                 ? QStringLiteral("Both players")
-                                : QString::fromStdString(s_.players.PlayerName[static_cast<std::size_t>(playerMask)]);
+                                : QString::fromStdString(s_.Player(playerMask).PlayerName);
         prompt = who + ":\n" + prompt;
     }
     const std::optional<QString> answer = fx_.prompts.InputBox(prompt, QStringLiteral("Change Level Cheat"), QString());
@@ -386,7 +386,7 @@ void GameController::LevelSkipCheat(int playerMask) {
     double value = 0;
     const bool number = ParseNumber(*answer, value);
     const double level = std::floor(value);
-    if (!number || level < 1 || level > 32) {
+    if (!number || level < 1 || level > LastLevel) {
         fx_.prompts.MessageBox(QStringLiteral("This is not a valid level number."), AppTitle, PromptIcon::Warning,
                                PromptButtons::Ok);
         return;
@@ -395,7 +395,7 @@ void GameController::LevelSkipCheat(int playerMask) {
         if ((playerMask & (1 << (p - 1))) == 0) continue;
         // A drop under way belongs to the piece of the old level, not to
         // the first piece of the new one.
-        s_.players.DropMode[static_cast<std::size_t>(p)] = drop::NormalFall;
+        s_.Player(p).DropMode = drop::NormalFall;
         StartLevel(p, static_cast<int>(level));
     }
 }

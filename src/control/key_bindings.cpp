@@ -9,19 +9,15 @@
 namespace quarrion {
 
 void SetDefaultKeys(Session& session) {
-    auto& k = session.players.KeyBindings;
-    const int player1[ControlCount] = {Vk::Left, Vk::Right, Vk::Up, 0, Vk::Down, 0};
-    const int player2[ControlCount] = {'Z', 'C', 'S', 0, 'X', 0};
-    for (int c = 0; c < ControlCount; ++c) {
-        k[static_cast<std::size_t>(c)][1] = player1[c];
-        k[static_cast<std::size_t>(c)][2] = player2[c];
-    }
-    session.players.BossKey = 0;
+    session.Player(1).KeyBindings = {Vk::Left, Vk::Right, Vk::Up, Vk::None, Vk::Down, Vk::None};
+    session.Player(2).KeyBindings = {'Z', 'C', 'S', Vk::None, 'X', Vk::None};
+    session.players.BossKey = Vk::None;
 }
 
 bool DuplicateKeyBindings(const Session& session) {
+    // The twelve bindings in a row: player 1's controls, then player 2's.
     auto binding = [&](int k) {
-        return session.players.KeyBindings[static_cast<std::size_t>(k % 6)][static_cast<std::size_t>(k / 6 + 1)];
+        return session.Player(k / ControlCount + 1).KeyBindings[static_cast<std::size_t>(k % ControlCount)];
     };
     for (int k = 0; k < 2 * ControlCount; ++k) {
         const int code = binding(k);

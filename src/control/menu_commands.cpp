@@ -37,7 +37,7 @@ bool MenuCommands::MayAbandon(bool ask, const char* question, bool warning) {
 
 void MenuCommands::NewGame(int index) {
     const Session& s = fx_.session;
-    const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.players.PlayerLevel[1]);
+    const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.Player(1).PlayerLevel);
     if (!MayAbandon(levelGameOn, AbandonQuestion, false)) return;
     fx_.game.NewGame(1 - index);
 }
@@ -49,7 +49,7 @@ void MenuCommands::Pause() { fx_.game.TogglePause(); }
 void MenuCommands::PlayerCount(int count) {
     Session& s = fx_.session;
     if (count == s.players.PlayerCount) return;
-    const int mode = s.players.PlayerLevel[1];
+    const int mode = s.Player(1).PlayerLevel;
     const bool gameOn = GameInProgress(s.GameState);
     if (!MayAbandon(gameOn && !IsDemo(mode), PlayersQuestion, true)) return;
     // A level game given up here offers its results to the high score
@@ -64,10 +64,16 @@ void MenuCommands::PlayerCount(int count) {
 }
 
 void MenuCommands::PlayerDetails() {
-    if (fx_.session.players.PlayerCount == 2) fx_.setupDialogs.ShowPlayers();
+    Session& s = fx_.session;
+    if (s.players.PlayerCount != 2) return;
+    if (const auto answer = fx_.setupDialogs.AskPlayers(s)) ApplyPlayers(s, fx_.io, fx_.screen, *answer);
 }
 
-void MenuCommands::Controls() { fx_.setupDialogs.ShowControls(); }
+void MenuCommands::Controls() {
+    if (const auto answer = fx_.setupDialogs.AskKeyBindings(fx_.session)) {
+        ApplyKeyBindings(fx_.session, fx_.io, *answer);
+    }
+}
 
 void MenuCommands::Sound() {
     // A sound already playing plays on; the next ones follow the setting.
@@ -103,26 +109,27 @@ void MenuCommands::UpsideDown() {
 
 void MenuCommands::Size() {
     const Session& s = fx_.session;
-    const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.players.PlayerLevel[1]);
+    const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.Player(1).PlayerLevel);
     if (!MayAbandon(gameOn, SizeQuestion, true)) return;
-    fx_.setupDialogs.ShowSize();
+    if (const auto answer = fx_.setupDialogs.AskSize(s)) ApplySize(fx_.session, fx_.io, fx_.game, *answer);
 }
 
 void MenuCommands::Background(int index) {
     Session& s = fx_.session;
-    PractiseLook(index, s.options.PractiseBackground, s.look.PlayerBackground, settings::PractiseBackground);
+    PractiseLook(index, s.options.PractiseBackground, &PlayerState::PlayerBackground, settings::PractiseBackground);
 }
 
 void MenuCommands::BlockStyle(int index) {
     Session& s = fx_.session;
-    PractiseLook(index, s.options.PractiseBlockStyle, s.look.PlayerBlockStyle, settings::PractiseBlockStyle);
+    PractiseLook(index, s.options.PractiseBlockStyle, &PlayerState::PlayerBlockStyle, settings::PractiseBlockStyle);
 }
 
-void MenuCommands::PractiseLook(int index, int& choice, PerPlayer<int>& look, const QString& key) {
+void MenuCommands::PractiseLook(int index, int& choice, int PlayerState::*look, const QString& key) {
     if (index == choice) return;
     choice = index;
     fx_.io.WriteSetting(settings::Settings, key, QString::number(index));
-    look[1] = look[2] = index;  // the game on screen shows it at once
+    // The game on screen shows it at once.
+    fx_.session.Player(1).*look = fx_.session.Player(2).*look = index;
     fx_.screen.RedrawScreen();
 }
 
@@ -130,7 +137,7 @@ void MenuCommands::Instructions() { OpenHelpFile(fx_.opener, fx_.prompts); }
 
 void MenuCommands::Demo() {
     const Session& s = fx_.session;
-    const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.players.PlayerLevel[1]);
+    const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.Player(1).PlayerLevel);
     if (!MayAbandon(gameOn, AbandonQuestion, false)) return;
     fx_.game.NewGame(-1);
 }

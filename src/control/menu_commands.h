@@ -66,7 +66,7 @@ private:
     bool MayAbandon(bool ask, const char* question, bool warning);
     // A practise background or block style: stored under key, shown by both
     // players at once; the one already chosen changes nothing.
-    void PractiseLook(int index, int& choice, PerPlayer<int>& look, const QString& key);
+    void PractiseLook(int index, int& choice, int PlayerState::*look, const QString& key);
 
     MenuServices fx_;
 };

@@ -9,7 +9,7 @@ GameMenuState GameMenuRules(const Session& session) {
     GameMenuState m;
     m.pauseEnabled = GameInProgress(session.GameState);
     m.pauseChecked = session.GameState == GameState::Paused;
-    const bool practising = m.pauseEnabled && IsPractise(session.players.PlayerLevel[1]);
+    const bool practising = m.pauseEnabled && IsPractise(session.Player(1).PlayerLevel);
     m.practiseCaption = practising ? QStringLiteral("&Restart") : QStringLiteral("P&ractise");
     return m;
 }
@@ -21,7 +21,7 @@ PlayersMenuState PlayersMenuRules(const Session& session) {
 
 OptionsMenuState OptionsMenuRules(const Session& session) {
     const Options& o = session.options;
-    const int mode = session.players.PlayerLevel[1];
+    const int mode = session.Player(1).PlayerLevel;
     OptionsMenuState m;
     m.soundChecked = o.SoundOn;
     m.upsideDownChecked = o.UpsideDown;
@@ -39,7 +39,7 @@ OptionsMenuState OptionsMenuRules(const Session& session) {
 }
 
 HelpMenuState HelpMenuRules(const Session& session) {
-    return {IsDemo(session.players.PlayerLevel[1]) ? QStringLiteral("Restart &Demo") : QStringLiteral("&Demo")};
+    return {IsDemo(session.Player(1).PlayerLevel) ? QStringLiteral("Restart &Demo") : QStringLiteral("&Demo")};
 }
 
 }  // namespace quarrion

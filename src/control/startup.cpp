@@ -36,20 +36,19 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     pl.PlayerCount = io.ReadLongSetting(settings::Players, settings::Count, 1, 1, 2);
     SetDefaultKeys(session);
     for (int p = 1; p <= 2; ++p) {
-        pl.PlayerName[static_cast<std::size_t>(p)] =
-            io.ReadStringSetting(settings::Players, settings::PlayerName(p),
-                                 QStringLiteral("Player ") + QString::number(p), MaxPlayerNameLength)
-                .toStdString();
+        PlayerState& player = session.Player(p);
+        player.PlayerName = io.ReadStringSetting(settings::Players, settings::PlayerName(p),
+                                                 QStringLiteral("Player ") + QString::number(p), MaxPlayerNameLength)
+                                .toStdString();
         for (int k = 0; k < ControlCount; ++k) {
-            ReadKey(io, settings::ControlKey(k, p),
-                    pl.KeyBindings[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)]);
+            ReadKey(io, settings::ControlKey(k, p), player.KeyBindings[static_cast<std::size_t>(k)]);
         }
     }
     ReadKey(io, settings::BossKey, pl.BossKey);
 
-    const QString first = QString::fromStdString(pl.PlayerName[1]);
-    if (first.compare(QString::fromStdString(pl.PlayerName[2]), Qt::CaseInsensitive) == 0) {
-        pl.PlayerName[2] = first.toLower() == QStringLiteral("player 2") ? "Player 2b" : "Player 2";
+    const QString first = QString::fromStdString(session.Player(1).PlayerName);
+    if (first.compare(QString::fromStdString(session.Player(2).PlayerName), Qt::CaseInsensitive) == 0) {
+        session.Player(2).PlayerName = first.toLower() == QStringLiteral("player 2") ? "Player 2b" : "Player 2";
     }
     if (DuplicateKeyBindings(session)) SetDefaultKeys(session);
     SetPlayerSides(session, io.ReadBooleanSetting(settings::Players, settings::Reversed, false));

@@ -72,14 +72,13 @@ int FirstSharedKey(const std::array<int, ControlListCount>& codes) {
     return -1;
 }
 
-ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner)
-    : QDialog(owner, FixedDialogFlags()), session_(session), io_(io), prompts_(prompts) {
+ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owner)
+    : QDialog(owner, FixedDialogFlags()), session_(session), prompts_(prompts), answer_(CurrentKeyBindings(session)) {
     setObjectName(QStringLiteral("ControlsDlg"));
     setWindowTitle(QStringLiteral("Controls"));
-    const Players& pl = session_.players;
-
-    if (pl.PlayerCount == 2) {
-        playerCaptions_ = {QString::fromStdString(pl.PlayerName[1]), QString::fromStdString(pl.PlayerName[2])};
+    if (session_.players.PlayerCount == 2) {
+        playerCaptions_ = {QString::fromStdString(session_.Player(1).PlayerName),
+                           QString::fromStdString(session_.Player(2).PlayerName)};
     } else {
         playerCaptions_ = {QStringLiteral("Main player"), QStringLiteral("Other player (in two player mode)")};
     }
@@ -99,7 +98,9 @@ ControlsDlg::ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QW
         keyLists_[i] = new QComboBox(this);
         keyLists_[i]->setObjectName(IndexedName("cmbControl", i));
         keyLists_[i]->addItems(names);
-        const int code = boss ? pl.BossKey : pl.KeyBindings[i % ControlCount][i / ControlCount + 1];
+        const int code = boss ? answer_.bossKey
+                              : answer_.keys[static_cast<std::size_t>(i / ControlCount)]
+                                            [static_cast<std::size_t>(i % ControlCount)];
         const auto listed = std::find(listedKeys_.begin(), listedKeys_.end(), code);
         keyLists_[i]->setCurrentIndex(listed == listedKeys_.end() ? 0 : int(listed - listedKeys_.begin()));
 
@@ -281,17 +282,8 @@ void ControlsDlg::onOkClicked() {
         keyLists_[shared]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Players& pl = session_.players;
-    const SettingsBatch batch(io_.store());  // the thirteen keys reach the file in one write
-    for (int p = 1; p <= 2; ++p) {
-        for (int k = 0; k < ControlCount; ++k) {
-            const int code = codes[(p - 1) * ControlCount + k];
-            pl.KeyBindings[k][p] = code;
-            io_.WriteSetting(settings::Controls, settings::ControlKey(k, p), QString::number(code));
-        }
-    }
-    pl.BossKey = codes[BossKeyList];
-    io_.WriteSetting(settings::Controls, settings::BossKey, QString::number(codes[BossKeyList]));
+    for (std::size_t i = 0; i < 2 * ControlCount; ++i) answer_.keys[i / ControlCount][i % ControlCount] = codes[i];
+    answer_.bossKey = codes[BossKeyList];
     accept();
 }
 

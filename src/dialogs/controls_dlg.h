@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "control/setup_dialogs.h"
 #include "dialogs/held_keys.h"
 
 class QComboBox;
@@ -19,7 +20,6 @@ class QPushButton;
 
 namespace quarrion {
 
-class IOFunctions;
 class Prompts;
 class Session;
 
@@ -37,7 +37,11 @@ int FirstSharedKey(const std::array<int, ControlListCount>& codes);
 class ControlsDlg final : public QDialog {
     Q_OBJECT
 public:
-    ControlsDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner = nullptr);
+    // Starts from the game's bindings; asks prompts about refused entries.
+    ControlsDlg(const Session& session, Prompts& prompts, QWidget* owner = nullptr);
+
+    // What OK took (after the dialog was accepted).
+    const KeyBindingsAnswer& answer() const { return answer_; }
 
     // Capturing shows the capture panel over the dialog and disables the
     // rest; the panel then takes every key.
@@ -57,9 +61,9 @@ private:
     void onSwapClicked();
     void onOkClicked();
 
-    Session& session_;
-    IOFunctions& io_;
+    const Session& session_;
     Prompts& prompts_;
+    KeyBindingsAnswer answer_;
     std::vector<int> listedKeys_;  // the code of each list entry, in list order
     int captureIndex_ = 0;         // the list whose key is being captured
     std::array<QString, 2> playerCaptions_;

@@ -80,10 +80,10 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     if (session.players.PlayerCount < 2) {
         setWindowTitle(Caption);
         nameEdit_->setText(io.ReadStringSetting(settings::Defaults, settings::DefaultHighScoreName,
-                                               QString::fromStdString(session.players.PlayerName[1]),
+                                               QString::fromStdString(session.Player(1).PlayerName),
                                                MaxHighScoreNameLength));
     } else {
-        const QString playerName = QString::fromStdString(session.players.PlayerName[player]);
+        const QString playerName = QString::fromStdString(session.Player(player).PlayerName);
         setWindowTitle(playerName + QStringLiteral(" - ") + Caption);
         nameEdit_->setText(playerName);
     }

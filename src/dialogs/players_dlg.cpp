@@ -35,12 +35,10 @@ QString PlayerNamesProblem(const QString& first, const QString& second) {
     return {};
 }
 
-PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, GameScreen& screen, QWidget* owner)
-    : QDialog(owner, FixedDialogFlags()), session_(session), io_(io), prompts_(prompts), screen_(screen) {
+PlayersDlg::PlayersDlg(const Session& session, Prompts& prompts, QWidget* owner)
+    : QDialog(owner, FixedDialogFlags()), prompts_(prompts), answer_(CurrentPlayers(session)) {
     setObjectName(QStringLiteral("PlayersDlg"));
     setWindowTitle(QStringLiteral("Players"));
-    const Players& pl = session_.players;
-
     auto* namesFrame = new QGroupBox(QStringLiteral("Player names"), this);
     namesFrame->setObjectName(QStringLiteral("fraNames"));
     auto* names = new QGridLayout(namesFrame);
@@ -54,7 +52,7 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
         nameEdits_[i]->setObjectName(IndexedName("txtPlayer", i));
         nameEdits_[i]->setMaxLength(MaxPlayerNameLength);
         nameEdits_[i]->setToolTip(QLatin1String(tips[i]));
-        nameEdits_[i]->setText(QString::fromStdString(pl.PlayerName[i + 1]));
+        nameEdits_[i]->setText(QString::fromStdString(answer_.names[static_cast<std::size_t>(i)]));
         nameEdits_[i]->installEventFilter(this);
         label->setBuddy(nameEdits_[i]);
         names->addWidget(label, i, 0);
@@ -73,7 +71,7 @@ PlayersDlg::PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, Game
         positionOptions_[i]->setObjectName(IndexedName("optPosition", i));
         positions->addWidget(positionOptions_[i]);
     }
-    positionOptions_[pl.LeftPlayer == 2 ? 1 : 0]->setChecked(true);
+    positionOptions_[answer_.reversed ? 1 : 0]->setChecked(true);
 
     auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     okButton->setDefault(true);
@@ -122,19 +120,8 @@ void PlayersDlg::onOkClicked() {
         nameEdits_[nameEdits_[0]->text().isEmpty() ? 0 : 1]->setFocus(Qt::OtherFocusReason);
         return;
     }
-    Players& pl = session_.players;
-    const bool reversed = positionOptions_[1]->isChecked();
-    {
-        const SettingsBatch batch(io_.store());
-        for (int i = 0; i < 2; ++i) {
-            pl.PlayerName[i + 1] = nameEdits_[i]->text().toStdString();
-            io_.WriteSetting(settings::Players, settings::PlayerName(i + 1), nameEdits_[i]->text());
-        }
-        io_.WriteSetting(settings::Players, settings::Reversed, BooleanText(reversed));
-    }
-    SetPlayerSides(session_, reversed);
-    screen_.CalculateLayout();
-    screen_.RedrawScreen();
+    for (std::size_t i = 0; i < 2; ++i) answer_.names[i] = nameEdits_[i]->text().toStdString();
+    answer_.reversed = positionOptions_[1]->isChecked();
     accept();
 }
 

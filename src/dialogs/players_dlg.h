@@ -8,15 +8,14 @@
 #include <QDialog>
 #include <array>
 
+#include "control/setup_dialogs.h"
+
 class QLineEdit;
 class QRadioButton;
 
 namespace quarrion {
 
-class GameScreen;
-class IOFunctions;
 class Prompts;
-class Session;
 
 // Why two names cannot be taken, as the player is told; empty when they can.
 QString PlayerNamesProblem(const QString& first, const QString& second);
@@ -24,7 +23,12 @@ QString PlayerNamesProblem(const QString& first, const QString& second);
 class PlayersDlg final : public QDialog {
     Q_OBJECT
 public:
-    PlayersDlg(Session& session, IOFunctions& io, Prompts& prompts, GameScreen& screen, QWidget* owner = nullptr);
+    // Starts from the game's names and sides; asks prompts about refused
+    // names.
+    PlayersDlg(const Session& session, Prompts& prompts, QWidget* owner = nullptr);
+
+    // What OK took (after the dialog was accepted).
+    const PlayersAnswer& answer() const { return answer_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,10 +38,8 @@ private:
     void onNameLostFocus(QLineEdit& box);
     void onOkClicked();
 
-    Session& session_;
-    IOFunctions& io_;
     Prompts& prompts_;
-    GameScreen& screen_;
+    PlayersAnswer answer_;
     std::array<QLineEdit*, 2> nameEdits_{};
     std::array<QRadioButton*, 2> positionOptions_{};
 };

@@ -9,19 +9,28 @@
 
 namespace quarrion {
 
-void WidgetSetupDialogs::ShowControls() {
-    ControlsDlg dialog(session_, io_, prompts_, owner_);
-    dialog.exec();
+namespace {
+// Runs the dialog; its answer when the player pressed OK.
+template <typename Dialog>
+auto Ask(Dialog& dialog) -> std::optional<std::decay_t<decltype(dialog.answer())>> {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.answer();
+}
+}  // namespace
+
+std::optional<KeyBindingsAnswer> WidgetSetupDialogs::AskKeyBindings(const Session& session) {
+    ControlsDlg dialog(session, prompts_, owner_);
+    return Ask(dialog);
 }
 
-void WidgetSetupDialogs::ShowPlayers() {
-    PlayersDlg dialog(session_, io_, prompts_, screen_, owner_);
-    dialog.exec();
+std::optional<PlayersAnswer> WidgetSetupDialogs::AskPlayers(const Session& session) {
+    PlayersDlg dialog(session, prompts_, owner_);
+    return Ask(dialog);
 }
 
-void WidgetSetupDialogs::ShowSize() {
-    SizeDlg dialog(session_, io_, prompts_, controller_, owner_);
-    dialog.exec();
+std::optional<SizeAnswer> WidgetSetupDialogs::AskSize(const Session& session) {
+    SizeDlg dialog(session, prompts_, owner_);
+    return Ask(dialog);
 }
 
 }  // namespace quarrion

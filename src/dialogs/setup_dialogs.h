@@ -10,30 +10,20 @@ class QWidget;
 
 namespace quarrion {
 
-class GameController;
-class GameScreen;
-class IOFunctions;
 class Prompts;
-class Session;
 
 class WidgetSetupDialogs final : public SetupDialogs {
 public:
     // Nothing is owned; the owner (the main window) may be null.
-    WidgetSetupDialogs(QWidget* owner, Session& session, IOFunctions& io, Prompts& prompts, GameScreen& screen,
-                       GameController& controller)
-        : owner_(owner), session_(session), io_(io), prompts_(prompts), screen_(screen), controller_(controller) {}
+    WidgetSetupDialogs(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
 
-    void ShowControls() override;
-    void ShowPlayers() override;
-    void ShowSize() override;
+    std::optional<KeyBindingsAnswer> AskKeyBindings(const Session& session) override;
+    std::optional<PlayersAnswer> AskPlayers(const Session& session) override;
+    std::optional<SizeAnswer> AskSize(const Session& session) override;
 
 private:
     QWidget* owner_;
-    Session& session_;
-    IOFunctions& io_;
     Prompts& prompts_;
-    GameScreen& screen_;
-    GameController& controller_;
 };
 
 }  // namespace quarrion

@@ -98,8 +98,8 @@ QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours)
     return picture;
 }
 
-SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameController& controller, QWidget* owner)
-    : QDialog(owner, FixedDialogFlags()), session_(session), io_(io), prompts_(prompts), controller_(controller) {
+SizeDlg::SizeDlg(const Session& session, Prompts& prompts, QWidget* owner)
+    : QDialog(owner, FixedDialogFlags()), prompts_(prompts), answer_(CurrentSize(session)) {
     setObjectName(QStringLiteral("SizeDlg"));
     setWindowTitle(QStringLiteral("Game Size"));
 
@@ -110,8 +110,8 @@ SizeDlg::SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameContro
     preview_->setFixedSize(SizePreviewArea + QSize(2, 2) * preview_->frameWidth());
     preview_->setAccessibleName(QStringLiteral("Preview"));
 
-    rowsBox_ = NumberBox("cmbRows", MinBoardRows, MaxBoardRows, session_.options.BoardRows, this);
-    columnsBox_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, session_.options.BoardCols, this);
+    rowsBox_ = NumberBox("cmbRows", MinBoardRows, MaxBoardRows, answer_.rows, this);
+    columnsBox_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, answer_.cols, this);
     for (QComboBox* box : {rowsBox_, columnsBox_}) {
         connect(box, &QComboBox::activated, this, &SizeDlg::DrawSizePreview);
         box->installEventFilter(this);
@@ -220,19 +220,7 @@ void SizeDlg::onOkClicked() {
     // Enter presses OK without leaving the box, so its text may be unchecked.
     if (!CheckNumberField(*columnsBox_, MinBoardCols, MaxBoardCols)) return;
     if (!CheckNumberField(*rowsBox_, MinBoardRows, MaxBoardRows)) return;
-    const int cols = BoxNumber(*columnsBox_).value_or(session_.options.BoardCols);
-    const int rows = BoxNumber(*rowsBox_).value_or(session_.options.BoardRows);
-    Options& o = session_.options;
-    if (cols != o.BoardCols || rows != o.BoardRows) {
-        o.BoardCols = cols;
-        o.BoardRows = rows;
-        {
-            const SettingsBatch batch(io_.store());
-            io_.WriteSetting(settings::Settings, settings::Columns, QString::number(cols));
-            io_.WriteSetting(settings::Settings, settings::Rows, QString::number(rows));
-        }
-        controller_.BoardSizeChanged();
-    }
+    answer_ = {BoxNumber(*columnsBox_).value_or(answer_.cols), BoxNumber(*rowsBox_).value_or(answer_.rows)};
     accept();
 }
 

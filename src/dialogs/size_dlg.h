@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QSize>
 
+#include "control/setup_dialogs.h"
+
 class QColor;
 class QComboBox;
 class QLabel;
@@ -18,10 +20,7 @@ class QPushButton;
 
 namespace quarrion {
 
-class GameController;
-class IOFunctions;
 class Prompts;
-class Session;
 
 // The preview's drawing area in pixels, inside its border.
 constexpr QSize SizePreviewArea(200, 220);
@@ -46,8 +45,8 @@ QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours)
 class SizeDlg final : public QDialog {
     Q_OBJECT
 public:
-    SizeDlg(Session& session, IOFunctions& io, Prompts& prompts, GameController& controller,
-            QWidget* owner = nullptr);
+    // Starts from the game's size; asks prompts about refused entries.
+    SizeDlg(const Session& session, Prompts& prompts, QWidget* owner = nullptr);
     ~SizeDlg() override;
 
     // Redraws the preview from the two boxes; a box that does not hold a
@@ -56,6 +55,8 @@ public:
     // Tidies the box's text into a whole number in minimum..maximum, or
     // says "Please enter a number." and gives the box the focus back.
     bool CheckNumberField(QComboBox& field, int minimum, int maximum);
+    // What OK took (after the dialog was accepted).
+    const SizeAnswer& answer() const { return answer_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,10 +66,8 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     void onOkClicked();
 
-    Session& session_;
-    IOFunctions& io_;
     Prompts& prompts_;
-    GameController& controller_;
+    SizeAnswer answer_;
     QLabel* preview_ = nullptr;
     QComboBox* rowsBox_ = nullptr;
     QComboBox* columnsBox_ = nullptr;

@@ -18,7 +18,7 @@ template <typename Visit>
 void Search(Session& session, int playerNum, Visit&& visit) {
     const int cols = session.options.BoardCols, rows = session.options.BoardRows;
     GameData scratch(&session);
-    GameData& board = session.PlayerBoards.at(static_cast<std::size_t>(playerNum));
+    GameData& board = session.Player(playerNum).PlayerBoard;
     scratch.FromPlayer(board);
 
     // From row 0: the search places pieces on the board as it is.

@@ -26,17 +26,17 @@ void SetCell(GameData& data, const Session& session, int col, int row, int block
 
 void SetLevelLook(Session& session, int playerNum, int background, int blockStyle, int topDecoration, bool altBlend) {
     const auto p = static_cast<std::size_t>(playerNum);
-    session.look.PlayerBackground.at(p) = background;
-    session.look.PlayerBlockStyle.at(p) = blockStyle;
-    session.look.PlayerTopDecoration.at(p) = topDecoration;
-    session.look.PlayerAltBlend.at(p) = altBlend;
+    session.Player(p).PlayerBackground = background;
+    session.Player(p).PlayerBlockStyle = blockStyle;
+    session.Player(p).PlayerTopDecoration = topDecoration;
+    session.Player(p).PlayerAltBlend = altBlend;
 }
 
 void BuildLevel(Session& session, const ObstaclePictures& pictures, int playerNum) {
-    GameData& board = session.PlayerBoards.at(static_cast<std::size_t>(playerNum));
+    GameData& board = session.Player(playerNum).PlayerBoard;
     board.ClearData();
 
-    const int level = session.players.PlayerLevel.at(static_cast<std::size_t>(playerNum));
+    const int level = session.Player(playerNum).PlayerLevel;
     if (!IsLevelGame(level)) {
         SetLevelLook(session, playerNum, session.options.PractiseBackground, session.options.PractiseBlockStyle, 0,
                      false);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "levels/scratch_painter.h"
+#include "model/session.h"
 
 namespace quarrion {
 
@@ -14,8 +15,6 @@ struct LevelLook {
     int topDecoration;  // decoration::None, Snow or Grass
     bool altBlend;
 };
-
-constexpr int LastLevel = 32;
 
 // The look of level 1..LastLevel.
 LevelLook LookOfLevel(int level);

@@ -108,7 +108,7 @@ void GameData::GeneratePiece() {
 
 bool GameData::PiecePositionValid() const {
     const Options& o = session_->options;
-    const bool clipping = !(o.NoClipping && !IsDemo(session_->players.PlayerLevel[1]));
+    const bool clipping = !(o.NoClipping && !IsDemo(session_->Player(1).PlayerLevel));
     for (int i = 0; i < PieceHeight; ++i) {
         for (int j = 0; j < PieceWidth; ++j) {
             if (CellAt(PieceData, j, i, PieceWidth) == 0) continue;

@@ -7,7 +7,9 @@ namespace quarrion {
 
 Session::Session(uint64_t seed)
     : ownRandom_(std::make_unique<SeededRandom>(seed)), random_(ownRandom_.get()) {
-    for (GameData& board : PlayerBoards) board.attach(this);
+    players_[0].PlayerName = "Player 1";
+    players_[1].PlayerName = "Player 2";
+    for (PlayerState& player : players_) player.PlayerBoard.attach(this);
 }
 
 }  // namespace quarrion

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
-// The game's module-wide values, owned by one Session. Per-player arrays are
-// indexed 1..2 (slot 0 is unused) so that code reads like PlayerScore[p].
+// The game's module-wide values, owned by one Session. Each player's values
+// are one PlayerState, reached as Player(1) and Player(2).
 #pragma once
 
 #include <array>
@@ -16,9 +16,6 @@
 
 namespace quarrion {
 
-template <typename T>
-using PerPlayer = std::array<T, 3>;
-
 // The player beside playerNum (1 <-> 2).
 constexpr int OtherPlayer(int playerNum) { return 3 - playerNum; }
 
@@ -27,8 +24,10 @@ constexpr int OtherPlayer(int playerNum) { return 3 - playerNum; }
 constexpr bool IsLevelGame(int level) { return level > 0; }
 constexpr bool IsPractise(int level) { return level == 0; }
 constexpr bool IsDemo(int level) { return level < 0; }
-// Levels 1..30 follow each other in play; 31 and 32 are the extra levels.
+// Levels 1..30 follow each other in play; 31 and 32 are the extra levels,
+// which only the change-level cheat reaches.
 constexpr int LastLevelOfPlay = 30;
+constexpr int LastLevel = 32;
 constexpr int LinesPerLevel = 15;
 // The level a new game of the same kind starts on: 1, 0 or -1.
 constexpr int FirstLevelOfMode(int level) { return level > 0 ? 1 : level < 0 ? -1 : 0; }
@@ -102,26 +101,31 @@ struct Options {
 
 constexpr int MaxPlayerNameLength = 24;
 
+// What the two players share: how many play, which well stands where, and
+// the boss key.
 struct Players {
     int PlayerCount = 1;
-    PerPlayer<int32_t> PlayerScore{};
-    PerPlayer<int32_t> PlayerLines{};
-    PerPlayer<int> PlayerLevel{};  // 1..30 levels, 31/32 extra, 0 practise, -1 demo
-    PerPlayer<std::string> PlayerName{"", "Player 1", "Player 2"};  // UTF-8
     int LeftPlayer = 1;
     int RightPlayer = 2;
-    PerPlayer<int> DropMode{};  // see drop::
-    // KeyBindings[control][player]: key codes, 0 none.
-    std::array<PerPlayer<int>, ControlCount> KeyBindings{};
-    int BossKey = 0;
+    int BossKey = 0;  // key code, 0 none
 };
 
-// Per-player look, set by each level and by the look menus.
-struct Look {
-    PerPlayer<int> PlayerBackground{};
-    PerPlayer<int> PlayerBlockStyle{};
-    PerPlayer<int> PlayerTopDecoration{};  // see decoration::
-    PerPlayer<bool> PlayerAltBlend{};
+// One player: the game's values for that player, the look of their well
+// (set by each level and by the look menus) and their board.
+struct PlayerState {
+    int32_t PlayerScore = 0;
+    int32_t PlayerLines = 0;
+    int PlayerLevel = 0;  // 1..30 levels, 31/32 extra, 0 practise, -1 demo
+    std::string PlayerName;  // UTF-8
+    int DropMode = drop::NormalFall;
+    std::array<int, ControlCount> KeyBindings{};  // key codes by Control, 0 none
+
+    int PlayerBackground = 0;
+    int PlayerBlockStyle = 0;
+    int PlayerTopDecoration = decoration::None;
+    bool PlayerAltBlend = false;
+
+    GameData PlayerBoard;
 };
 
 constexpr int MaxHighScores = 7;
@@ -155,21 +159,25 @@ public:
 
     Options options;
     Players players;
-    Look look;
     HighScoreTable highScores;
+
+    // Player 1 or 2; anything else throws std::out_of_range.
+    PlayerState& Player(int playerNum) { return players_.at(Slot(playerNum)); }
+    const PlayerState& Player(int playerNum) const { return players_.at(Slot(playerNum)); }
 
     ::quarrion::GameState GameState = GameState::Title;
     int32_t PlaySeconds = 0;
     int64_t RunStartTime = 0;  // milliseconds, from the monotonic clock
     bool StartupComplete = false;
 
-    PerPlayer<GameData> PlayerBoards;
-
     RandomSource& random() { return *random_; }
     // Not owned; it must outlive its use by this session.
     void setRandom(RandomSource* random) { random_ = random ? random : ownRandom_.get(); }
 
 private:
+    static std::size_t Slot(int playerNum) { return static_cast<std::size_t>(playerNum - 1); }
+
+    std::array<PlayerState, 2> players_;
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource* random_;
 };

@@ -30,8 +30,8 @@ struct Result {
 };
 
 Result PlayerResult(const Session& session, int playerNum) {
-    const Players& p = session.players;
-    return {p.PlayerScore[playerNum], p.PlayerLevel[playerNum], p.PlayerLines[playerNum]};
+    const PlayerState& p = session.Player(playerNum);
+    return {p.PlayerScore, p.PlayerLevel, p.PlayerLines};
 }
 
 }  // namespace
@@ -58,13 +58,13 @@ int HighScorePosition(const Session& session, int playerNum) {
 }
 
 void CheckHighScores(Session& session, IOFunctions& io, HighScoreDialogs& dialogs) {
-    if (!GameInProgress(session.GameState) || !IsLevelGame(session.players.PlayerLevel[1])) return;
+    if (!GameInProgress(session.GameState) || !IsLevelGame(session.Player(1).PlayerLevel)) return;
 
     HighScoreTable& t = session.highScores;
     // With a full table that the leading second player enters at most as its
     // last entry, the first player's entry would be pushed out at once.
     int first = 1;
-    if (t.HighScoreCount() == MaxHighScores && LeadingPlayer(session) == 2 && !BeatsHighScore(session, 2, 6)) {
+    if (t.HighScoreCount() == MaxHighScores && LeadingPlayer(session) == 2 && !BeatsHighScore(session, 2, MaxHighScores - 1)) {
         first = 2;
     }
 
@@ -95,10 +95,9 @@ void AddHighScore(Session& session, IOFunctions& io, const QString& name, const 
 
     const int i = HighScorePosition(session, player);
     if (i > MaxHighScores) return;
-    const Players& pl = session.players;
-    t.entries.insert(t.entries.begin() + (i - 1),
-                     HighScoreEntry{entryName.toStdString(), entryQuote.toStdString(), pl.PlayerScore[player],
-                                    pl.PlayerLines[player], pl.PlayerLevel[player]});
+    const PlayerState& pl = session.Player(player);
+    t.entries.insert(t.entries.begin() + (i - 1), HighScoreEntry{entryName.toStdString(), entryQuote.toStdString(),
+                                                                 pl.PlayerScore, pl.PlayerLines, pl.PlayerLevel});
     // With a full table the old last entry drops out.
     if (t.HighScoreCount() > MaxHighScores) t.entries.resize(MaxHighScores);
 
@@ -143,7 +142,7 @@ void LoadHighScores(Session& session, IOFunctions& io) {
                       .toStdString();
         e.score = io.ReadLongSetting(settings::HighScores, settings::HighScoreScore(j), 0, 0, INT32_MAX, Scramble::Yes);
         e.lines = io.ReadLongSetting(settings::HighScores, settings::HighScoreLines(j), 0, 0, INT32_MAX, Scramble::Yes);
-        e.level = io.ReadLongSetting(settings::HighScores, settings::HighScoreLevel(j), 1, 1, 32, Scramble::Yes);
+        e.level = io.ReadLongSetting(settings::HighScores, settings::HighScoreLevel(j), 1, 1, LastLevel, Scramble::Yes);
     }
 }
 

@@ -17,6 +17,7 @@ namespace Vk {
 constexpr int None = 0, Backspace = 8, Tab = 9, Enter = 13, Shift = 16, Control = 17, Escape = 27, Space = 32;
 constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int F1 = 112, F2 = 113, F3 = 114, F7 = 118, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+constexpr int Numpad0 = 96, NumpadDivide = 111;
 // A key the game has no code of its own for (punctuation, Num Lock, Menu,
 // a symbol typed with Shift, ...). It still reaches the game, which treats
 // it as any other key that is neither a letter nor Space; it is outside the

@@ -22,7 +22,6 @@ int TilePlayerRows(const Session& session) {
 }
 
 void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session, int bs) {
-    const Look& look = session.look;
     const int playerCount = session.players.PlayerCount;
     const bool started = session.GameState != GameState::Title;
     const int rows = TilePlayerRows(session);
@@ -33,26 +32,26 @@ void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session
     Stretch(blocks, 0, 0, bs, bs, store, atlas::BlockMask, RasterOp::Copy);
     if (started && playerCount == 2) BitBlt(blocks, bs, 0, bs, bs, blocks, 0, 0, RasterOp::Copy);
 
-    if (look.PlayerTopDecoration[1] != decoration::None ||
-        (playerCount > 1 && look.PlayerTopDecoration[2] != decoration::None)) {
+    if (session.Player(1).PlayerTopDecoration != decoration::None ||
+        (playerCount > 1 && session.Player(2).PlayerTopDecoration != decoration::None)) {
         Stretch(blocks, 4 * bs, 0, bs, decoHeight, store, atlas::TopDecorationMask, RasterOp::Copy);
     }
 
     for (int p = 1; p <= rows; ++p) {
-        const int decoration = look.PlayerTopDecoration[static_cast<std::size_t>(p)];
-        const int style = look.PlayerBlockStyle[static_cast<std::size_t>(p)];
+        const int decoration = session.Player(p).PlayerTopDecoration;
+        const int style = session.Player(p).PlayerBlockStyle;
         const int maskX = (started && playerCount == 2 && p == 2) ? bs : 0;
-        if (decoration != 0) {
+        if (decoration != decoration::None) {
             Stretch(blocks, (p + 4) * bs, 0, bs, decoHeight, store, atlas::TopDecoration(decoration),
                     RasterOp::Copy);
         }
-        for (int k = 0; k < 8; ++k) {
+        for (int k = 0; k < atlas::ColourCount; ++k) {
             const int tx = k * bs, ty = p * bs;
             Stretch(blocks, tx, ty, bs, bs, store, atlas::BlockColour(style, k), RasterOp::Copy);
             // The ring turns black, then takes the bevel's greys.
             BitBlt(blocks, tx, ty, bs, bs, blocks, maskX, 0, RasterOp::And);
             Stretch(blocks, tx, ty, bs, bs, store, atlas::BevelOverlay, RasterOp::Xor);
-            if (decoration != 0) {
+            if (decoration != decoration::None) {
                 BitBlt(blocks, tx, ty, bs, decoHeight, blocks, 4 * bs, 0, RasterOp::And);
                 BitBlt(blocks, tx, ty, bs, decoHeight, blocks, (p + 4) * bs, 0, RasterOp::Xor);
             }
@@ -63,7 +62,7 @@ void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session
     // longer closes at a tiny cell size, when the corners go too).
     ExtFloodFill(blocks, bs / 2, bs / 2, 0xFFFFFF, 0x000000);
     for (int p = 1; p <= rows; ++p) {
-        for (int k = 0; k < 8; ++k) BitBlt(blocks, k * bs, p * bs, bs, bs, blocks, 0, 0, RasterOp::AndNot);
+        for (int k = 0; k < atlas::ColourCount; ++k) BitBlt(blocks, k * bs, p * bs, bs, bs, blocks, 0, 0, RasterOp::AndNot);
     }
 }
 

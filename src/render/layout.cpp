@@ -14,7 +14,7 @@ void CalculateLayout(Layout& l, const Session& session, int w, int h) {
     if (session.GameState == GameState::Title) {
         // The 60 x 23 title logo leaves a twelfth of the width on each side.
         l.BlockSize = std::min(w / 72, h / 58);
-        l.WellLeft[1] = (w - 60 * l.BlockSize) / 2;
+        l.Well(1).WellLeft = (w - 60 * l.BlockSize) / 2;
         l.WellTop = (h - 23 * l.BlockSize) / 4;
         return;
     }
@@ -32,18 +32,18 @@ void CalculateLayout(Layout& l, const Session& session, int w, int h) {
 
     if (p == 1) {
         // The single player is always player 1, whichever side it is set to.
-        l.WellLeft[1] = (w - l.WellWidth) / 2;
-        l.PanelLeft[1] = l.WellLeft[1] - l.PanelWidth - 3;
+        l.Well(1).WellLeft = (w - l.WellWidth) / 2;
+        l.Well(1).PanelLeft = l.Well(1).WellLeft - l.PanelWidth - 3;
         return;
     }
     const int left = pl.LeftPlayer, right = pl.RightPlayer;
-    l.WellLeft[left] = w / 2 - l.WellWidth - 14;
-    l.WellLeft[right] = w / 2 + 14;
-    l.PanelLeft[right] = l.WellLeft[right] + l.WellWidth + 3;
-    l.CompareLeft = l.WellLeft[left];
+    l.Well(left).WellLeft = w / 2 - l.WellWidth - 14;
+    l.Well(right).WellLeft = w / 2 + 14;
+    l.Well(right).PanelLeft = l.Well(right).WellLeft + l.WellWidth + 3;
+    l.CompareLeft = l.Well(left).WellLeft;
     l.CompareTop = (l.WellTop - 22) / 2;
-    l.CompareWidth = l.WellLeft[right] + l.WellWidth - l.WellLeft[left];
-    l.PanelLeft[left] = l.WellLeft[left] - l.PanelWidth - 3;
+    l.CompareWidth = l.Well(right).WellLeft + l.WellWidth - l.Well(left).WellLeft;
+    l.Well(left).PanelLeft = l.Well(left).WellLeft - l.PanelWidth - 3;
 }
 
 }  // namespace quarrion

@@ -5,28 +5,39 @@
 // and the comparison strip, computed from the client size.
 #pragma once
 
+#include <array>
+
 #include "model/session.h"
 
 namespace quarrion {
 
+// Where one player's well and status panel stand.
+struct WellPlace {
+    int WellLeft = 0;
+    int PanelLeft = 0;
+};
+
 // Screen layout in window pixels; written only by CalculateLayout.
 struct Layout {
     int BlockSize = 0;
-    PerPlayer<int> WellLeft{};
     int WellTop = 0;
     int WellWidth = 0;
     int WellHeight = 0;
-    PerPlayer<int> PanelLeft{};
     int PanelTop = 0;
     int PanelWidth = 0;
     int CompareLeft = 0;
     int CompareTop = 0;
     int CompareWidth = 0;
+
+    // Player 1 or 2; anything else throws std::out_of_range.
+    WellPlace& Well(int playerNum) { return wells.at(static_cast<std::size_t>(playerNum - 1)); }
+    const WellPlace& Well(int playerNum) const { return wells.at(static_cast<std::size_t>(playerNum - 1)); }
+    std::array<WellPlace, 2> wells{};
 };
 
 // Sets the layout for a client area of w x h pixels from the game state,
 // the player count and sides, and the board size. On the title screen only
-// BlockSize, WellLeft[1] and WellTop change; values a mode does not set keep
+// BlockSize, Well(1).WellLeft and WellTop change; values a mode does not set keep
 // what they had.
 void CalculateLayout(Layout& layout, const Session& session, int w, int h);
 

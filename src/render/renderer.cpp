@@ -86,14 +86,14 @@ void Renderer::DrawBoardArea(const std::string& boardData, int cols, int x1, int
     const int rows = session_.options.BoardRows;
     // Anti-gravity mirrors the wells during a game, never the title logo.
     const bool flip = session_.options.UpsideDown && session_.GameState != GameState::Title;
-    const int left = l.WellLeft[Slot(playerNum)];
+    const int left = l.Well(playerNum).WellLeft;
     const int top = flip ? rows - y2 - 1 : y1;
     const QRect area(left + x1 * bs, l.WellTop + top * bs, (x2 - x1 + 1) * bs, (y2 - y1 + 1) * bs);
     if (eraseBackground) {
         BitBlt(window_, area.x(), area.y(), area.width(), area.height(), back_, area.x(), area.y(),
                RasterOp::Copy);
     }
-    const bool altBlend = session_.look.PlayerAltBlend[Slot(playerNum)];
+    const bool altBlend = session_.Player(playerNum).PlayerAltBlend;
     for (int i = y1; i <= y2; ++i) {
         const int y = l.WellTop + (flip ? rows - i - 1 : i) * bs;
         for (int j = x1; j <= x2; ++j) {
@@ -120,13 +120,13 @@ void Renderer::DrawPieceChange(int playerNum, const PieceChange& change) {
     // the well leaves nothing on it to draw.
     const CellBox area = change.before.United(change.after).ClippedTo(o.BoardCols, o.BoardRows);
     if (area.Empty()) return;
-    DrawBoardArea(session_.PlayerBoards[Slot(playerNum)].CombinedData(), o.BoardCols, area.x1, area.y1, area.x2,
+    DrawBoardArea(session_.Player(playerNum).PlayerBoard.CombinedData(), o.BoardCols, area.x1, area.y1, area.x2,
                   area.y2, playerNum, true);
 }
 
 void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
     if (!ValidPlayer(playerNum)) return;
-    const GameData& board = session_.PlayerBoards[Slot(playerNum)];
+    const GameData& board = session_.Player(playerNum).PlayerBoard;
     const int cols = session_.options.BoardCols;
     // The fixed piece was drawn while it fell; only removed rows change more.
     if (fixed.rowsRemoved > 0) DrawBoardArea(board.ScreenData, cols, 0, 0, cols - 1, fixed.lastRemovedRow, playerNum, true);
@@ -135,7 +135,7 @@ void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
 
 void Renderer::DrawWell(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
-    const GameData& board = session_.PlayerBoards[Slot(playerNum)];
+    const GameData& board = session_.Player(playerNum).PlayerBoard;
     if (board.GameComplete) {
         DrawGameComplete(playerNum);
         return;
@@ -147,7 +147,7 @@ void Renderer::DrawWell(int playerNum) {
 
 void Renderer::PreviewPiece(int playerNum, bool eraseBackground) {
     if (!ValidPlayer(playerNum)) return;
-    const GameData& board = session_.PlayerBoards[Slot(playerNum)];
+    const GameData& board = session_.Player(playerNum).PlayerBoard;
     PreviewPiece(board.NextPieceData(), board.NextPieceWidth(), board.NextPieceHeight(), playerNum, eraseBackground);
 }
 
@@ -155,7 +155,7 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
                             bool eraseBackground) {
     if (!ValidPlayer(playerNum)) return;
     const Layout& l = layout_;
-    const int panelLeft = l.PanelLeft[Slot(playerNum)];
+    const int panelLeft = l.Well(playerNum).PanelLeft;
     const int top = l.PanelTop + PanelPlayerOffset * session_.players.PlayerCount + PreviewTop;
     const QRect area(panelLeft, top - 2, l.PanelWidth, PreviewHeight);
     if (eraseBackground) RestoreFromBack(area);
@@ -184,7 +184,7 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
 void Renderer::DrawGameOver(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
     const Layout& l = layout_;
-    const int x = l.WellLeft[Slot(playerNum)] + (l.WellWidth - 52) / 2;
+    const int x = l.Well(playerNum).WellLeft + (l.WellWidth - 52) / 2;
     const int y = l.WellTop + (l.WellHeight - 28) / 2;
     DrawMasked(x, y, atlas::GameOverMask, atlas::GameOverPicture);
 }
@@ -192,7 +192,7 @@ void Renderer::DrawGameOver(int playerNum) {
 void Renderer::DrawGameComplete(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
     const Layout& l = layout_;
-    const int wellLeft = l.WellLeft[Slot(playerNum)];
+    const int wellLeft = l.Well(playerNum).WellLeft;
     const QRect& tile = atlas::CompletionTile;
     TileBlt(window_, wellLeft, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
             tile.height());
@@ -217,7 +217,7 @@ QRect Renderer::CompletionPictureRect(int playerNum) const {
     // a well narrower than the picture it overhangs on both sides.
     const Layout& l = layout_;
     const QRect& picture = atlas::CompletionPicture;
-    return {l.WellLeft[Slot(playerNum)] + (l.WellWidth - picture.width()) / 2, l.WellTop + (l.WellHeight - 68) / 2,
+    return {l.Well(playerNum).WellLeft + (l.WellWidth - picture.width()) / 2, l.WellTop + (l.WellHeight - 68) / 2,
             picture.width(), picture.height()};
 }
 
@@ -225,7 +225,7 @@ void Renderer::RedrawCompletionOverhang(const QRect& area) {
     const QRect& mask = atlas::CompletionMask;
     const QRect& picture = atlas::CompletionPicture;
     for (int p = 1; p <= session_.players.PlayerCount; ++p) {
-        if (!session_.PlayerBoards[Slot(p)].GameComplete) continue;
+        if (!session_.Player(p).PlayerBoard.GameComplete) continue;
         const QRect whole = CompletionPictureRect(p);
         const QRect part = whole.intersected(area);
         if (part.isEmpty()) continue;
@@ -243,21 +243,22 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     const Layout& l = layout_;
     const Players& pl = session_.players;
     const int p = playerNum, count = pl.PlayerCount;
-    const int left = l.PanelLeft[Slot(p)];
+    const int left = l.Well(p).PanelLeft;
     const int top = l.PanelTop + PanelPlayerOffset * count;
     const QRect panel(left, top, l.PanelWidth, PanelHeight);
     if (eraseBackground) RestoreFromBack(panel);
 
     const QFont bold = GameFont(true);
-    const QString values[3] = {LevelText(pl.PlayerLevel[Slot(p)]), FormatNumber(pl.PlayerScore[Slot(p)]),
-                               FormatNumber(pl.PlayerLines[Slot(p)])};
+    const PlayerState& player = session_.Player(p);
+    const QString values[3] = {LevelText(player.PlayerLevel), FormatNumber(player.PlayerScore),
+                               FormatNumber(player.PlayerLines)};
     for (int i = 0; i < 3; ++i) {
         DrawText(window_, {left, top + PanelValuePitch * i, l.PanelWidth, PanelRowHeight}, values[i], White, bold,
                  TextLayout::SingleLine);
     }
-    const GameData& board = session_.PlayerBoards[Slot(p)];
+    const GameData& board = session_.Player(p).PlayerBoard;
     if (board.GameOver) {
-        const bool allOver = count == 1 || session_.PlayerBoards[Slot(OtherPlayer(p))].GameOver;
+        const bool allOver = count == 1 || session_.Player(OtherPlayer(p)).PlayerBoard.GameOver;
         const QString text = allOver ? QStringLiteral("Press F2 to\nstart again")
                                      : QStringLiteral("Waiting for\nother player");
         DrawText(window_, {left, top + PanelEndTextTop, l.PanelWidth, 2 * PanelRowHeight}, text, White, bold,
@@ -278,9 +279,9 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
     if (pl.PlayerCount == 1) return;
     const Layout& l = layout_;
     // The sum is taken in 64 bits: two large scores must not overflow.
-    const int64_t sum = int64_t{pl.PlayerScore[1]} + pl.PlayerScore[2];
+    const int64_t sum = int64_t{session_.Player(1).PlayerScore} + session_.Player(2).PlayerScore;
     float ratio = 0.5f;
-    if (sum != 0) ratio = static_cast<float>(pl.PlayerScore[Slot(pl.RightPlayer)]) / static_cast<float>(sum);
+    if (sum != 0) ratio = static_cast<float>(session_.Player(pl.RightPlayer).PlayerScore) / static_cast<float>(sum);
     if (ratio == lastScoreRatio_ && !forceRedraw) return;
 
     const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, CompareHeight);
@@ -289,8 +290,8 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
     QString text;
     if (ratio != 0.5f) {
         const int leader = ratio < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
-        const bool won = session_.PlayerBoards[Slot(OtherPlayer(leader))].GameOver;
-        text = QString::fromStdString(pl.PlayerName[Slot(leader)]) +
+        const bool won = session_.Player(OtherPlayer(leader)).PlayerBoard.GameOver;
+        text = QString::fromStdString(session_.Player(leader).PlayerName) +
                (won ? QStringLiteral(" has won") : QStringLiteral(" is winning"));
     } else {
         text = QStringLiteral("Both players are equal");
@@ -363,14 +364,13 @@ void Renderer::EnsureSurface(QImage& surface, int w, int h, bool clear) {
 void Renderer::DrawBackSurface() {
     const Layout& l = layout_;
     const Players& pl = session_.players;
-    const Look& look = session_.look;
     const QRect& window = atlas::Background(0);
     TileBlt(back_, 0, 0, w_, h_, store_, window.x(), window.y(), window.width(), window.height());
     if (session_.GameState == GameState::Title) return;
 
     for (int p = 1; p <= pl.PlayerCount; ++p) {
-        const int left = l.WellLeft[Slot(p)];
-        const QRect tile = atlas::Background(look.PlayerBackground[Slot(p)]);
+        const int left = l.Well(p).WellLeft;
+        const QRect tile = atlas::Background(session_.Player(p).PlayerBackground);
         TileBlt(back_, left, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
                 tile.height());
         // A 2-pixel yellow frame just outside the well.
@@ -384,10 +384,10 @@ void Renderer::DrawBackSurface() {
     const QFont plain = GameFont(false);
     static const QString labels[3] = {QStringLiteral("Level"), QStringLiteral("Score"), QStringLiteral("Lines")};
     for (int p = 1; p <= pl.PlayerCount; ++p) {
-        const int left = l.PanelLeft[Slot(p)];
+        const int left = l.Well(p).PanelLeft;
         if (pl.PlayerCount > 1) {
             DrawText(back_, {left, l.PanelTop, l.PanelWidth, PanelRowHeight},
-                     QString::fromStdString(pl.PlayerName[Slot(p)]), Yellow, GameFont(false, true),
+                     QString::fromStdString(session_.Player(p).PlayerName), Yellow, GameFont(false, true),
                      TextLayout::SingleLineEllipsis);
             // The scale of the comparison strip, 2 pixels thick.
             const int x1 = l.CompareLeft + l.CompareWidth / 2 + CompareScaleInset;
@@ -424,7 +424,7 @@ void Renderer::RedrawScreen() {
         BitBlt(window_, 0, 0, w_, h_, back_, 0, 0, RasterOp::Copy);
         MarkDirty(window_.rect());
     });
-    Guarded([&] { EnsureSurface(blocks_, 8 * bs, (started ? playerCount + 1 : 2) * bs, true); });
+    Guarded([&] { EnsureSurface(blocks_, atlas::ColourCount * bs, (started ? playerCount + 1 : 2) * bs, true); });
     Guarded([&] { BuildBlockTiles(blocks_, store_, session_, bs); });
     if (started) {
         Guarded([&] { BuildFixedBlocks(blocks_, store_, bs); });

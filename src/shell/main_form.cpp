@@ -83,7 +83,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
                                                                 *io_, dialogs, renderer_->obstaclePictures()});
 
     SetupDialogs& setupDialogs = Use(services.setupDialogs, ownSetupDialogs_, [this, &prompts] {
-        return std::make_unique<WidgetSetupDialogs>(this, *session_, *io_, prompts, *renderer_, *controller_);
+        return std::make_unique<WidgetSetupDialogs>(this, prompts);
     });
     commands_ = std::make_unique<MenuCommands>(
         MenuServices{*session_, *controller_, *renderer_, *io_, prompts, dialogs, setupDialogs, *opener_});

@@ -33,8 +33,8 @@ TEST_F(Cheats, LevelSkipAsksAndStartsTheLevel) {
         prompts.inputs = {c.answer ? std::optional<QString>(c.answer) : std::nullopt};
         Type("MNQY BMR");
         game.KeyDown(c.key);
-        EXPECT_EQ(session.players.PlayerLevel[1], c.level1) << (c.answer ? c.answer : "cancel");
-        EXPECT_EQ(session.players.PlayerLevel[2], c.level2) << (c.answer ? c.answer : "cancel");
+        EXPECT_EQ(session.Player(1).PlayerLevel, c.level1) << (c.answer ? c.answer : "cancel");
+        EXPECT_EQ(session.Player(2).PlayerLevel, c.level2) << (c.answer ? c.answer : "cancel");
         ASSERT_GE(prompts.shown.size(), 1);
         EXPECT_EQ(prompts.shown[0].title, "Change Level Cheat");
         const char* who = c.key == 122 ? "Both players" : c.key == 121 ? "Player 2" : "Player 1";
@@ -55,15 +55,16 @@ TEST_F(Cheats, LevelSkipEndsTheDropOfThePlayersItMoves) {
     for (const Case& c : cases) {
         Start(1, 2);
         session.options.GameSpeed = 0;
-        session.players.DropMode = {0, -1, -1};
+        session.Player(1).DropMode = -1;
+        session.Player(2).DropMode = -1;
         prompts.inputs = {QStringLiteral("5")};
         Type("MNQYBMR");
         game.KeyDown(c.key);
-        EXPECT_EQ(session.players.DropMode[1], c.drop1) << c.key;
-        EXPECT_EQ(session.players.DropMode[2], c.drop2) << c.key;
+        EXPECT_EQ(session.Player(1).DropMode, c.drop1) << c.key;
+        EXPECT_EQ(session.Player(2).DropMode, c.drop2) << c.key;
         // The new level's first piece falls at its own pace.
         for (int p = 1; p <= 2; ++p) {
-            if (session.players.DropMode[p] != 0) continue;
+            if (session.Player(p).DropMode != 0) continue;
             const int y = Board(p).PieceY;
             game.Tick();
             EXPECT_LE(Board(p).PieceY, y + 1) << c.key << " player " << p;
@@ -83,7 +84,8 @@ TEST_F(Cheats, DoubledScoresRedrawThePanelThenTheStrip) {
     for (const Case& c : cases) {
         Start(1, 2);
         game.SetGameState(GameState::Paused);
-        session.players.PlayerScore = {0, 100, 300};
+        session.Player(1).PlayerScore = 100;
+        session.Player(2).PlayerScore = 300;
         screen.calls.clear();
         Type("WHULLNT");
         game.KeyDown(c.key);
@@ -97,18 +99,18 @@ TEST_F(Cheats, WordsNeedTheirGameModes) {
     Type("MNQYBMR");
     game.KeyDown(120);  // no level skip in practise
     EXPECT_TRUE(prompts.shown.isEmpty());
-    session.players.PlayerScore[1] = 600000000;
+    session.Player(1).PlayerScore = 600000000;
     Type("WHULLNT");
     game.KeyDown(120);
-    EXPECT_EQ(session.players.PlayerScore[1], 1000000000);
+    EXPECT_EQ(session.Player(1).PlayerScore, 1000000000);
     Type("WHULLNT");
     game.KeyDown(120);
-    EXPECT_EQ(session.players.PlayerScore[1], 1000000000);
+    EXPECT_EQ(session.Player(1).PlayerScore, 1000000000);
     Start(-1);
-    session.players.PlayerScore[1] = 10;
+    session.Player(1).PlayerScore = 10;
     Type("WHULLNT");
     game.KeyDown(120);  // nothing in a demo
-    EXPECT_EQ(session.players.PlayerScore[1], 10);
+    EXPECT_EQ(session.Player(1).PlayerScore, 10);
     EXPECT_TRUE(game.TypedKeys.isEmpty());
 }
 
@@ -144,7 +146,7 @@ TEST_F(Cheats, TransmuteAndDropTheWell) {
     Type("VMFXPRDA");
     game.KeyDown(121);
     EXPECT_EQ(Board(2).PieceY, -1);
-    EXPECT_EQ(session.players.PlayerScore[2], 0);
+    EXPECT_EQ(session.Player(2).PlayerScore, 0);
 }
 
 TEST_F(Cheats, NoClippingTogglesAnywhereAndReports) {

@@ -82,7 +82,7 @@ protected:
         session.options.Intelligence = 0;
     }
 
-    GameData& Board(int p = 1) { return session.PlayerBoards[static_cast<std::size_t>(p)]; }
+    GameData& Board(int p = 1) { return session.Player(p).PlayerBoard; }
 
     // Replaces player p's board by rows of text (of the session's size).
     void SetBoard(const std::vector<std::string>& rows, int p = 1) {

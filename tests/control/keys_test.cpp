@@ -35,7 +35,7 @@ TEST_P(DefaultBindings, MoveOnlyTheirPlayersPiece) {
     game.KeyDown(c.key);
     EXPECT_EQ(Board(c.player).PieceX, 4 + c.dx);
     EXPECT_EQ(Board(c.player).PieceWidth, c.width);
-    EXPECT_EQ(session.players.DropMode[c.player], c.drop);
+    EXPECT_EQ(session.Player(c.player).DropMode, c.drop);
     const int other = OtherPlayer(c.player);
     EXPECT_EQ(Board(other).PieceX, 4);
     EXPECT_EQ(Board(other).PieceWidth, 3);
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(BothPlayers, DefaultBindings,
                                            BindingCase{'S', 2, 0, 2, 0}, BindingCase{'X', 2, 0, 3, 3}));
 
 TEST_F(Keys, RotateRightTurnsClockwise) {
-    session.players.KeyBindings[RotateRight][1] = 'R';
+    session.Player(1).KeyBindings[RotateRight] = 'R';
     game.KeyDown('R');
     // ### / .#. turned clockwise points left: .# / ## / .#
     EXPECT_EQ(BoardToRows(Board().PieceData, 2), (Rows{".5", "55", ".5"}));
@@ -56,18 +56,18 @@ TEST_F(Keys, RotateRightTurnsClockwise) {
 
 TEST_F(Keys, RotateRightTurnsTheOtherWayUnderAntiGravity) {
     // The well is shown upside down, so the player still sees a clockwise turn.
-    session.players.KeyBindings[RotateRight][1] = 'R';
+    session.Player(1).KeyBindings[RotateRight] = 'R';
     session.options.UpsideDown = true;
     game.KeyDown('R');
     EXPECT_EQ(BoardToRows(Board().PieceData, 2), (Rows{"5.", "55", "5."}));
 }
 
 TEST_F(Keys, FirstMatchingControlWinsAndDropToFloorLocksTheKeys) {
-    session.players.KeyBindings[RotateLeft][1] = 37;  // the same key as Move Left
+    session.Player(1).KeyBindings[RotateLeft] = 37;  // the same key as Move Left
     game.KeyDown(37);
     EXPECT_EQ(Board().PieceX, 3);
     EXPECT_EQ(Board().PieceWidth, 3);
-    session.players.DropMode[1] = -1;
+    session.Player(1).DropMode = -1;
     game.KeyDown(39);
     EXPECT_EQ(Board().PieceX, 3);
 }
@@ -75,7 +75,7 @@ TEST_F(Keys, FirstMatchingControlWinsAndDropToFloorLocksTheKeys) {
 TEST_F(Keys, DropsAreIgnoredRightAfterAFix) {
     game.PieceFixedThisTick = true;
     game.KeyDown(40);
-    EXPECT_EQ(session.players.DropMode[1], 0);
+    EXPECT_EQ(session.Player(1).DropMode, 0);
     game.KeyDown(37);  // moving still works
     EXPECT_EQ(Board().PieceX, 3);
 }
@@ -128,7 +128,7 @@ TEST_F(Keys, AKeyWithoutACodeOfItsOwnBreaksACheatWordAndMovesNothing) {
     Type("MR");
     game.KeyDown(Vk::F9);
     EXPECT_TRUE(prompts.shown.isEmpty()) << "no level box";
-    EXPECT_EQ(session.players.PlayerLevel[1], 1);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 1);
     // Nothing is bound to it, not even by "no key" (0) or the boss key.
     session.players.BossKey = 0;
     game.KeyDown(Vk::Unknown);
@@ -136,7 +136,7 @@ TEST_F(Keys, AKeyWithoutACodeOfItsOwnBreaksACheatWordAndMovesNothing) {
     for (int p = 1; p <= 2; ++p) {
         EXPECT_EQ(Board(p).PieceX, 4);
         EXPECT_EQ(Board(p).PieceWidth, 3);
-        EXPECT_EQ(session.players.DropMode[p], 0);
+        EXPECT_EQ(session.Player(p).DropMode, 0);
     }
 }
 

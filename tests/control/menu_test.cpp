@@ -30,7 +30,7 @@ TEST_P(MenuRulesTest, FollowTheGame) {
     const RulesCase& c = GetParam();
     Session s;
     s.GameState = c.state;
-    s.players.PlayerLevel[1] = c.level;
+    s.Player(1).PlayerLevel = c.level;
     s.players.PlayerCount = c.players;
     s.options.PractiseBackground = 7;
     s.options.PractiseBlockStyle = 4;
@@ -119,20 +119,20 @@ TEST_F(MenuTest, NewGameAsksOnlyWhenALevelGameWouldBeLost) {
     Start(0);
     menus.NewGame(0);  // practise is replaced without a question
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_EQ(session.players.PlayerLevel[1], 1);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 1);
 
-    session.players.PlayerScore[1] = 40;
+    session.Player(1).PlayerScore = 40;
     prompts.answers = {PromptAnswer::No};
     menus.NewGame(1);
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, "Do you want to abandon the current game?");
     EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Question);
     EXPECT_EQ(prompts.shown[0].buttons, PromptButtons::YesNo);
-    EXPECT_EQ(session.players.PlayerLevel[1], 1);
-    EXPECT_EQ(session.players.PlayerScore[1], 40) << "No leaves the game as it was";
+    EXPECT_EQ(session.Player(1).PlayerLevel, 1);
+    EXPECT_EQ(session.Player(1).PlayerScore, 40) << "No leaves the game as it was";
 
     menus.NewGame(1);  // answered Yes: practise
-    EXPECT_EQ(session.players.PlayerLevel[1], 0);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 0);
 }
 
 TEST_F(MenuTest, DemoAsksDuringPractiseButRestartsADemoAtOnce) {
@@ -141,9 +141,9 @@ TEST_F(MenuTest, DemoAsksDuringPractiseButRestartsADemoAtOnce) {
     menus.Demo();
     ASSERT_EQ(prompts.shown.size(), 1);
     EXPECT_EQ(prompts.shown[0].text, "Do you want to abandon the current game?");
-    EXPECT_EQ(session.players.PlayerLevel[1], 0);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 0);
     menus.Demo();  // Yes
-    EXPECT_EQ(session.players.PlayerLevel[1], -1);
+    EXPECT_EQ(session.Player(1).PlayerLevel, -1);
     prompts.shown.clear();
     screen.calls.clear();
     menus.Demo();
@@ -174,7 +174,7 @@ TEST_F(MenuTest, ThePlayerCountAfterAnEndedGameRestartsItsMode) {
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(Stored("Players", "Count"), "2");
     EXPECT_EQ(session.GameState, GameState::Running);
-    EXPECT_EQ(session.players.PlayerLevel[2], -1);
+    EXPECT_EQ(session.Player(2).PlayerLevel, -1);
 }
 
 TEST_F(MenuTest, ThePlayerCountDuringALevelGameAsksFirst) {
@@ -191,7 +191,7 @@ TEST_F(MenuTest, ThePlayerCountDuringALevelGameAsksFirst) {
 
     menus.PlayerCount(2);  // Yes
     EXPECT_EQ(session.players.PlayerCount, 2);
-    EXPECT_EQ(session.players.PlayerLevel[2], 1);
+    EXPECT_EQ(session.Player(2).PlayerLevel, 1);
     // The abandoned game was played by one player: only that player is
     // offered the high score table.
     EXPECT_EQ(dialogs.asked, (std::vector<int>{1}));
@@ -202,7 +202,7 @@ TEST_F(MenuTest, ThePlayerCountDuringADemoRestartsWithoutAQuestion) {
     menus.PlayerCount(1);
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_EQ(session.players.PlayerCount, 1);
-    EXPECT_EQ(session.players.PlayerLevel[1], -1);
+    EXPECT_EQ(session.Player(1).PlayerLevel, -1);
 }
 
 TEST_F(MenuTest, ChoicesAlreadyCheckedWriteNothing) {
@@ -220,11 +220,11 @@ TEST_F(MenuTest, LookChoicesAreStoredAndShownAtOnce) {
     Start(0, 2);
     menus.Background(9);
     EXPECT_EQ(Stored("Settings", "Practise Background"), "9");
-    EXPECT_EQ(session.look.PlayerBackground[1], 9);
-    EXPECT_EQ(session.look.PlayerBackground[2], 9);
+    EXPECT_EQ(session.Player(1).PlayerBackground, 9);
+    EXPECT_EQ(session.Player(2).PlayerBackground, 9);
     menus.BlockStyle(5);
     EXPECT_EQ(Stored("Settings", "Practise Block Style"), "5");
-    EXPECT_EQ(session.look.PlayerBlockStyle[2], 5);
+    EXPECT_EQ(session.Player(2).PlayerBlockStyle, 5);
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"redraw", "redraw"}));
 }
 

@@ -33,7 +33,7 @@ protected:
     void Reset() {
         for (int p = 1; p <= 2; ++p) {
             Place(Board(p), 5, 4, 5);
-            session.players.DropMode[p] = 0;
+            session.Player(p).DropMode = 0;
         }
     }
 
@@ -90,10 +90,10 @@ TEST_F(Pads, ButtonsWorkTheirPlayersControls) {
             Press(pad, c.button);
             EXPECT_EQ(Board(player).PieceX, 4 + c.dx);
             EXPECT_EQ(Piece(player), c.piece);
-            EXPECT_EQ(session.players.DropMode[player], c.drop);
+            EXPECT_EQ(session.Player(player).DropMode, c.drop);
             EXPECT_EQ(Board(other).PieceX, 4);
             EXPECT_EQ(Piece(other), Unturned);
-            EXPECT_EQ(session.players.DropMode[other], 0);
+            EXPECT_EQ(session.Player(other).DropMode, 0);
         }
     }
 }
@@ -150,7 +150,7 @@ TEST_F(Pads, StickLetsGoOnlyNearerTheMiddleAndItsUpAndDownDoNothing) {
     pads.Poll();
     EXPECT_EQ(Board(1).PieceX, 4);
     EXPECT_EQ(Board(1).PieceY, 5);
-    EXPECT_EQ(session.players.DropMode[1], 0);
+    EXPECT_EQ(session.Player(1).DropMode, 0);
 }
 
 TEST_F(Pads, HeldDirectionsRepeatLikeAHeldKey) {
@@ -272,10 +272,10 @@ TEST_F(Pads, StartPausesAndBackStartsANewGameOnlyWhenNoneIsInProgress) {
     Press(1, B::Start);
     EXPECT_EQ(session.GameState, GameState::Running);
 
-    session.players.PlayerLevel[1] = 7;
+    session.Player(1).PlayerLevel = 7;
     Press(1, B::Back);
     EXPECT_EQ(session.GameState, GameState::Running);
-    EXPECT_EQ(session.players.PlayerLevel[1], 7);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 7);
     EXPECT_TRUE(prompts.shown.isEmpty());
 
     for (const GameState state : {GameState::Ended, GameState::Title}) {
@@ -284,9 +284,9 @@ TEST_F(Pads, StartPausesAndBackStartsANewGameOnlyWhenNoneIsInProgress) {
         EXPECT_EQ(session.GameState, state);
         Press(2, B::Back);
         EXPECT_EQ(session.GameState, GameState::Running);
-        EXPECT_EQ(session.players.PlayerLevel[1], 1);
-        EXPECT_EQ(session.players.PlayerLevel[2], 1);
-        session.players.PlayerLevel[1] = 7;
+        EXPECT_EQ(session.Player(1).PlayerLevel, 1);
+        EXPECT_EQ(session.Player(2).PlayerLevel, 1);
+        session.Player(1).PlayerLevel = 7;
     }
     EXPECT_TRUE(prompts.shown.isEmpty());
 }
@@ -301,7 +301,7 @@ TEST_F(Pads, NothingReachesTheGameWhileItsWindowIsNotActive) {
     PollAt(t0, RepeatDelayMs);
     EXPECT_EQ(Board(1).PieceX, 4);
     EXPECT_EQ(Piece(1), Unturned);
-    EXPECT_EQ(session.players.DropMode[1], 0);
+    EXPECT_EQ(session.Player(1).DropMode, 0);
     EXPECT_EQ(session.GameState, GameState::Running);
 
     window.active = true;  // the direction is still held: the repeat goes on
@@ -317,7 +317,7 @@ TEST_F(Pads, NothingReachesTheGameWhileItsWindowIsNotActive) {
 
 TEST_F(Pads, PadsGoThroughTheControlsNotTheKeys) {
     // Player 1 has no keys at all, and letters typed before stay typed.
-    for (auto& control : session.players.KeyBindings) control[1] = 0;
+    session.Player(1).KeyBindings.fill(0);
     Connect({1});
     game.KeyDown('M');
     game.KeyDown('S');

@@ -25,8 +25,8 @@ TEST_F(Soak, KeyAndCheatStormsKeepTheBoardsWhole) {
     session.setRandom(&pieces);
     const std::vector<int> keys{37, 38, 39, 40, 'Z', 'C', 'S', 'X', 32, 120, 121, 122, 123, 'R', 'D'};
     const char* words[] = {"MNQYBMR", "WHULLNT", "UKJQP", "CQMVXSM", "VMFXPRDA", "MSZLZN"};
-    session.players.KeyBindings[RotateRight][1] = 'R';
-    session.players.KeyBindings[DropToFloor][1] = 'D';
+    session.Player(1).KeyBindings[RotateRight] = 'R';
+    session.Player(1).KeyBindings[DropToFloor] = 'D';
     for (int round = 0; round < 40; ++round) {
         session.options.BoardCols = static_cast<int>(10 + rng() % 11);
         session.options.BoardRows = static_cast<int>(16 + rng() % 15);

@@ -47,11 +47,11 @@ TEST_F(Startup, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(o.PractiseBackground, 0);
     EXPECT_EQ(o.PractiseBlockStyle, 2);
     EXPECT_EQ(session.players.PlayerCount, 1);
-    EXPECT_EQ(session.players.PlayerName[1], "Player 1");
-    EXPECT_EQ(session.players.PlayerName[2], "Player 2");
+    EXPECT_EQ(session.Player(1).PlayerName, "Player 1");
+    EXPECT_EQ(session.Player(2).PlayerName, "Player 2");
     EXPECT_EQ(session.players.LeftPlayer, 1);
-    EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], 37);
-    EXPECT_EQ(session.players.KeyBindings[QuickDrop][2], 'X');
+    EXPECT_EQ(session.Player(1).KeyBindings[MoveLeft], 37);
+    EXPECT_EQ(session.Player(2).KeyBindings[QuickDrop], 'X');
     EXPECT_EQ(session.highScores.HighScoreCount(), 0);
     EXPECT_EQ(session.PlaySeconds, 0);
     EXPECT_TRUE(o.GamepadsEnabled);
@@ -66,14 +66,14 @@ TEST_F(Startup, StoredValuesAreReadAndClamped) {
          "[General]\nPlay%20Seconds=3600\n");
     const Players& p = session.players;
     EXPECT_EQ(p.PlayerCount, 2);
-    EXPECT_EQ(p.PlayerName[1], "Ann");
-    EXPECT_EQ(p.PlayerName[2], "Bob");
+    EXPECT_EQ(session.Player(1).PlayerName, "Ann");
+    EXPECT_EQ(session.Player(2).PlayerName, "Bob");
     EXPECT_EQ(p.LeftPlayer, 2);
     EXPECT_EQ(p.RightPlayer, 1);
-    EXPECT_EQ(p.KeyBindings[MoveLeft][1], 'A');
-    EXPECT_EQ(p.KeyBindings[DropToFloor][2], 32);
-    EXPECT_EQ(p.KeyBindings[RotateRight][1], 111);  // 200 is clamped to 111, "Numpad /"
-    EXPECT_EQ(p.KeyBindings[QuickDrop][1], 40);  // not a number: the built-in key stays
+    EXPECT_EQ(session.Player(1).KeyBindings[MoveLeft], 'A');
+    EXPECT_EQ(session.Player(2).KeyBindings[DropToFloor], 32);
+    EXPECT_EQ(session.Player(1).KeyBindings[RotateRight], 111);  // 200 is clamped to 111, "Numpad /"
+    EXPECT_EQ(session.Player(1).KeyBindings[QuickDrop], 40);  // not a number: the built-in key stays
     EXPECT_EQ(p.BossKey, 'B');
     const Options& o = session.options;
     EXPECT_EQ(o.BoardCols, 20);
@@ -102,7 +102,7 @@ TEST_F(Startup, ClashingOrUnnamedBindingsFallBack) {
     };
     for (const Case& c : cases) {
         Load((std::string("[Controls]\n") + c.controls).c_str());
-        EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], c.moveLeft1) << c.controls;
+        EXPECT_EQ(session.Player(1).KeyBindings[MoveLeft], c.moveLeft1) << c.controls;
         EXPECT_EQ(session.players.BossKey, c.boss) << c.controls;
     }
 }
@@ -115,7 +115,7 @@ TEST_F(Startup, EqualNamesAreToldApart) {
     } cases[] = {{"PLAYER 2", "player 2", "Player 2b"}, {"Ann", "aNN", "Player 2"}, {"Ann", "Bob", "Bob"}};
     for (const Case& c : cases) {
         Load((std::string("[Players]\nName%201=") + c.first + "\nName%202=" + c.second + "\n").c_str());
-        EXPECT_EQ(session.players.PlayerName[2], c.fixed);
+        EXPECT_EQ(session.Player(2).PlayerName, c.fixed);
     }
 }
 

@@ -79,12 +79,12 @@ TEST_F(States, NewGameStartsEveryPlayerInOneMode) {
     session.options.PractiseBackground = 5;
     for (const Case& c : cases) {
         screen.calls.clear();
-        session.players.PlayerScore[2] = 99;
+        session.Player(2).PlayerScore = 99;
         game.NewGame(c.level);
         for (int p = 1; p <= 2; ++p) {
-            EXPECT_EQ(session.players.PlayerLevel[p], c.level);
-            EXPECT_EQ(session.players.PlayerScore[p], 0);
-            EXPECT_EQ(session.look.PlayerBackground[p], c.background);
+            EXPECT_EQ(session.Player(p).PlayerLevel, c.level);
+            EXPECT_EQ(session.Player(p).PlayerScore, 0);
+            EXPECT_EQ(session.Player(p).PlayerBackground, c.background);
             EXPECT_FALSE(Board(p).ScreenData.empty());
         }
         EXPECT_EQ(session.GameState, GameState::Running);
@@ -111,9 +111,9 @@ TEST_F(States, AbandonedLevelGamesOfferHighScores) {
     for (const Case& c : cases) {
         dialogs.asked.clear();
         session.GameState = c.state;
-        session.players.PlayerLevel[1] = c.level;
-        session.players.PlayerScore[1] = 500;
-        session.players.PlayerLines[1] = 20;
+        session.Player(1).PlayerLevel = c.level;
+        session.Player(1).PlayerScore = 500;
+        session.Player(1).PlayerLines = 20;
         game.NewGame(1);
         EXPECT_EQ(dialogs.asked.size(), c.offered ? 1u : 0u) << static_cast<int>(c.state) << " " << c.level;
     }
@@ -125,7 +125,7 @@ TEST_F(States, StartLevelDropsThePreviewedPiece) {
     random.Set({0.0, 0.99});  // the level's ClearData generates piece 1, then piece 7 is next
     Board().SetNextPieceNumber(2);  // the piece the preview showed
     game.StartLevel(1, 5);
-    EXPECT_EQ(session.players.PlayerLevel[1], 5);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 5);
     EXPECT_EQ(Board().PieceData, BoardFromRows({"1111"}));  // not the square
     EXPECT_EQ(Board().NextPieceData(), BoardFromRows({".77", "77."}));
     // The new next piece in the panel, then the whole window again.
@@ -157,7 +157,7 @@ TEST_F(States, ABoardSizeChangeRestartsAGameInProgressAndEmptiesAnEndedOne) {
         Board().ScreenData.assign(12 * 20, '\3');
         Place(Board(), 1, 4, 10);
         Board().GameOver = c.state == GameState::Ended;
-        session.players.PlayerScore[1] = 420;
+        session.Player(1).PlayerScore = 420;
         const std::string oldCells = Board().ScreenData;
         screen.calls.clear();
 
@@ -166,8 +166,8 @@ TEST_F(States, ABoardSizeChangeRestartsAGameInProgressAndEmptiesAnEndedOne) {
         game.BoardSizeChanged();
 
         EXPECT_EQ(session.GameState, c.after);
-        EXPECT_EQ(session.players.PlayerLevel[1], c.restarted ? FirstLevelOfMode(c.level) : c.level);
-        EXPECT_EQ(session.players.PlayerScore[1], c.restarted ? 0 : 420);
+        EXPECT_EQ(session.Player(1).PlayerLevel, c.restarted ? FirstLevelOfMode(c.level) : c.level);
+        EXPECT_EQ(session.Player(1).PlayerScore, c.restarted ? 0 : 420);
         if (c.restarted || c.emptied) {
             // Whatever is drawn next reads cells of the new size.
             EXPECT_EQ(Board().ScreenData.size(), 15u * 22u);

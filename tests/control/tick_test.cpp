@@ -54,16 +54,16 @@ TEST_F(TickTest, QuickDropMovesThreeRowsForThreeTicks) {
     Place(Board(), 2, 5, 0);
     TicksToFall();
     game.KeyDown(40);
-    EXPECT_EQ(session.players.DropMode[1], 3);
+    EXPECT_EQ(session.Player(1).DropMode, 3);
     Ticks(3);
     EXPECT_EQ(Board().PieceY, 1 + 9);
-    EXPECT_EQ(session.players.DropMode[1], 0);
+    EXPECT_EQ(session.Player(1).DropMode, 0);
     Ticks(1);
     EXPECT_EQ(Board().PieceY, 10);  // back to the slow fall
 }
 
 TEST_F(TickTest, DropToFloorLandsAndFixesOnTheNextTick) {
-    session.players.KeyBindings[DropToFloor][1] = 32;
+    session.Player(1).KeyBindings[DropToFloor] = 32;
     Place(Board(), 2, 5, 8);  // ten rows above its landing place (rows 18-19)
     game.KeyDown(32);
     Ticks(3);
@@ -72,23 +72,23 @@ TEST_F(TickTest, DropToFloorLandsAndFixesOnTheNextTick) {
     EXPECT_EQ(Board().PieceY, 18);
     EXPECT_EQ(Board().ScreenData, std::string(240, '\0'));  // landed, not yet fixed
     Ticks(1);
-    EXPECT_EQ(session.players.PlayerScore[1], 2);
-    EXPECT_EQ(session.players.DropMode[1], 0);
+    EXPECT_EQ(session.Player(1).PlayerScore, 2);
+    EXPECT_EQ(session.Player(1).DropMode, 0);
     EXPECT_EQ(CellAt(Board().ScreenData, 5, 19, 12), 2);
 }
 
 TEST_F(TickTest, FourRowsOnLevelOneStartLevelTwo) {
-    session.players.PlayerLines[1] = 12;
+    session.Player(1).PlayerLines = 12;
     SetBoard(FourNearlyFull());
     StandBarAt(11, 16);
     session.options.GameSpeed = 3;
     Ticks(1);
-    EXPECT_EQ(session.players.PlayerLines[1], 16);
-    EXPECT_EQ(session.players.PlayerLevel[1], 2);
+    EXPECT_EQ(session.Player(1).PlayerLines, 16);
+    EXPECT_EQ(session.Player(1).PlayerLevel, 2);
     // 84 for the rows, then the bonus for how empty level 2 starts: its two
     // staircases fill 12 of the 240 cells, so 84 + 20 + 0.95 x 30 = 132.5,
     // which rounds to the even 132.
-    EXPECT_EQ(session.players.PlayerScore[1], 132);
+    EXPECT_EQ(session.Player(1).PlayerScore, 132);
     EXPECT_EQ(sound.played, QStringList{"Level.wav"});
 }
 
@@ -100,15 +100,15 @@ TEST_F(TickTest, OneRowPlaysTheLineSoundAndBringsTheNextPiece) {
     session.options.GameSpeed = 3;
     Board().SetNextPieceNumber(6);
     Ticks(1);
-    EXPECT_EQ(session.players.PlayerScore[1], 12);
+    EXPECT_EQ(session.Player(1).PlayerScore, 12);
     EXPECT_EQ(sound.played, QStringList{"Line.wav"});
     EXPECT_EQ(Board().PieceData, BoardFromRows({"66.", ".66"}));
     EXPECT_EQ(screen.calls.back(), "compare");
 }
 
 TEST_F(TickTest, LastLevelCompletesTheGame) {
-    session.players.PlayerLevel[1] = 30;
-    session.players.PlayerLines[1] = 449;
+    session.Player(1).PlayerLevel = 30;
+    session.Player(1).PlayerLines = 449;
     Rows rows(20, "............");
     rows[19] = "11111111111.";
     SetBoard(rows);
@@ -142,9 +142,9 @@ TEST_F(TickTest, LevelBonusRoundsExactHalvesToEven) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         game.NewGame(1);
-        session.players.PlayerLevel[1] = c.level;
-        session.players.PlayerLines[1] = c.lines;
-        session.players.PlayerScore[1] = c.score;
+        session.Player(1).PlayerLevel = c.level;
+        session.Player(1).PlayerLines = c.lines;
+        session.Player(1).PlayerScore = c.score;
         session.options.GameSpeed = 3;
         if (c.leftOver) {
             Rows rows(20, "............");
@@ -156,9 +156,9 @@ TEST_F(TickTest, LevelBonusRoundsExactHalvesToEven) {
         }
         StandBarAt(11, 16);
         Ticks(1);
-        ASSERT_EQ(session.players.PlayerLevel[1], c.leftOver ? 30 : 2);
+        ASSERT_EQ(session.Player(1).PlayerLevel, c.leftOver ? 30 : 2);
         ASSERT_EQ(Board().GameComplete, c.leftOver != nullptr);
-        EXPECT_EQ(session.players.PlayerScore[1], c.expected);
+        EXPECT_EQ(session.Player(1).PlayerScore, c.expected);
     }
 }
 
@@ -166,11 +166,11 @@ class FullWellTest : public TickTest {
 protected:
     // Drops a square into a well full but for its top row, on `level`.
     void FillUp(int level) {
-        session.players.PlayerLevel[1] = level;
+        session.Player(1).PlayerLevel = level;
         Rows full(20, "1.1.1.1.1.1.");
         full[0] = "............";
         SetBoard(full);
-        session.players.PlayerScore[1] = 70;
+        session.Player(1).PlayerScore = 70;
         Place(Board(), 2, 2, -1);
         session.options.GameSpeed = 3;
         Ticks(2);
@@ -188,7 +188,7 @@ TEST_F(FullWellTest, IsEmptiedInPractise) {
     FillUp(0);
     EXPECT_EQ(session.GameState, GameState::Running);
     EXPECT_FALSE(Board().GameOver);
-    EXPECT_EQ(session.players.PlayerScore[1], 0);
+    EXPECT_EQ(session.Player(1).PlayerScore, 0);
     EXPECT_EQ(Board().ScreenData, std::string(240, '\0'));
     EXPECT_TRUE(sound.played.isEmpty());
 }
@@ -242,9 +242,9 @@ TEST_F(TickTest, DemoTurnsSlidesAndDrops) {
     const int x = b.PieceX;
     Ticks(1);
     EXPECT_EQ(b.PieceX, x - 1);
-    for (int i = 0; i < 10 && session.players.DropMode[1] == 0; ++i) Ticks(1);
+    for (int i = 0; i < 10 && session.Player(1).DropMode == 0; ++i) Ticks(1);
     EXPECT_EQ(b.PieceX, 0);
-    EXPECT_EQ(session.players.DropMode[1], -1);
+    EXPECT_EQ(session.Player(1).DropMode, -1);
 }
 
 }  // namespace

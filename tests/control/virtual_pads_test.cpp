@@ -65,15 +65,15 @@ TEST_F(VirtualPads, EachPadMovesTurnsAndDropsItsPlayersPiece) {
 
     // Player 1 drops to the floor; player 2's piece only falls at its pace.
     Press(*pad1, B::North);
-    EXPECT_EQ(session.players.DropMode[1], -1);
+    EXPECT_EQ(session.Player(1).DropMode, -1);
     Ticks(6);
     const Rows well = BoardToRows(Board(1).ScreenData, 12);
     EXPECT_EQ(Rows(well.end() - 3, well.end()), (Rows{"......5.....", ".....55.....", "......5....."}));
     EXPECT_EQ(BoardToRows(Board(2).ScreenData, 12)[19], "............");
-    EXPECT_EQ(session.players.PlayerScore[1], 2);
+    EXPECT_EQ(session.Player(1).PlayerScore, 2);
 
     Press(*pad2, B::Down);
-    EXPECT_EQ(session.players.DropMode[2], 3);
+    EXPECT_EQ(session.Player(2).DropMode, 3);
 }
 
 TEST_F(VirtualPads, TheKeyboardStillPlaysBesideThePads) {

@@ -25,11 +25,12 @@ protected:
     ControlsDlgTest() {
         EnsureApp();
         SetDefaultKeys(session);
-        session.players.PlayerName = {"", "Anna", "Bob"};
+        session.Player(1).PlayerName = "Anna";
+        session.Player(2).PlayerName = "Bob";
     }
 
     void Open() {
-        dialog = std::make_unique<ControlsDlg>(session, io, prompts);
+        dialog = std::make_unique<ControlsDlg>(session, prompts);
         ShowActive(*dialog);
     }
     QComboBox* List(int i) { return Child<QComboBox>(*dialog, "cmbControl", i); }
@@ -74,8 +75,6 @@ protected:
     }
 
     Session session;
-    MemoryStore store;
-    IOFunctions io{store};
     FakePrompts prompts;
     std::unique_ptr<ControlsDlg> dialog;
 };
@@ -119,8 +118,8 @@ TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
 }
 
 TEST_F(ControlsDlgTest, OpensWithStoredBindingsSelected) {
-    session.players.KeyBindings[QuickDrop][2] = 110;  // Numpad .
-    session.players.KeyBindings[MoveLeft][1] = 16;    // Shift
+    session.Player(2).KeyBindings[QuickDrop] = 110;  // Numpad .
+    session.Player(1).KeyBindings[MoveLeft] = 16;    // Shift
     session.players.BossKey = 66;                     // B
     Open();
     EXPECT_EQ(List(4 + 6)->currentText(), "Numpad .");
@@ -142,7 +141,8 @@ TEST_F(ControlsDlgTest, FrameCaptionsFollowThePlayerCount) {
     };
     for (const Case& c : cases) {
         session.players.PlayerCount = static_cast<int16_t>(c.players);
-        session.players.PlayerName = {"", c.first, c.second};
+        session.Player(1).PlayerName = c.first;
+        session.Player(2).PlayerName = c.second;
         Open();
         EXPECT_EQ(Child<QGroupBox>(*dialog, "fraPlayer", 0)->title(), c.title0);
         EXPECT_EQ(Child<QGroupBox>(*dialog, "fraPlayer", 1)->title(), c.title1);
@@ -173,7 +173,6 @@ TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
     for (int i = 0; i < ControlListCount; ++i) EXPECT_TRUE(List(i)->isEnabled()) << i;
     EXPECT_TRUE(Button("cmdOK")->isEnabled());
     EXPECT_TRUE(prompts.shown.isEmpty());
-    EXPECT_EQ(session.players.KeyBindings[RotateRight][2], 0);  // only OK applies it
 }
 
 TEST_F(ControlsDlgTest, BossKeyCaptureSaysSo) {
@@ -290,15 +289,10 @@ TEST_F(ControlsDlgTest, CancelAndEscapeChangeNothingSwapsIncluded) {
         }
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_FALSE(dialog->isVisible());
-        Session fresh;
-        SetDefaultKeys(fresh);
-        EXPECT_EQ(session.players.KeyBindings, fresh.players.KeyBindings);
-        EXPECT_EQ(session.players.BossKey, 0);
-        EXPECT_TRUE(store.values.isEmpty());
     }
 }
 
-TEST_F(ControlsDlgTest, OkWritesExactlyTheThirteenKeys) {
+TEST_F(ControlsDlgTest, OkAnswersTheThirteenKeys) {
     Open();
     List(0)->setCurrentIndex(List(0)->findText("A"));    // player 1 Move Left
     List(11)->setCurrentIndex(List(11)->findText("Numpad /"));  // player 2 Drop To Floor
@@ -306,18 +300,10 @@ TEST_F(ControlsDlgTest, OkWritesExactlyTheThirteenKeys) {
     QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.shown.isEmpty());
-
-    QMap<QPair<QString, QString>, QString> expected;
-    const int codes[2][6] = {{65, 39, 38, 0, 40, 0}, {90, 67, 83, 0, 88, 111}};
-    for (int p = 1; p <= 2; ++p) {
-        for (int k = 0; k < 6; ++k) {
-            expected[{"Controls", ControlName(k) + " " + QString::number(p)}] = QString::number(codes[p - 1][k]);
-            EXPECT_EQ(session.players.KeyBindings[k][p], codes[p - 1][k]) << p << ' ' << k;
-        }
-    }
-    expected[{"Controls", "Boss Key"}] = "70";
-    EXPECT_EQ(store.values, expected);
-    EXPECT_EQ(session.players.BossKey, 70);
+    const KeyBindingsAnswer expected{{{{'A', Vk::Right, Vk::Up, Vk::None, Vk::Down, Vk::None},
+                                       {'Z', 'C', 'S', Vk::None, 'X', Vk::NumpadDivide}}},
+                                     'F'};
+    EXPECT_EQ(dialog->answer(), expected);
 }
 
 TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
@@ -333,8 +319,6 @@ TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
         {{{0, "(None)"}, {1, "(None)"}}, false, -1},  // "(None)" beside the others
     };
     for (const Case& c : cases) {
-        SetDefaultKeys(session);
-        store.values.clear();
         prompts.shown.clear();
         Open();
         for (const auto& [list, key] : c.picks) List(list)->setCurrentIndex(List(list)->findText(key));
@@ -346,16 +330,13 @@ TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
             EXPECT_EQ(prompts.shown[0].title, "Quarrion");
             EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
             EXPECT_TRUE(dialog->isVisible()) << what;
-            EXPECT_TRUE(store.values.isEmpty()) << what;
-            EXPECT_EQ(session.players.BossKey, 0);
-            EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], Vk::Left);
+            EXPECT_EQ(dialog->result(), QDialog::Rejected) << what;
             EXPECT_TRUE(List(c.focused)->hasFocus()) << what;
         } else {
             EXPECT_TRUE(prompts.shown.isEmpty()) << what;
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
-            EXPECT_EQ(session.players.KeyBindings[MoveLeft][1], 0);
-            EXPECT_EQ(session.players.KeyBindings[MoveRight][1], 0);
-            EXPECT_EQ(store.values.size(), 13);
+            EXPECT_EQ(dialog->answer().keys[0][MoveLeft], Vk::None);
+            EXPECT_EQ(dialog->answer().keys[0][MoveRight], Vk::None);
         }
     }
 }
@@ -412,7 +393,6 @@ TEST_F(ControlsDlgTest, AKeyHeldOnSelectIsNotCapturedAndItsRepeatsPressNothing) 
         EXPECT_EQ(dialog->result(), QDialog::Rejected);  // never accepted
         EXPECT_EQ(List(1)->currentText(), "Right Arrow");
         EXPECT_TRUE(prompts.shown.isEmpty());
-        EXPECT_TRUE(store.values.isEmpty());
     }
 }
 
@@ -424,7 +404,8 @@ TEST_F(ControlsDlgTest, LaidOutWithoutClipping) {
     } cases[] = {{1, "Anna", "controls_one_player"}, {2, std::string(24, 'W'), "controls_two_players"}};
     for (const Case& c : cases) {
         session.players.PlayerCount = static_cast<int16_t>(c.players);
-        session.players.PlayerName = {"", c.first, "Bob"};
+        session.Player(1).PlayerName = c.first;
+        session.Player(2).PlayerName = "Bob";
         Open();
         ExpectNothingClipped(*dialog);
         // Labels and lists stand in columns: player 1's and the boss key's

@@ -30,7 +30,8 @@ class NewHighScoreDlgTest : public testing::Test {
 protected:
     void SetUp() override {
         EnsureApp();
-        session.players.PlayerName = {"", "Ann", "Bob"};
+        session.Player(1).PlayerName = "Ann";
+        session.Player(2).PlayerName = "Bob";
         session.highScores.HighScorePlayer = 1;
     }
     // Shows the dialog as the active window, so that focus moves as it would.
@@ -388,7 +389,8 @@ TEST_F(HighScoresDlgTest, LongQuotesWrapWithinTheTablesWidth) {
 
 TEST_F(NewHighScoreDlgTest, LayoutKeepsEverythingInside) {
     session.players.PlayerCount = 2;
-    session.players.PlayerName = {"", "Ann", std::string(24, 'W')};
+    session.Player(1).PlayerName = "Ann";
+    session.Player(2).PlayerName = std::string(24, 'W');
     session.highScores.HighScorePlayer = 2;
     NewHighScoreDlg dialog(session, io);
     Show(dialog);
@@ -419,10 +421,11 @@ TEST(WidgetHighScoreDialogs, CheckHighScoresRunsBothDialogs) {
     owner.show();
     session.GameState = GameState::Running;
     session.players.PlayerCount = 2;
-    session.players.PlayerName = {"", "Ann", "Bob"};
+    session.Player(1).PlayerName = "Ann";
+    session.Player(2).PlayerName = "Bob";
     for (int p : {1, 2}) {
-        session.players.PlayerLevel[p] = 4;
-        session.players.PlayerScore[p] = 100 * p;
+        session.Player(p).PlayerLevel = 4;
+        session.Player(p).PlayerScore = 100 * p;
     }
 
     std::vector<QString> seen;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "control/setup_dialogs.h"
 #include "control/startup.h"
 #include "dialogs/players_dlg.h"
 #include "render/renderer.h"
@@ -24,10 +25,11 @@ class PlayersDlgTest : public GameWindowTest {
 protected:
     PlayersDlgTest() {
         OpenWindow();
-        session().players.PlayerName = {"", "Anna", "Bob"};
+        session().Player(1).PlayerName = "Anna";
+        session().Player(2).PlayerName = "Bob";
     }
     void Open() {
-        dialog = std::make_unique<PlayersDlg>(session(), io, prompts, form->renderer(), form.get());
+        dialog = std::make_unique<PlayersDlg>(session(), prompts, form.get());
         ShowActive(*dialog);
     }
     QLineEdit* Box(int i) { return Child<QLineEdit>(*dialog, "txtPlayer", i); }
@@ -101,21 +103,19 @@ TEST_F(PlayersDlgTest, OkRefusesMissingAndEqualNames) {
         EXPECT_EQ(prompts.shown[0].icon, PromptIcon::Warning);
         EXPECT_EQ(prompts.shown[0].buttons, PromptButtons::Ok);
         EXPECT_TRUE(dialog->isVisible());
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_EQ(Box(0)->text(), QString::fromUtf8(c.first).trimmed());  // what was typed stays
-        EXPECT_EQ(session().players.PlayerName[1], "Anna");
-        EXPECT_EQ(session().players.PlayerName[2], "Bob");
-        EXPECT_TRUE(Section("Players").isEmpty());
     }
 }
 
-TEST_F(PlayersDlgTest, OkStoresTheNamesAndSides) {
+TEST_F(PlayersDlgTest, OkAnswersTheTidiedNamesAndTheSides) {
     struct Case {
         const char* first;
         const char* second;
         bool reversed;
-    } cases[] = {{"Anna", "Anna 2", false}, {"  Zed ", "Bob", true}};
+        PlayersAnswer answer;
+    } cases[] = {{"Anna", "Anna 2", false, {{"Anna", "Anna 2"}, false}}, {"  Zed ", "Bob", true, {{"Zed", "Bob"}, true}}};
     for (const Case& c : cases) {
-        store.values.remove({"Players", "Count"});
         Open();
         Type(0, QString::fromUtf8(c.first));
         Type(1, QString::fromUtf8(c.second));
@@ -123,38 +123,33 @@ TEST_F(PlayersDlgTest, OkStoresTheNamesAndSides) {
         ClickOk();
         EXPECT_TRUE(prompts.shown.isEmpty());
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        const QString first = QString::fromUtf8(c.first).trimmed(), second = QString::fromUtf8(c.second).trimmed();
-        EXPECT_EQ(QString::fromStdString(session().players.PlayerName[1]), first);
-        EXPECT_EQ(QString::fromStdString(session().players.PlayerName[2]), second);
-        EXPECT_EQ(session().players.LeftPlayer, c.reversed ? 2 : 1);
-        EXPECT_EQ(session().players.RightPlayer, c.reversed ? 1 : 2);
-        EXPECT_EQ(Section("Players"), (QStringList{"Name 1=" + first, "Name 2=" + second,
-                                                   c.reversed ? "Reversed=True" : "Reversed=False"}));
+        EXPECT_EQ(dialog->answer(), c.answer);
     }
 }
 
 TEST_F(PlayersDlgTest, SidesSwapAtOnceWithoutARestartAndStayStored) {
     StartGame(0, 2);
     Session& s = session();
-    s.players.PlayerScore[1] = 1234;
-    const std::string board = s.PlayerBoards[1].ScreenData;
-    const int well1 = form->renderer().layout().WellLeft[1], well2 = form->renderer().layout().WellLeft[2];
-    const int panel1 = form->renderer().layout().PanelLeft[1], panel2 = form->renderer().layout().PanelLeft[2];
+    s.Player(1).PlayerScore = 1234;
+    const std::string board = s.Player(1).PlayerBoard.ScreenData;
+    const int well1 = form->renderer().layout().Well(1).WellLeft, well2 = form->renderer().layout().Well(2).WellLeft;
+    const int panel1 = form->renderer().layout().Well(1).PanelLeft, panel2 = form->renderer().layout().Well(2).PanelLeft;
     ASSERT_LT(well1, well2);
     const QImage before = form->renderer().windowImage().copy();
 
     Open();
     Option(1)->click();
     ClickOk();
-    EXPECT_EQ(form->renderer().layout().WellLeft[1], well2);
-    EXPECT_EQ(form->renderer().layout().WellLeft[2], well1);
-    EXPECT_EQ(form->renderer().layout().PanelLeft[1], panel2);
-    EXPECT_EQ(form->renderer().layout().PanelLeft[2], panel1);
+    ApplyPlayers(s, io, form->renderer(), dialog->answer());
+    EXPECT_EQ(form->renderer().layout().Well(1).WellLeft, well2);
+    EXPECT_EQ(form->renderer().layout().Well(2).WellLeft, well1);
+    EXPECT_EQ(form->renderer().layout().Well(1).PanelLeft, panel2);
+    EXPECT_EQ(form->renderer().layout().Well(2).PanelLeft, panel1);
     EXPECT_NE(form->renderer().windowImage(), before);
     // The same game goes on.
-    EXPECT_EQ(s.players.PlayerScore[1], 1234);
-    EXPECT_EQ(s.PlayerBoards[1].ScreenData, board);
-    EXPECT_EQ(s.players.PlayerLevel[1], 0);
+    EXPECT_EQ(s.Player(1).PlayerScore, 1234);
+    EXPECT_EQ(s.Player(1).PlayerBoard.ScreenData, board);
+    EXPECT_EQ(s.Player(1).PlayerLevel, 0);
 
     // The next start of the program reads the sides back.
     Session next;
@@ -175,9 +170,6 @@ TEST_F(PlayersDlgTest, CancelChangesNothing) {
         }
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(session().players.PlayerName[1], "Anna");
-        EXPECT_EQ(session().players.LeftPlayer, 1);
-        EXPECT_TRUE(Section("Players").isEmpty());
     }
 }
 
@@ -192,7 +184,7 @@ TEST_F(PlayersDlgTest, TheSecretWordTurnsTheDialogLightBlue) {
         EXPECT_TRUE(dialog->autoFillBackground());
         ClickOk();  // and it is a name like any other
         EXPECT_EQ(dialog->result(), QDialog::Accepted) << typed;
-        EXPECT_EQ(QString::fromStdString(session().players.PlayerName[2]), QString::fromUtf8(typed).trimmed());
+        EXPECT_EQ(QString::fromStdString(dialog->answer().names[1]), QString::fromUtf8(typed).trimmed());
     }
     Open();
     Type(1, "nocdeksdh2");
@@ -201,7 +193,8 @@ TEST_F(PlayersDlgTest, TheSecretWordTurnsTheDialogLightBlue) {
 }
 
 TEST_F(PlayersDlgTest, LaidOutWithoutClipping) {
-    session().players.PlayerName = {"", std::string(24, 'W'), "Bob"};
+    session().Player(1).PlayerName = std::string(24, 'W');
+    session().Player(2).PlayerName = "Bob";
     Open();
     ExpectNothingClipped(*dialog);
     auto* label0 = Child<QLabel>(*dialog, "lblPlayer", 0);

@@ -18,16 +18,23 @@ protected:
     SetupDialogsTest() { OpenWindow(); }
 };
 
-TEST_F(SetupDialogsTest, EachOpensModallyOverTheMainWindowAndReturnsWhenClosed) {
-    WidgetSetupDialogs dialogs(form.get(), session(), io, prompts, form->renderer(), form->controller());
+// Each answers what its OK took and nothing on Cancel.
+TEST_F(SetupDialogsTest, EachOpensModallyOverTheMainWindowAndAnswersItsButton) {
+    WidgetSetupDialogs dialogs(form.get(), prompts);
+    session().options.BoardCols = 14;
     struct Case {
-        std::function<void()> show;
+        std::function<bool()> show;  // whether it answered
         const char* name;
         const char* title;
+        const char* button;
     } cases[] = {
-        {[&] { dialogs.ShowControls(); }, "ControlsDlg", "Controls"},
-        {[&] { dialogs.ShowPlayers(); }, "PlayersDlg", "Players"},
-        {[&] { dialogs.ShowSize(); }, "SizeDlg", "Game Size"},
+        {[&] { return dialogs.AskKeyBindings(session()).has_value(); }, "ControlsDlg", "Controls", "cmdCancel"},
+        {[&] { return dialogs.AskPlayers(session()).has_value(); }, "PlayersDlg", "Players", "cmdCancel"},
+        {[&] { return dialogs.AskSize(session()).has_value(); }, "SizeDlg", "Game Size", "cmdCancel"},
+        {[&] { return dialogs.AskKeyBindings(session()) == CurrentKeyBindings(session()); }, "ControlsDlg", "Controls",
+         "cmdOK"},
+        {[&] { return dialogs.AskPlayers(session()) == CurrentPlayers(session()); }, "PlayersDlg", "Players", "cmdOK"},
+        {[&] { return dialogs.AskSize(session()) == SizeAnswer{14, 20}; }, "SizeDlg", "Game Size", "cmdOK"},
     };
     form->move(40, 30);
     for (const Case& c : cases) {
@@ -45,9 +52,9 @@ TEST_F(SetupDialogsTest, EachOpensModallyOverTheMainWindowAndReturnsWhenClosed) 
             EXPECT_EQ(open->minimumSize(), open->maximumSize());
             const QPoint offCentre = open->frameGeometry().center() - form->frameGeometry().center();
             EXPECT_LE(offCentre.manhattanLength(), 2) << c.name;
-            Child<QPushButton>(*open, "cmdCancel")->click();
+            Child<QPushButton>(*open, c.button)->click();
         });
-        c.show();
+        EXPECT_EQ(c.show(), QByteArray(c.button) == "cmdOK") << c.name << " " << c.button;
         EXPECT_TRUE(seen) << c.name;
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.name;
     }

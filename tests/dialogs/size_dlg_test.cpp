@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "control/game_controller.h"
+#include "control/setup_dialogs.h"
 #include "dialogs/size_dlg.h"
 #include "render/renderer.h"
 #include "game_window_fixture.h"
@@ -68,7 +69,7 @@ class SizeDlgTest : public GameWindowTest {
 protected:
     SizeDlgTest() { OpenWindow(); }
     void Open() {
-        dialog = std::make_unique<SizeDlg>(session(), io, prompts, form->controller(), form.get());
+        dialog = std::make_unique<SizeDlg>(session(), prompts, form.get());
         ShowActive(*dialog);
     }
     QComboBox* Box(const char* name) { return Child<QComboBox>(*dialog, QLatin1String(name)); }
@@ -84,6 +85,14 @@ protected:
     QImage PreviewImage() { return Preview()->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
     SeenGrid Seen() { return ReadGrid(PreviewImage(), Preview()->palette()); }
     void Click(const char* button) { QTest::mouseClick(Child<QPushButton>(*dialog, button), Qt::LeftButton); }
+    // What the game does with the answer of an accepted dialog.
+    void ApplyIfAccepted() {
+        if (dialog->result() == QDialog::Accepted) ApplySize(session(), io, form->controller(), dialog->answer());
+    }
+    void ClickOk() {
+        Click("cmdOK");
+        ApplyIfAccepted();
+    }
     bool SizeStored() const {
         return store.values.contains({"Settings", "Columns"}) || store.values.contains({"Settings", "Rows"});
     }
@@ -266,13 +275,13 @@ TEST_F(SizeDlgTest, TheSecretWordGivesTheMinimumAndTurnsTheDialogLightBlue) {
 
 TEST_F(SizeDlgTest, OkWithoutAChangeNeitherStoresNorRestarts) {
     StartGame(0);
-    session().players.PlayerScore[1] = 77;
+    session().Player(1).PlayerScore = 77;
     for (const char* typed : {"", "12", " 12.2 "}) {
         Open();
         if (*typed) Type("cmbCols", QString::fromUtf8(typed));
-        Click("cmdOK");
+        ClickOk();
         EXPECT_EQ(dialog->result(), QDialog::Accepted) << typed;
-        EXPECT_EQ(session().players.PlayerScore[1], 77) << typed;
+        EXPECT_EQ(session().Player(1).PlayerScore, 77) << typed;
         EXPECT_FALSE(SizeStored()) << typed;
     }
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -290,35 +299,35 @@ TEST_F(SizeDlgTest, OkWithAChangeRestartsInTheSameMode) {
         StartGame(c.mode);
         if (c.levelReached > 1) form->controller().StartLevel(1, c.levelReached);
         if (c.paused) form->controller().SetGameState(GameState::Paused);
-        session().players.PlayerScore[1] = 77;
+        session().Player(1).PlayerScore = 77;
 
         Open();
         Type("cmbCols", "15");
-        Click("cmdOK");
+        ClickOk();
         const Session& s = session();
         EXPECT_EQ(s.options.BoardCols, 15);
         EXPECT_EQ(s.options.BoardRows, 20);
         EXPECT_EQ(store.values.value({"Settings", "Columns"}), "15");
         EXPECT_EQ(store.values.value({"Settings", "Rows"}), "20");
         EXPECT_EQ(s.GameState, GameState::Running) << c.mode;
-        EXPECT_EQ(s.players.PlayerLevel[1], c.mode);
-        EXPECT_EQ(s.players.PlayerScore[1], 0) << c.mode;
-        EXPECT_EQ(s.PlayerBoards[1].ScreenData.size(), 15u * 20u);
+        EXPECT_EQ(s.Player(1).PlayerLevel, c.mode);
+        EXPECT_EQ(s.Player(1).PlayerScore, 0) << c.mode;
+        EXPECT_EQ(s.Player(1).PlayerBoard.ScreenData.size(), 15u * 20u);
         EXPECT_EQ(form->renderer().layout().WellWidth, form->renderer().layout().BlockSize * 15);
         form->animateTimer().stop();
     }
 }
 
 TEST_F(SizeDlgTest, OnTheTitleScreenTheSizeIsOnlyStored) {
-    const std::string board = session().PlayerBoards[1].ScreenData;
+    const std::string board = session().Player(1).PlayerBoard.ScreenData;
     const QImage before = form->renderer().windowImage().copy();
     Open();
     Type("cmbRows", "25");
-    Click("cmdOK");
+    ClickOk();
     EXPECT_EQ(session().GameState, GameState::Title);
     EXPECT_EQ(session().options.BoardRows, 25);
     EXPECT_EQ(store.values.value({"Settings", "Rows"}), "25");
-    EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
+    EXPECT_EQ(session().Player(1).PlayerBoard.ScreenData, board);
     EXPECT_EQ(form->renderer().windowImage(), before);
 }
 
@@ -339,22 +348,22 @@ TEST_F(SizeDlgTest, AfterAGameHasEndedTheWellsShowEmptyAtTheNewSize) {
         StartGame(1, c.players);
         for (int p = 1; p <= c.players; ++p) {
             // The lower half of each well full of blocks, the game over.
-            GameData& board = session().PlayerBoards[p];
+            GameData& board = session().Player(p).PlayerBoard;
             board.ScreenData = std::string(12 * 10, '\0') + std::string(12 * 10, '\5');
             board.GameOver = true;
         }
         form->controller().SetGameState(GameState::Ended);
         form->renderer().RedrawScreen();
-        session().players.PlayerScore[1] = 77;
+        session().Player(1).PlayerScore = 77;
 
         Open();
         Type("cmbCols", c.cols);
         Type("cmbRows", c.rows);
-        Click("cmdOK");
+        ClickOk();
         const int cols = QString(c.cols).toInt(), rows = QString(c.rows).toInt();
         ASSERT_EQ(session().options.BoardCols, cols);
         EXPECT_EQ(session().GameState, GameState::Ended);
-        EXPECT_EQ(session().players.PlayerScore[1], 77);
+        EXPECT_EQ(session().Player(1).PlayerScore, 77);
 
         // Outside the status panels, the window shows only what picBack
         // holds (the empty wells in their frames), and the game over picture.
@@ -366,8 +375,8 @@ TEST_F(SizeDlgTest, AfterAGameHasEndedTheWellsShowEmptyAtTheNewSize) {
             EXPECT_EQ(l.WellHeight, l.BlockSize * rows);
             QRegion panels;
             for (int p = 1; p <= c.players; ++p) {
-                panels += QRect(l.PanelLeft[p], 0, l.PanelWidth, r.ClientHeight());
-                panels += QRect(l.WellLeft[p] + (l.WellWidth - 52) / 2, l.WellTop + (l.WellHeight - 28) / 2, 52, 28);
+                panels += QRect(l.Well(p).PanelLeft, 0, l.PanelWidth, r.ClientHeight());
+                panels += QRect(l.Well(p).WellLeft + (l.WellWidth - 52) / 2, l.WellTop + (l.WellHeight - 28) / 2, 52, 28);
             }
             if (c.players == 2) panels += QRect(l.CompareLeft, l.CompareTop, l.CompareWidth, 44);
             int differing = 0;
@@ -435,6 +444,7 @@ TEST_F(SizeDlgTest, EnterChecksTheBoxItWasPressedIn) {
 
     Type("cmbCols", "25");
     QTest::keyClick(Box("cmbCols"), Qt::Key_Return);
+    ApplyIfAccepted();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(session().options.BoardCols, 20);
     EXPECT_EQ(store.values.value({"Settings", "Columns"}), "20");
@@ -444,7 +454,7 @@ TEST_F(SizeDlgTest, EnterChecksTheBoxItWasPressedIn) {
 TEST_F(SizeDlgTest, ClickingOkChecksOnceAndCancelNotAtAll) {
     Open();
     Type("cmbRows", "lots");
-    Click("cmdOK");
+    ClickOk();
     EXPECT_EQ(prompts.shown.size(), 1);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(Box("cmbRows")->hasFocus());
@@ -458,7 +468,7 @@ TEST_F(SizeDlgTest, CancelLeavesTheGameAndScreenAsTheyWere) {
     StartGame(1);
     form->controller().SetGameState(GameState::Paused);
     const QImage before = form->renderer().windowImage().copy();
-    const std::string board = session().PlayerBoards[1].ScreenData;
+    const std::string board = session().Player(1).PlayerBoard.ScreenData;
     for (const bool escape : {false, true}) {
         Open();
         Type("cmbCols", "17");
@@ -475,7 +485,7 @@ TEST_F(SizeDlgTest, CancelLeavesTheGameAndScreenAsTheyWere) {
         EXPECT_EQ(session().options.BoardCols, 12);
         EXPECT_EQ(session().options.BoardRows, 20);
         EXPECT_EQ(session().GameState, GameState::Paused);
-        EXPECT_EQ(session().PlayerBoards[1].ScreenData, board);
+        EXPECT_EQ(session().Player(1).PlayerBoard.ScreenData, board);
         EXPECT_FALSE(SizeStored());
         EXPECT_EQ(form->renderer().windowImage(), before);
     }

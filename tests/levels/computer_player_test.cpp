@@ -23,12 +23,12 @@ class ComputerPlayer : public ::testing::Test {
 protected:
     ComputerPlayer() {
         session.setRandom(&random);
-        session.players.PlayerLevel[1] = -1;
+        session.Player(1).PlayerLevel = -1;
     }
     GameData& Setup(const Rows& rows, int piece) {
         session.options.BoardCols = static_cast<int>(rows.front().size());
         session.options.BoardRows = static_cast<int>(rows.size());
-        GameData& b = session.PlayerBoards[1];
+        GameData& b = session.Player(1).PlayerBoard;
         b.ScreenData = BoardFromRows(rows);
         b.SetNextPieceNumber(piece);
         b.NextPiece();
@@ -54,10 +54,10 @@ TEST_F(ComputerPlayer, SquareOnAnEmptyBoardGoesAgainstAWall) {
     // The tie at column 8 replaces column 0 when 1/2 beats the draw.
     random.Set({0.4});
     ChooseComputerMove(session, 1);
-    EXPECT_EQ(session.PlayerBoards[1].BestPieceX, 8);
+    EXPECT_EQ(session.Player(1).PlayerBoard.BestPieceX, 8);
     random.Set({0.6});
     ChooseComputerMove(session, 1);
-    EXPECT_EQ(session.PlayerBoards[1].BestPieceX, 0);
+    EXPECT_EQ(session.Player(1).PlayerBoard.BestPieceX, 0);
 }
 
 TEST_F(ComputerPlayer, OrientationsTriedFollowTheStopRules) {

@@ -30,14 +30,14 @@ TEST_F(LevelBuilderTest, LevelsSetTheirLook) {
         {18, {9, 5, 0, false}},  {29, {11, 2, 0, true}}, {31, {11, 0, 0, false}}, {32, {4, 1, 0, false}},
     };
     for (const auto& c : cases) {
-        session.players.PlayerLevel[2] = c.level;
+        session.Player(2).PlayerLevel = c.level;
         BuildLevel(session, pictures, 2);
-        const Look& l = session.look;
-        EXPECT_EQ(l.PlayerBackground[2], c.look.background) << "level " << c.level;
-        EXPECT_EQ(l.PlayerBlockStyle[2], c.look.style) << "level " << c.level;
-        EXPECT_EQ(l.PlayerTopDecoration[2], c.look.decoration) << "level " << c.level;
-        EXPECT_EQ(l.PlayerAltBlend[2], c.look.altBlend) << "level " << c.level;
-        EXPECT_EQ(l.PlayerBackground[1], 0) << "player 1 untouched";
+        const PlayerState& l = session.Player(2);
+        EXPECT_EQ(l.PlayerBackground, c.look.background) << "level " << c.level;
+        EXPECT_EQ(l.PlayerBlockStyle, c.look.style) << "level " << c.level;
+        EXPECT_EQ(l.PlayerTopDecoration, c.look.decoration) << "level " << c.level;
+        EXPECT_EQ(l.PlayerAltBlend, c.look.altBlend) << "level " << c.level;
+        EXPECT_EQ(session.Player(1).PlayerBackground, 0) << "player 1 untouched";
     }
 }
 
@@ -47,15 +47,15 @@ TEST_F(LevelBuilderTest, PractiseDemoAndLevel1AreEmpty) {
     for (int level : {1, 0, -1}) {
         Build(28, 20, 30);  // a board full of walls before
         SetLevelLook(session, 1, 3, 3, 2, true);
-        session.PlayerBoards[1].GameOver = true;
+        session.Player(1).PlayerBoard.GameOver = true;
         EXPECT_EQ(Build(level, 20, 30), Empty(20, 30)) << "level " << level;
-        EXPECT_FALSE(session.PlayerBoards[1].GameOver);
-        const Look& l = session.look;
+        EXPECT_FALSE(session.Player(1).PlayerBoard.GameOver);
+        const PlayerState& l = session.Player(1);
         const LookRow want = level == 1 ? LookRow{0, 2, 0, false} : LookRow{7, 4, 0, false};
-        EXPECT_EQ(l.PlayerBackground[1], want.background) << "level " << level;
-        EXPECT_EQ(l.PlayerBlockStyle[1], want.style) << "level " << level;
-        EXPECT_EQ(l.PlayerTopDecoration[1], 0) << "level " << level;
-        EXPECT_FALSE(l.PlayerAltBlend[1]) << "level " << level;
+        EXPECT_EQ(l.PlayerBackground, want.background) << "level " << level;
+        EXPECT_EQ(l.PlayerBlockStyle, want.style) << "level " << level;
+        EXPECT_EQ(l.PlayerTopDecoration, decoration::None) << "level " << level;
+        EXPECT_FALSE(l.PlayerAltBlend) << "level " << level;
     }
 }
 
@@ -72,11 +72,11 @@ TEST_F(LevelBuilderTest, SmallBoardShowsNothingOfALargerOne) {
         Session fresh;
         fresh.options.BoardCols = 10;
         fresh.options.BoardRows = 16;
-        fresh.players.PlayerLevel[1] = level;
+        fresh.Player(1).PlayerLevel = level;
         BuildLevel(fresh, pictures, 1);
 
         for (int large = 2; large <= 32; large += 5) Build(large, 20, 30);
-        EXPECT_EQ(Build(level, 10, 16), BoardToRows(fresh.PlayerBoards[1].ScreenData, 10)) << "level " << level;
+        EXPECT_EQ(Build(level, 10, 16), BoardToRows(fresh.Player(1).PlayerBoard.ScreenData, 10)) << "level " << level;
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(LevelBuilderTest, PainterKeepsOnlyCellsOnTheBoard) {
     painter.Cell(-1, 3, paint::Red);   // left of it
     // The last cell of this diagonal lies one column right of the board.
     painter.Line(0, 6, 11, 17, paint::Lime);
-    GameData& board = session.PlayerBoards[1];
+    GameData& board = session.Player(1).PlayerBoard;
     CreateLevel(board, painter.Cells());
     Rows expected = Empty(10, 16);
     expected[0] = "1.........";
@@ -157,7 +157,7 @@ TEST_F(LevelBuilderTest, CopiesTakeTheObstaclePictures) {
 TEST_F(LevelBuilderTest, StripsAndRectanglesIncludeBothEnds) {
     session.options.BoardCols = 6;
     session.options.BoardRows = 5;
-    GameData& board = session.PlayerBoards[1];
+    GameData& board = session.Player(1).PlayerBoard;
     board.ScreenData = BoardFromRows(Empty(6, 5));
     HorzStrip(board, session, 4, 1, 0, 2);
     VertStrip(board, session, 5, 4, 2, 255);

@@ -54,9 +54,9 @@ protected:
     Rows Build(int level, int cols, int rows) {
         session.options.BoardCols = cols;
         session.options.BoardRows = rows;
-        session.players.PlayerLevel[1] = level;
+        session.Player(1).PlayerLevel = level;
         BuildLevel(session, pictures, 1);
-        return BoardToRows(session.PlayerBoards[1].ScreenData, cols);
+        return BoardToRows(session.Player(1).PlayerBoard.ScreenData, cols);
     }
 
     static Rows Empty(int cols, int rows) { return Rows(static_cast<std::size_t>(rows), std::string(cols, '.')); }

@@ -21,7 +21,7 @@ protected:
     GameData& Board(const std::vector<std::string>& rows, int player = 1) {
         session.options.BoardCols = static_cast<int>(rows.front().size());
         session.options.BoardRows = static_cast<int>(rows.size());
-        GameData& b = session.PlayerBoards[static_cast<std::size_t>(player)];
+        GameData& b = session.Player(player).PlayerBoard;
         b.ScreenData = BoardFromRows(rows);
         return b;
     }

@@ -50,7 +50,7 @@ TEST_F(BoardModel, NextPieceCentresWithTheOddColumnToTheRight) {
     };
     for (const Case& c : cases) {
         session.options.BoardCols = c.cols;
-        GameData& b = session.PlayerBoards[1];
+        GameData& b = session.Player(1).PlayerBoard;
         b.SetNextPieceNumber(c.piece);
         b.NextPiece();
         EXPECT_EQ(b.PieceX, c.x) << c.cols << " columns, piece " << c.piece;
@@ -84,7 +84,7 @@ TEST_F(BoardModel, PieceTemplatesGiveTheirShapes) {
         {15, {"77", "7."}},
     };
     for (const Case& c : cases) {
-        GameData& b = session.PlayerBoards[1];
+        GameData& b = session.Player(1).PlayerBoard;
         b.SetNextPieceNumber(c.piece);
         EXPECT_EQ(BoardToRows(b.NextPieceData(), b.NextPieceWidth()), c.rows) << "piece " << c.piece;
         EXPECT_EQ(b.NextPieceHeight(), static_cast<int>(c.rows.size()));

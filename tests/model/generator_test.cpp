@@ -153,7 +153,7 @@ TEST_F(GeneratePieceTest, StartupBoardWithoutCellsIsSafe) {
     session.options.Intelligence = 2;
     session.options.BoardCols = 20;
     session.options.BoardRows = 30;
-    GameData& b = session.PlayerBoards[2];  // never cleared: empty board string
+    GameData& b = session.Player(2).PlayerBoard;  // never cleared: empty board string
     random.Set({0.5, 0.999});
     b.GeneratePiece();
     EXPECT_GT(b.NextPieceWidth(), 0);

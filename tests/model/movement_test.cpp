@@ -78,12 +78,12 @@ TEST_F(Movement, ASidewaysMoveReportsPlacesOffTheBoardTooAndNoMoveNoPlace) {
 TEST_F(Movement, NoClippingPassesBlocksButNotWallsOrFloor) {
     GameData& b = Board({"....", "1111", "....", "2222"});
     session.options.NoClipping = true;
-    session.players.PlayerLevel[1] = 3;
+    session.Player(1).PlayerLevel = 3;
     Place(b, 1, 0, 0);
     EXPECT_TRUE(b.MovePiece(0, 9));
     EXPECT_EQ(b.PieceY, 3);  // on the floor, through both rows
     EXPECT_FALSE(b.MovePiece(1, 0));
-    session.players.PlayerLevel[1] = -1;  // the cheat does nothing in a demo
+    session.Player(1).PlayerLevel = -1;  // the cheat does nothing in a demo
     Place(b, 1, 0, 0);
     EXPECT_FALSE(b.MovePiece(0, 1));
 }

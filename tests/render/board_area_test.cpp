@@ -16,7 +16,7 @@ protected:
         ASSERT_EQ(layout().BlockSize, 50);
     }
     QPoint CellOrigin(int col, int screenRow) const {
-        return {layout().WellLeft[1] + col * 50, layout().WellTop + screenRow * 50};
+        return {layout().Well(1).WellLeft + col * 50, layout().WellTop + screenRow * 50};
     }
     // Whether the window shows picBack exactly over the rectangle.
     bool ShowsBack(const QRect& r) const {
@@ -37,7 +37,7 @@ TEST_F(BoardAreaTest, EraseRestoresExactlyTheRectangle) {
         EXPECT_EQ(renderer.dirtyRegion(), QRegion(area)) << "only the area is dirty";
         // Just outside the area the blocks are still there.
         const QRect around = area.adjusted(-1, -1, 1, 1).intersected(
-            {layout().WellLeft[1], layout().WellTop, layout().WellWidth, layout().WellHeight});
+            {layout().Well(1).WellLeft, layout().WellTop, layout().WellWidth, layout().WellHeight});
         EXPECT_FALSE(ShowsBack(around));
     }
 }
@@ -60,7 +60,7 @@ TEST_F(BoardAreaTest, OrdinaryBlockKeepsTheBackgroundInItsCorners) {
 }
 
 TEST_F(BoardAreaTest, AlternativeBlendTurnsCornersBlackAndFixedBlocksStayOpaque) {
-    session.look.PlayerAltBlend[1] = true;
+    session.Player(1).PlayerAltBlend = true;
     SetBoard(1, {"1ab", "c.."});
     session.options.BoardCols = 10;  // the screen layout stays; cells come from the 3-column text
     renderer.DrawBoardArea(Empty(), 10, 0, 0, 9, 15, 1, true);
@@ -97,7 +97,7 @@ TEST_F(BoardAreaTest, TitleLogoIsNeverMirrored) {
     renderer.CalculateLayout();
     renderer.RedrawScreen();
     const int bs = layout().BlockSize;
-    EXPECT_EQ(Pixel(layout().WellLeft[1] + bs / 2, layout().WellTop + bs / 2) >> 16, 40u)
+    EXPECT_EQ(Pixel(layout().Well(1).WellLeft + bs / 2, layout().WellTop + bs / 2) >> 16, 40u)
         << "logo row 0 at the top, in Powder colour 1";
 }
 
@@ -148,7 +148,7 @@ TEST_F(BoardAreaTest, AFixedPieceRedrawsTheRowsDownToTheLastRemovalAndTheEndPict
     renderer.Refresh();
     Board(1).GameOver = true;
     renderer.DrawFixedPiece(1, {});
-    const QRect well(layout().WellLeft[1], layout().WellTop, layout().WellWidth, layout().WellHeight);
+    const QRect well(layout().Well(1).WellLeft, layout().WellTop, layout().WellWidth, layout().WellHeight);
     ASSERT_FALSE(renderer.dirtyRegion().isEmpty());
     EXPECT_TRUE(well.contains(renderer.dirtyRegion().boundingRect())) << "the game over picture, inside the well";
 }

@@ -38,17 +38,17 @@ TEST_P(CalculateLayoutTest, SizesAndPositionsFollowTheClientArea) {
     CalculateLayout(l, s, c.w, c.h);
     EXPECT_EQ(l.BlockSize, c.blockSize);
     EXPECT_EQ(l.WellTop, c.wellTop);
-    EXPECT_EQ(l.WellLeft[1], c.wellLeft1);
+    EXPECT_EQ(l.Well(1).WellLeft, c.wellLeft1);
     if (c.state == GameState::Title) return;  // the title screen sets no more
     EXPECT_EQ(l.WellWidth, c.blockSize * c.cols);
     EXPECT_EQ(l.WellHeight, c.blockSize * c.rows);
     EXPECT_EQ(l.PanelTop, c.panelTop);
     EXPECT_EQ(l.PanelWidth, c.panelWidth);
-    EXPECT_EQ(l.PanelLeft[1], c.panelLeft1);
+    EXPECT_EQ(l.Well(1).PanelLeft, c.panelLeft1);
     if (c.players == 1) return;
-    EXPECT_EQ(l.WellLeft[2], c.wellLeft2);
-    EXPECT_EQ(l.PanelLeft[2], c.panelLeft2);
-    EXPECT_EQ(l.PanelLeft[2] + l.PanelWidth, c.w - 11) << "right panel 11 pixels from the edge";
+    EXPECT_EQ(l.Well(2).WellLeft, c.wellLeft2);
+    EXPECT_EQ(l.Well(2).PanelLeft, c.panelLeft2);
+    EXPECT_EQ(l.Well(2).PanelLeft + l.PanelWidth, c.w - 11) << "right panel 11 pixels from the edge";
     EXPECT_EQ(l.CompareLeft, c.compareLeft);
     EXPECT_EQ(l.CompareTop, c.compareTop);
     EXPECT_EQ(l.CompareWidth, c.compareWidth);
@@ -81,10 +81,10 @@ TEST(CalculateLayout, SwappingSidesMovesWellAndPanelTogether) {
     CalculateLayout(normal, s, 1024, 700);
     std::swap(s.players.LeftPlayer, s.players.RightPlayer);
     CalculateLayout(swapped, s, 1024, 700);
-    EXPECT_EQ(swapped.WellLeft[1], normal.WellLeft[2]);
-    EXPECT_EQ(swapped.WellLeft[2], normal.WellLeft[1]);
-    EXPECT_EQ(swapped.PanelLeft[1], normal.PanelLeft[2]);
-    EXPECT_EQ(swapped.PanelLeft[2], normal.PanelLeft[1]);
+    EXPECT_EQ(swapped.Well(1).WellLeft, normal.Well(2).WellLeft);
+    EXPECT_EQ(swapped.Well(2).WellLeft, normal.Well(1).WellLeft);
+    EXPECT_EQ(swapped.Well(1).PanelLeft, normal.Well(2).PanelLeft);
+    EXPECT_EQ(swapped.Well(2).PanelLeft, normal.Well(1).PanelLeft);
     EXPECT_EQ(swapped.CompareLeft, normal.CompareLeft);
 }
 
@@ -95,8 +95,8 @@ TEST(CalculateLayout, OnePlayerStandsInTheMiddleOnEitherSide) {
     CalculateLayout(first, s, 1024, 700);
     std::swap(s.players.LeftPlayer, s.players.RightPlayer);
     CalculateLayout(second, s, 1024, 700);
-    EXPECT_EQ(second.WellLeft[1], first.WellLeft[1]);
-    EXPECT_EQ(second.WellLeft[1], (1024 - second.WellWidth) / 2);
+    EXPECT_EQ(second.Well(1).WellLeft, first.Well(1).WellLeft);
+    EXPECT_EQ(second.Well(1).WellLeft, (1024 - second.WellWidth) / 2);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     }
     bool ShowsBack(const QRect& r) const { return renderer.windowImage().copy(r) == renderer.picBack().copy(r); }
     QRect PanelRow(int p, int yOffset, int height = 22) const {
-        return {layout().PanelLeft[p], layout().PanelTop + 44 * session.players.PlayerCount + yOffset,
+        return {layout().Well(p).PanelLeft, layout().PanelTop + 44 * session.players.PlayerCount + yOffset,
                 layout().PanelWidth, height};
     }
     QRect CompareText() const {
@@ -52,9 +52,9 @@ TEST_F(PanelTest, ShowsLevelScoreLinesAndNextPiece) {
     const std::pair<int, const char*> levels[] = {{0, "Practising"}, {-1, "Demo"}, {12, "12"}, {31, "Secret 1"}};
     ShowGame(2);
     for (auto [level, text] : levels) {
-        session.players.PlayerLevel[2] = level;
-        session.players.PlayerScore[2] = 1234567;
-        session.players.PlayerLines[2] = 0;
+        session.Player(2).PlayerLevel = level;
+        session.Player(2).PlayerScore = 1234567;
+        session.Player(2).PlayerLines = 0;
         renderer.DrawStatusPanel(2, true);
         EXPECT_TRUE(ShowsText(PanelRow(2, 0), QString::fromLatin1(text), 0xFFFFFF, true, TextLayout::SingleLine))
             << text;
@@ -75,7 +75,7 @@ TEST_F(PanelTest, PreviewShowsTheShapeInOutlinesMirroredUnderAntiGravity) {
     ShowGame(1);
     // A 2 x 2 box holding one square, top left.
     const std::string piece = std::string(1, '\x05') + std::string(3, '\0');
-    const int left = layout().PanelLeft[1] + (layout().PanelWidth - 44) / 2;
+    const int left = layout().Well(1).PanelLeft + (layout().PanelWidth - 44) / 2;
     const int base = layout().PanelTop + 253;
     for (bool upsideDown : {false, true}) {
         SCOPED_TRACE(upsideDown);
@@ -124,8 +124,8 @@ TEST_F(PanelTest, ComparisonSentenceAndMarker) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        session.players.PlayerScore[1] = c.left;
-        session.players.PlayerScore[2] = c.right;
+        session.Player(1).PlayerScore = c.left;
+        session.Player(2).PlayerScore = c.right;
         ShowGame(2);
         EXPECT_TRUE(ShowsText(CompareText(), QString::fromLatin1(c.text), 0xFFFFFF, false, TextLayout::WrapFromTop));
         EXPECT_TRUE(MarkerAt(c.markerX));
@@ -152,8 +152,8 @@ TEST_F(PanelTest, MarkerPositionIsRoundedAsAWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         session.options.BoardCols = c.cols;
-        session.players.PlayerScore[1] = c.left;
-        session.players.PlayerScore[2] = c.right;
+        session.Player(1).PlayerScore = c.left;
+        session.Player(2).PlayerScore = c.right;
         ShowGame(2, c.w, c.h);
         ASSERT_EQ(layout().CompareLeft, c.compareLeft);
         ASSERT_EQ(layout().CompareWidth, c.compareWidth);
@@ -162,8 +162,8 @@ TEST_F(PanelTest, MarkerPositionIsRoundedAsAWhole) {
 }
 
 TEST_F(PanelTest, UnchangedShareRedrawsOnlyWhenForced) {
-    session.players.PlayerScore[1] = 100;
-    session.players.PlayerScore[2] = 300;
+    session.Player(1).PlayerScore = 100;
+    session.Player(2).PlayerScore = 300;
     ShowGame(2);
     Board(1).GameOver = true;
     const QImage before = renderer.windowImage().copy();
@@ -176,7 +176,7 @@ TEST_F(PanelTest, UnchangedShareRedrawsOnlyWhenForced) {
 TEST_F(PanelTest, GameOverPictureIsCentredOnTheWell) {
     ShowGame(2);
     renderer.DrawGameOver(2);
-    const int x = layout().WellLeft[2] + (layout().WellWidth - 52) / 2;
+    const int x = layout().Well(2).WellLeft + (layout().WellWidth - 52) / 2;
     const int y = layout().WellTop + (layout().WellHeight - 28) / 2;
     EXPECT_EQ(Pixel(x + 4, y + 4), 0xFFFFFFu);
     EXPECT_EQ(Pixel(x + 47, y + 23), 0xFFFFFFu);
@@ -190,7 +190,7 @@ TEST_F(PanelTest, CompletionCoversTheWellAndOverhangsANarrowOne) {
     const Layout& l = layout();
     ASSERT_EQ(l.WellWidth, 117);
     renderer.DrawGameComplete(1);
-    const int x = l.WellLeft[1] - 4;  // 4 pixels over on the left, 5 on the right
+    const int x = l.Well(1).WellLeft - 4;  // 4 pixels over on the left, 5 on the right
     const int y = l.WellTop + (l.WellHeight - 68) / 2;
     EXPECT_EQ(Pixel(x + 4, y + 4), 0x3C3CFFu);
     EXPECT_EQ(Pixel(x + 121, y + 4), 0x3C3CFFu);
@@ -198,7 +198,7 @@ TEST_F(PanelTest, CompletionCoversTheWellAndOverhangsANarrowOne) {
     // The stripe tile fills the well from its top left.
     for (auto [dx, dy] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{10, 3}, std::pair{116, l.WellHeight - 1}}) {
         const bool stripe = (dx % 20 + dy % 20) % 20 < 4;
-        EXPECT_EQ(Pixel(l.WellLeft[1] + dx, l.WellTop + dy), stripe ? 0x000066u : 0u) << dx << "," << dy;
+        EXPECT_EQ(Pixel(l.Well(1).WellLeft + dx, l.WellTop + dy), stripe ? 0x000066u : 0u) << dx << "," << dy;
     }
 }
 
@@ -219,9 +219,9 @@ TEST_F(PanelTest, CompletionOverhangSurvivesThePanelRedrawThatFollows) {
         renderer.DrawScoreComparison(false);
         const QImage firstFrame = renderer.windowImage().copy();
         renderer.RedrawScreen();
-        const int x = layout().WellLeft[finisher] - 13, y = layout().WellTop + (layout().WellHeight - 68) / 2;
+        const int x = layout().Well(finisher).WellLeft - 13, y = layout().WellTop + (layout().WellHeight - 68) / 2;
         const QRect picture(x, y, 126, 28);
-        const QRect panel(layout().PanelLeft[finisher], layout().PanelTop + 88, layout().PanelWidth, 374);
+        const QRect panel(layout().Well(finisher).PanelLeft, layout().PanelTop + 88, layout().PanelWidth, 374);
         ASSERT_TRUE(picture.intersects(panel));
         for (const QRect& r : {picture, panel}) EXPECT_EQ(firstFrame.copy(r), renderer.windowImage().copy(r));
         EXPECT_EQ(Pixel(x + 4, y + 4), 0x3C3CFFu) << "the picture's own colour on the panel's side";

@@ -36,7 +36,7 @@ protected:
         }
     }
 
-    GameData& Board(int p) { return session.PlayerBoards[static_cast<std::size_t>(p)]; }
+    GameData& Board(int p) { return session.Player(p).PlayerBoard; }
 
     // Sets player p's board from rows of text (the board size follows them).
     void SetBoard(int p, const std::vector<std::string>& rows) {

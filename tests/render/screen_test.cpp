@@ -45,7 +45,7 @@ TEST_F(RenderTest, OtherFailuresSkipOnlyTheirStep) {
     EXPECT_TRUE(prompts.shown.isEmpty());
     EXPECT_TRUE(renderer.picBlocks().isNull());
     const Layout& l = layout();
-    EXPECT_EQ(Pixel(l.WellLeft[1] - 2, l.WellTop), 0xFFFF00u) << "the well's frame is drawn";
+    EXPECT_EQ(Pixel(l.Well(1).WellLeft - 2, l.WellTop), 0xFFFF00u) << "the well's frame is drawn";
 }
 
 TEST_F(RenderTest, RefreshHandsOverTheChangedRectanglesOnce) {
@@ -62,8 +62,8 @@ TEST_F(RenderTest, RefreshHandsOverTheChangedRectanglesOnce) {
     renderer.Refresh();
     renderer.Refresh();  // nothing new: no second call
     const Layout& l = layout();
-    QRegion expected(l.WellLeft[1] + 2 * l.BlockSize, l.WellTop + 3 * l.BlockSize, 3 * l.BlockSize, l.BlockSize);
-    expected += QRect(l.WellLeft[1] + (l.WellWidth - 52) / 2, l.WellTop + (l.WellHeight - 28) / 2, 52, 28);
+    QRegion expected(l.Well(1).WellLeft + 2 * l.BlockSize, l.WellTop + 3 * l.BlockSize, 3 * l.BlockSize, l.BlockSize);
+    expected += QRect(l.Well(1).WellLeft + (l.WellWidth - 52) / 2, l.WellTop + (l.WellHeight - 28) / 2, 52, 28);
     ASSERT_EQ(refreshed.size(), 2u);
     EXPECT_EQ(refreshed[1], expected);
 }

@@ -27,7 +27,8 @@ TEST(BlockTiles, FinishedTileIsTextureInsideBevelOnRingBlackCorners) {
     Session s;
     s.GameState = GameState::Running;
     s.players.PlayerCount = 2;
-    s.look.PlayerBlockStyle = {0, 3, 5};
+    s.Player(1).PlayerBlockStyle = 3;
+    s.Player(2).PlayerBlockStyle = 5;
     const QImage blocks = Tiles(s, 50);
     for (int p = 1; p <= 2; ++p) {
         for (int k : {0, 7}) {
@@ -35,7 +36,7 @@ TEST(BlockTiles, FinishedTileIsTextureInsideBevelOnRingBlackCorners) {
                 for (int x = 0; x < 50; ++x) {
                     QRgb expected = 0;
                     switch (SyntheticMaskPart(x, y)) {
-                    case MaskPart::Inside: expected = test::SyntheticBlockColour(s.look.PlayerBlockStyle[p], k, x, y); break;
+                    case MaskPart::Inside: expected = test::SyntheticBlockColour(s.Player(p).PlayerBlockStyle, k, x, y); break;
                     case MaskPart::Ring: expected = test::SyntheticBevel(x, y); break;
                     case MaskPart::Corner: expected = 0; break;
                     }
@@ -56,7 +57,7 @@ TEST(BlockTiles, TopDecorationCoversTheTopOfEveryBlockOfThatPlayerOnly) {
     Session s;
     s.GameState = GameState::Running;
     s.players.PlayerCount = 2;
-    s.look.PlayerTopDecoration = {0, 0, 1};  // snow for player 2
+    s.Player(2).PlayerTopDecoration = decoration::Snow;
     const QImage blocks = Tiles(s, 50);
     for (int k = 0; k < 8; ++k) {
         EXPECT_EQ(At(blocks, k * 50 + 25, 2 * 50 + 2), 0xFAFAFAu) << "snow on player 2's tile " << k;
@@ -72,7 +73,7 @@ TEST(BlockTiles, SmallAndOddSizesKeepTheirParts) {
         SCOPED_TRACE(bs);
         Session s;
         s.GameState = GameState::Running;
-        s.look.PlayerBlockStyle[1] = 4;
+        s.Player(1).PlayerBlockStyle = 4;
         const QImage blocks = Tiles(s, bs);
         for (int k = 0; k < 8; ++k) {
             const int x0 = k * bs, y0 = bs;

@@ -58,17 +58,17 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     Key(Qt::Key_Return);
     Session& s = form->session();
     ASSERT_EQ(s.GameState, GameState::Running);
-    EXPECT_EQ(s.players.PlayerLevel[1], 1);
+    EXPECT_EQ(s.Player(1).PlayerLevel, 1);
     EXPECT_TRUE(form->animateTimer().isActive());
     EXPECT_FALSE(form->newGameButton().isVisible());
     form->animateTimer().stop();  // no falls while the repaints are watched
     PaintCounter paints(form->surface());
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 2000));  // the new game's full repaint
     EXPECT_EQ(form->surface().lastPainted(), QRegion(form->surface().rect()));
-    s.PlayerBoards[1].PieceY = 5;  // on the board, where moving it draws
-    const int x = s.PlayerBoards[1].PieceX;
+    s.Player(1).PlayerBoard.PieceY = 5;  // on the board, where moving it draws
+    const int x = s.Player(1).PlayerBoard.PieceX;
     Key(Qt::Key_Left);
-    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 1);
+    EXPECT_EQ(s.Player(1).PlayerBoard.PieceX, x - 1);
     // Only the changed cells are repainted, not the whole window.
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 1; }, 2000));
     const QRect painted = form->surface().lastPainted().boundingRect();
@@ -123,27 +123,27 @@ TEST_F(MainFormTest, TabAndShiftTabAreGameKeys) {
     Key(Qt::Key_Return);
     form->animateTimer().stop();
     Session& s = form->session();
-    s.players.KeyBindings[MoveLeft][1] = Vk::Tab;
-    s.PlayerBoards[1].PieceY = 5;
-    const int x = s.PlayerBoards[1].PieceX;
+    s.Player(1).KeyBindings[MoveLeft] = Vk::Tab;
+    s.Player(1).PlayerBoard.PieceY = 5;
+    const int x = s.Player(1).PlayerBoard.PieceX;
     QTest::keyClick(&form->surface(), Qt::Key_Tab);
-    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 1);
+    EXPECT_EQ(s.Player(1).PlayerBoard.PieceX, x - 1);
     QTest::keyClick(&form->surface(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 2);
+    EXPECT_EQ(s.Player(1).PlayerBoard.PieceX, x - 2);
     EXPECT_TRUE(form->surface().hasFocus()) << "the focus stays on the game";
 
     // The same with the "Paused" button holding the focus.
     form->controller().SetGameState(GameState::Paused);
     form->pausedButton().setFocus();
     QTest::keyClick(&form->pausedButton(), Qt::Key_Tab);
-    EXPECT_EQ(s.PlayerBoards[1].PieceX, x - 3);
+    EXPECT_EQ(s.Player(1).PlayerBoard.PieceX, x - 3);
     EXPECT_TRUE(form->pausedButton().hasFocus());
 }
 
 TEST_F(MainFormTest, AKeyWithoutACodeStillEmptiesTheTypedLetters) {
     Key(Qt::Key_Return);
     form->animateTimer().stop();
-    form->session().players.PlayerLevel[1] = 3;
+    form->session().Player(1).PlayerLevel = 3;
     for (Qt::Key k : {Qt::Key_M, Qt::Key_N, Qt::Key_Q, Qt::Key_Y, Qt::Key_B, Qt::Key_Comma, Qt::Key_M, Qt::Key_R}) {
         QTest::keyClick(&form->surface(), k);
     }
@@ -283,7 +283,7 @@ TEST_F(MainFormTest, ARestoreFromMinimizedDrawsTheWholeWindowAtItsSize) {
         ASSERT_FALSE(form->isMinimized());
         const QSize client = form->surface().size();
         EXPECT_EQ(form->renderer().windowImage().size(), client);
-        EXPECT_EQ(form->renderer().layout().WellLeft[1], (client.width() - form->renderer().layout().WellWidth) / 2);
+        EXPECT_EQ(form->renderer().layout().Well(1).WellLeft, (client.width() - form->renderer().layout().WellWidth) / 2);
         EXPECT_EQ(form->pausedButton().geometry().center(), form->surface().rect().center());
         if (!c.redrawn) {
             EXPECT_EQ(paints.count, 0);  // the image it had stays

@@ -138,13 +138,13 @@ TEST_F(MainMenusTest, SoundShortcutSwitchesAndStores) {
 
 TEST_F(MainMenusTest, ItemsCallTheirCommands) {
     Action("mnuNewGame(1)")->trigger();
-    EXPECT_EQ(session().players.PlayerLevel[1], 0);
+    EXPECT_EQ(session().Player(1).PlayerLevel, 0);
     Action("mnuBackground(9)")->trigger();
     EXPECT_EQ(store.values.value({"Settings", "Practise Background"}), "9");
     Action("mnuSpeed(3)")->trigger();
     EXPECT_EQ(session().options.GameSpeed, 3);
     Action("mnuDemo")->trigger();
-    EXPECT_EQ(session().players.PlayerLevel[1], -1);
+    EXPECT_EQ(session().Player(1).PlayerLevel, -1);
 }
 
 TEST_F(MainMenusTest, RightClickOpensTheOptionsMenuAtTheMouse) {

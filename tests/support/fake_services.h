@@ -48,13 +48,26 @@ public:
     int shown = 0;
 };
 
-// Records which setup dialogs the game opened; each changes nothing.
+// Records which setup dialogs the game opened and answers each with what
+// the test set (nothing: Cancel).
 class CountingSetupDialogs final : public SetupDialogs {
 public:
-    void ShowControls() override { opened.push_back("controls"); }
-    void ShowPlayers() override { opened.push_back("players"); }
-    void ShowSize() override { opened.push_back("size"); }
+    std::optional<KeyBindingsAnswer> AskKeyBindings(const Session&) override {
+        opened.push_back("controls");
+        return keys;
+    }
+    std::optional<PlayersAnswer> AskPlayers(const Session&) override {
+        opened.push_back("players");
+        return players;
+    }
+    std::optional<SizeAnswer> AskSize(const Session&) override {
+        opened.push_back("size");
+        return size;
+    }
     std::vector<std::string> opened;
+    std::optional<KeyBindingsAnswer> keys;
+    std::optional<PlayersAnswer> players;
+    std::optional<SizeAnswer> size;
 };
 
 }  // namespace quarrion::test

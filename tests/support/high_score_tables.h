@@ -43,9 +43,9 @@ inline std::vector<Entry> FullTable() {
 }
 
 inline void SetResult(Session& session, int player, int32_t score, int level, int32_t lines) {
-    session.players.PlayerScore[player] = score;
-    session.players.PlayerLevel[player] = level;
-    session.players.PlayerLines[player] = lines;
+    session.Player(player).PlayerScore = score;
+    session.Player(player).PlayerLevel = level;
+    session.Player(player).PlayerLines = lines;
 }
 
 }  // namespace quarrion::test

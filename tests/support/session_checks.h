@@ -82,19 +82,19 @@ inline std::string LoadedSettingsProblem(const Session& s, bool soundAvailable) 
         return "the sides are " + std::to_string(pl.LeftPlayer) + " and " + std::to_string(pl.RightPlayer);
     }
     for (int p = 1; p <= 2; ++p) {
-        const std::string& name = pl.PlayerName[static_cast<std::size_t>(p)];
+        const std::string& name = s.Player(p).PlayerName;
         const std::string who = "player " + std::to_string(p) + "'s name";
         if (name.empty()) return who + " is empty";
         if (detail::Characters(name) > MaxPlayerNameLength) return who + " is longer than 24 characters";
         if (detail::HasOuterSpace(name)) return who + " is not trimmed";
         for (int k = 0; k < ControlCount; ++k) {
-            const int code = pl.KeyBindings[static_cast<std::size_t>(k)][static_cast<std::size_t>(p)];
+            const int code = s.Player(p).KeyBindings[static_cast<std::size_t>(k)];
             if (std::string problem = detail::KeyProblem("a key binding", code); !problem.empty()) return problem;
         }
     }
-    if (QString::fromStdString(pl.PlayerName[1]).compare(QString::fromStdString(pl.PlayerName[2]), Qt::CaseInsensitive) ==
-        0) {
-        return "both players are called " + pl.PlayerName[1];
+    const std::string& first = s.Player(1).PlayerName;
+    if (QString::fromStdString(first).compare(QString::fromStdString(s.Player(2).PlayerName), Qt::CaseInsensitive) == 0) {
+        return "both players are called " + first;
     }
     if (DuplicateKeyBindings(s)) return "a key serves two bindings";
     return HighScoreTableProblem(s.highScores);
@@ -104,7 +104,7 @@ inline std::string LoadedSettingsProblem(const Session& s, bool soundAvailable) 
 // while a piece that the no-clipping cheat let into blocks is still falling.
 inline std::string BoardProblem(const Session& s, int p, bool checkPlace = true) {
     const Options& o = s.options;
-    const GameData& b = s.PlayerBoards[static_cast<std::size_t>(p)];
+    const GameData& b = s.Player(p).PlayerBoard;
     const std::string at = "player " + std::to_string(p) + ": ";
     if (b.ScreenData.size() != static_cast<std::size_t>(o.BoardCols * o.BoardRows)) {
         return at + "the board holds " + std::to_string(b.ScreenData.size()) + " cells for " +
@@ -112,7 +112,7 @@ inline std::string BoardProblem(const Session& s, int p, bool checkPlace = true)
     }
     for (char c : b.ScreenData) {
         const auto code = static_cast<uint8_t>(c);
-        if (code > 8 && code < FirstFixedCode) return at + "cell code " + std::to_string(code);
+        if (code != EmptyCell && !IsOrdinaryBlock(code) && !IsFixedBlock(code)) return at + "cell code " + std::to_string(code);
     }
     if (b.PieceWidth < 1 || b.PieceHeight < 1 ||
         b.PieceData.size() != static_cast<std::size_t>(b.PieceWidth * b.PieceHeight)) {
@@ -124,12 +124,13 @@ inline std::string BoardProblem(const Session& s, int p, bool checkPlace = true)
     }
     if (b.GameComplete && !b.GameOver) return at + "complete but not over";
     if (checkPlace && !b.GameOver && !b.PiecePositionValid()) return at + "the piece lies where it cannot be";
-    const Players& pl = s.players;
-    const auto i = static_cast<std::size_t>(p);
-    if (pl.PlayerScore[i] < 0) return at + "negative score";
-    if (pl.PlayerLines[i] < 0) return at + "negative lines";
-    if (std::string q = detail::Within("the level", pl.PlayerLevel[i], -1, 32); !q.empty()) return at + q;
-    if (std::string q = detail::Within("the drop mode", pl.DropMode[i], -1, 3); !q.empty()) return at + q;
+    const PlayerState& player = s.Player(p);
+    if (player.PlayerScore < 0) return at + "negative score";
+    if (player.PlayerLines < 0) return at + "negative lines";
+    if (std::string q = detail::Within("the level", player.PlayerLevel, -1, LastLevel); !q.empty()) return at + q;
+    if (std::string q = detail::Within("the drop mode", player.DropMode, drop::ToFloor, drop::QuickDropTicks); !q.empty()) {
+        return at + q;
+    }
     return {};
 }
 

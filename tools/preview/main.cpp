@@ -30,7 +30,7 @@ public:
 
 // Drops `pieces` pieces at random columns, as a careless player would.
 void PlayCarelessly(Session& s, int p, int pieces) {
-    GameData& board = s.PlayerBoards[static_cast<std::size_t>(p)];
+    GameData& board = s.Player(p).PlayerBoard;
     for (int n = 0; n < pieces && !board.GameOver; ++n) {
         board.PieceX = static_cast<int>(s.random().Next() * (s.options.BoardCols - board.PieceWidth + 1));
         if (!board.PiecePositionValid()) continue;
@@ -61,16 +61,16 @@ void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const Q
         const int levels[] = {0, screen.level1, screen.level2};
         const int pieces[] = {0, screen.pieces1, screen.pieces2};
         for (int p = 1; p <= screen.players; ++p) {
-            s.players.PlayerLevel[static_cast<std::size_t>(p)] = levels[p];
-            s.players.PlayerScore[static_cast<std::size_t>(p)] = 1234567 / p;
-            s.players.PlayerLines[static_cast<std::size_t>(p)] = 87 * p;
+            s.Player(p).PlayerLevel = levels[p];
+            s.Player(p).PlayerScore = 1234567 / p;
+            s.Player(p).PlayerLines = 87 * p;
             // As a new game does: a next piece first, then the level.
-            s.PlayerBoards[static_cast<std::size_t>(p)].GeneratePiece();
+            s.Player(p).PlayerBoard.GeneratePiece();
             BuildLevel(s, r.obstaclePictures(), p);
             PlayCarelessly(s, p, pieces[p]);
         }
-        if (screen.players == 2) s.PlayerBoards[2].GameOver = screen.over2;
-        if (screen.complete1) s.PlayerBoards[1].GameOver = s.PlayerBoards[1].GameComplete = true;
+        if (screen.players == 2) s.Player(2).PlayerBoard.GameOver = screen.over2;
+        if (screen.complete1) s.Player(1).PlayerBoard.GameOver = s.Player(1).PlayerBoard.GameComplete = true;
     }
     r.Resize(w, h);
     r.CalculateLayout();
@@ -99,8 +99,8 @@ int main(int argc, char* argv[]) {
     ImmediateExit programExit;
     Renderer renderer(session, prompts, programExit);
     session.StartupComplete = true;
-    session.players.PlayerName[1] = "Alice & Bob";
-    session.players.PlayerName[2] = "Player 2";
+    session.Player(1).PlayerName = "Alice & Bob";
+    session.Player(2).PlayerName = "Player 2";
 
     const Screen screens[] = {
         {QStringLiteral("title"), 0, 0, 0, 0, 0},

@@ -33,13 +33,13 @@ int Level(const Args& args, std::istream&, std::ostream& out, std::ostream& err)
     Session session;
     session.options.BoardCols = static_cast<int>(*cols);
     session.options.BoardRows = static_cast<int>(*rows);
-    session.players.PlayerLevel[1] = static_cast<int>(*level);
+    session.Player(1).PlayerLevel = static_cast<int>(*level);
     BuildLevel(session, ReadObstaclePictures(atlas.convertToFormat(QImage::Format_RGB32)), 1);
 
-    const Look& look = session.look;
-    out << "look: background " << look.PlayerBackground[1] << " style " << look.PlayerBlockStyle[1] << " decoration "
-        << look.PlayerTopDecoration[1] << " altblend " << (look.PlayerAltBlend[1] ? 1 : 0) << '\n';
-    for (const std::string& row : BoardToRows(session.PlayerBoards[1].ScreenData, *cols)) out << row << '\n';
+    const PlayerState& look = session.Player(1);
+    out << "look: background " << look.PlayerBackground << " style " << look.PlayerBlockStyle << " decoration "
+        << look.PlayerTopDecoration << " altblend " << (look.PlayerAltBlend ? 1 : 0) << '\n';
+    for (const std::string& row : BoardToRows(session.Player(1).PlayerBoard.ScreenData, *cols)) out << row << '\n';
     return 0;
 }
 

@@ -79,8 +79,8 @@ int Moves(const Args& args, std::istream& in, std::ostream& out, std::ostream& e
     Session session;
     session.options.BoardCols = b.cols;
     session.options.BoardRows = b.rows;
-    session.players.PlayerLevel[1] = -1;  // the demo
-    GameData& board = session.PlayerBoards[1];
+    session.Player(1).PlayerLevel = -1;  // the demo
+    GameData& board = session.Player(1).PlayerBoard;
     board.ScreenData = cells;
     board.SetNextPieceNumber(static_cast<int>(*piece));
     board.NextPiece();
@@ -121,8 +121,8 @@ int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) 
     session.options.BoardRows = b.rows;
     session.options.Intelligence = static_cast<int>(*intelligence);
     session.options.ExtendedBlockSet = o.Flag("extended");
-    session.players.PlayerLevel[1] = -1;  // the demo
-    GameData& board = session.PlayerBoards[1];
+    session.Player(1).PlayerLevel = -1;  // the demo
+    GameData& board = session.Player(1).PlayerBoard;
 
     long long totalPieces = 0, totalLines = 0;
     const auto start = std::chrono::steady_clock::now();

@@ -99,8 +99,9 @@ private:
         Session& s = game_.session;
         const int what = Pick(10);
         if (what < 6) {
-            const auto& keys = s.players.KeyBindings[static_cast<std::size_t>(Pick(ControlCount))];
-            game_.game.KeyDown(keys[static_cast<std::size_t>(1 + Pick(2))]);
+            const auto control = static_cast<std::size_t>(Pick(ControlCount));
+            const int player = 1 + Pick(2);
+            game_.game.KeyDown(s.Player(player).KeyBindings[control]);
         } else if (what < 8) {
             game_.game.KeyDown(113 + Pick(11));  // F2..F12
         } else if (what < 9) {

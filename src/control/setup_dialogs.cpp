@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+#include "control/setup_dialogs.h"
+
+#include "control/game_controller.h"
+#include "control/startup.h"
+#include "persist/io_functions.h"
+#include "persist/settings_keys.h"
+#include "render/game_screen.h"
+
+namespace quarrion {
+
+KeyBindingsAnswer CurrentKeyBindings(const Session& session) {
+    return {{session.Player(1).KeyBindings, session.Player(2).KeyBindings}, session.players.BossKey};
+}
+
+PlayersAnswer CurrentPlayers(const Session& session) {
+    return {{session.Player(1).PlayerName, session.Player(2).PlayerName}, session.players.LeftPlayer == 2};
+}
+
+SizeAnswer CurrentSize(const Session& session) { return {session.options.BoardCols, session.options.BoardRows}; }
+
+void ApplyKeyBindings(Session& session, IOFunctions& io, const KeyBindingsAnswer& answer) {
+    const SettingsBatch batch(io.store());  // the thirteen keys reach the file in one write
+    for (int p = 1; p <= 2; ++p) {
+        const auto& keys = answer.keys[static_cast<std::size_t>(p - 1)];
+        session.Player(p).KeyBindings = keys;
+        for (int k = 0; k < ControlCount; ++k) {
+            io.WriteSetting(settings::Controls, settings::ControlKey(k, p),
+                            QString::number(keys[static_cast<std::size_t>(k)]));
+        }
+    }
+    session.players.BossKey = answer.bossKey;
+    io.WriteSetting(settings::Controls, settings::BossKey, QString::number(answer.bossKey));
+}
+
+void ApplyPlayers(Session& session, IOFunctions& io, GameScreen& screen, const PlayersAnswer& answer) {
+    {
+        const SettingsBatch batch(io.store());
+        for (int p = 1; p <= 2; ++p) {
+            const std::string& name = answer.names[static_cast<std::size_t>(p - 1)];
+            session.Player(p).PlayerName = name;
+            io.WriteSetting(settings::Players, settings::PlayerName(p), QString::fromStdString(name));
+        }
+        io.WriteSetting(settings::Players, settings::Reversed, BooleanText(answer.reversed));
+    }
+    SetPlayerSides(session, answer.reversed);
+    screen.CalculateLayout();
+    screen.RedrawScreen();
+}
+
+void ApplySize(Session& session, IOFunctions& io, GameController& game, const SizeAnswer& answer) {
+    Options& o = session.options;
+    if (answer.cols == o.BoardCols && answer.rows == o.BoardRows) return;
+    o.BoardCols = answer.cols;
+    o.BoardRows = answer.rows;
+    {
+        const SettingsBatch batch(io.store());
+        io.WriteSetting(settings::Settings, settings::Columns, QString::number(answer.cols));
+        io.WriteSetting(settings::Settings, settings::Rows, QString::number(answer.rows));
+    }
+    game.BoardSizeChanged();
+}
+
+}  // namespace quarrion

@@ -9,6 +9,7 @@
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
+#include "persist/option_store.h"
 #include "persist/settings_keys.h"
 #include "platform/prompts.h"
 #include "render/game_screen.h"
@@ -78,32 +79,27 @@ void MenuCommands::Controls() {
 void MenuCommands::Sound() {
     // A sound already playing plays on; the next ones follow the setting.
     Options& o = fx_.session.options;
-    o.SoundOn = !o.SoundOn;
-    fx_.io.WriteSetting(settings::Settings, settings::Sound, BooleanText(o.SoundOn));
+    ChangeOption(o, fx_.io, &Options::SoundOn, !o.SoundOn);
 }
 
 void MenuCommands::Intelligence(int index) {
-    fx_.session.options.Intelligence = index - 2;
-    fx_.io.WriteSetting(settings::Settings, settings::Intelligence, QString::number(index - 2));
+    ChangeOption(fx_.session.options, fx_.io, &Options::Intelligence, intelligence::VeryKind + index);
 }
 
 void MenuCommands::Speed(int index) {
-    fx_.session.options.GameSpeed = index;
-    fx_.io.WriteSetting(settings::Settings, settings::Speed, QString::number(index));
+    ChangeOption(fx_.session.options, fx_.io, &Options::GameSpeed, speed::Slow + index);
 }
 
 void MenuCommands::BlockSet(int index) {
     Options& o = fx_.session.options;
     const bool extended = index != 0;
     if (extended == o.ExtendedBlockSet) return;
-    o.ExtendedBlockSet = extended;
-    fx_.io.WriteSetting(settings::Settings, settings::ExtendedBlockSet, BooleanText(extended));
+    ChangeOption(o, fx_.io, &Options::ExtendedBlockSet, extended);
 }
 
-void MenuCommands::UpsideDown() {
+void MenuCommands::ToggleOption(bool Options::*option) {
     Options& o = fx_.session.options;
-    o.UpsideDown = !o.UpsideDown;
-    fx_.io.WriteSetting(settings::Settings, settings::UpsideDown, BooleanText(o.UpsideDown));
+    ChangeOption(o, fx_.io, option, !(o.*option));
     fx_.screen.RedrawScreen();
 }
 
@@ -116,18 +112,18 @@ void MenuCommands::Size() {
 
 void MenuCommands::Background(int index) {
     Session& s = fx_.session;
-    PractiseLook(index, s.options.PractiseBackground, &PlayerState::PlayerBackground, settings::PractiseBackground);
+    PractiseLook(index, &Options::PractiseBackground, &PlayerState::PlayerBackground);
 }
 
 void MenuCommands::BlockStyle(int index) {
     Session& s = fx_.session;
-    PractiseLook(index, s.options.PractiseBlockStyle, &PlayerState::PlayerBlockStyle, settings::PractiseBlockStyle);
+    PractiseLook(index, &Options::PractiseBlockStyle, &PlayerState::PlayerBlockStyle);
 }
 
-void MenuCommands::PractiseLook(int index, int& choice, int PlayerState::*look, const QString& key) {
-    if (index == choice) return;
-    choice = index;
-    fx_.io.WriteSetting(settings::Settings, key, QString::number(index));
+void MenuCommands::PractiseLook(int index, int Options::*choice, int PlayerState::*look) {
+    Options& o = fx_.session.options;
+    if (index == o.*choice) return;
+    ChangeOption(o, fx_.io, choice, index);
     // The game on screen shows it at once.
     fx_.session.Player(1).*look = fx_.session.Player(2).*look = index;
     fx_.screen.RedrawScreen();

@@ -51,8 +51,10 @@ public:
     void Intelligence(int index);  // 0 very kind .. 4 very cruel
     void Speed(int index);         // 0 slow .. 3 very fast
     void BlockSet(int index);      // 0 standard, 1 extended
-    void UpsideDown();
     void Size();
+    // An option that is on or off (Anti Gravity, ...): switched, stored,
+    // and shown at once.
+    void ToggleOption(bool Options::*option);
     void Background(int index);
     void BlockStyle(int index);
 
@@ -66,7 +68,7 @@ private:
     bool MayAbandon(bool ask, const char* question, bool warning);
     // A practise background or block style: stored under key, shown by both
     // players at once; the one already chosen changes nothing.
-    void PractiseLook(int index, int& choice, int PlayerState::*look, const QString& key);
+    void PractiseLook(int index, int Options::*choice, int PlayerState::*look);
 
     MenuServices fx_;
 };

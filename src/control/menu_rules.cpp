@@ -24,11 +24,10 @@ OptionsMenuState OptionsMenuRules(const Session& session) {
     const int mode = session.Player(1).PlayerLevel;
     OptionsMenuState m;
     m.soundChecked = o.SoundOn;
-    m.upsideDownChecked = o.UpsideDown;
     m.extendedChecked = o.ExtendedBlockSet;
     m.speedEnabled = !IsDemo(mode);
-    m.checkedSpeed = o.GameSpeed;
-    m.checkedIntelligence = o.Intelligence + 2;
+    m.checkedSpeed = o.GameSpeed - speed::Slow;
+    m.checkedIntelligence = o.Intelligence - intelligence::VeryKind;
     // The practise look belongs to practise and demo games, once one has started.
     m.lookMenusEnabled = !IsLevelGame(mode) && session.GameState != GameState::Title;
     if (!IsLevelGame(mode)) {

@@ -8,11 +8,27 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "model/session.h"
 
 namespace quarrion {
+
+// The items of the menus that choose one of several values, in the order
+// of the values: an item's index is its value's place in its range.
+inline constexpr std::array<const char*, 2> PlayerCountCaptions{"&One player", "&Two players"};
+inline constexpr std::array<const char*, 5> IntelligenceCaptions{"&Very Kind", "&Kind", "&None", "&Cruel",
+                                                                 "Very Cr&uel"};
+inline constexpr std::array<const char*, 4> SpeedCaptions{"&Slow", "&Average", "&Fast", "&Very Fast"};
+inline constexpr std::array<const char*, 2> PieceSetCaptions{"&Standard", "&Extended"};
+inline constexpr std::array<const char*, BackgroundCount> BackgroundCaptions{
+    "&Earth", "&Ocean", "&Hieroglyphics", "&Water", "&Stars", "&Forest", "Sa&ndstone",
+    "&Clouds", "Blue &Rings", "&Bricks", "&Tiles", "Purple Wea&ve", "&Pebbles", "Woo&d"};
+inline constexpr std::array<const char*, BlockStyleCount> BlockStyleCaptions{"&Powder", "&Ice",    "&Fabric",
+                                                                             "&Wax",    "&Vapour", "&Rainbow"};
+static_assert(IntelligenceCaptions.size() == intelligence::VeryCruel - intelligence::VeryKind + 1);
+static_assert(SpeedCaptions.size() == speed::VeryFast - speed::Slow + 1);
 
 struct GameMenuState {
     bool pauseEnabled = false;
@@ -27,11 +43,10 @@ struct PlayersMenuState {
 
 struct OptionsMenuState {
     bool soundChecked = false;
-    bool upsideDownChecked = false;
     bool extendedChecked = false;  // the standard set carries the other check mark
     bool speedEnabled = true;
-    int checkedSpeed = 0;
-    int checkedIntelligence = 0;  // the item's index: Intelligence + 2
+    int checkedSpeed = 0;         // the item's index
+    int checkedIntelligence = 0;  // the item's index
     bool lookMenusEnabled = false;  // Background and Block Style
     // Nothing: the check marks of these submenus stay as they were (the
     // current or last game is a level game, whose look is the level's).

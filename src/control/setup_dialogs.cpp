@@ -6,6 +6,7 @@
 #include "control/game_controller.h"
 #include "control/startup.h"
 #include "persist/io_functions.h"
+#include "persist/option_store.h"
 #include "persist/settings_keys.h"
 #include "render/game_screen.h"
 
@@ -53,12 +54,10 @@ void ApplyPlayers(Session& session, IOFunctions& io, GameScreen& screen, const P
 void ApplySize(Session& session, IOFunctions& io, GameController& game, const SizeAnswer& answer) {
     Options& o = session.options;
     if (answer.cols == o.BoardCols && answer.rows == o.BoardRows) return;
-    o.BoardCols = answer.cols;
-    o.BoardRows = answer.rows;
     {
         const SettingsBatch batch(io.store());
-        io.WriteSetting(settings::Settings, settings::Columns, QString::number(answer.cols));
-        io.WriteSetting(settings::Settings, settings::Rows, QString::number(answer.rows));
+        ChangeOption(o, io, &Options::BoardCols, answer.cols);
+        ChangeOption(o, io, &Options::BoardRows, answer.rows);
     }
     game.BoardSizeChanged();
 }

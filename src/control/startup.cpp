@@ -7,9 +7,9 @@
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
+#include "persist/option_store.h"
 #include "persist/settings_keys.h"
 #include "platform/key_codes.h"
-#include "render/atlas_map.h"
 
 namespace quarrion {
 
@@ -53,18 +53,9 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     if (DuplicateKeyBindings(session)) SetDefaultKeys(session);
     SetPlayerSides(session, io.ReadBooleanSetting(settings::Players, settings::Reversed, false));
 
-    o.SoundOn = soundAvailable && io.ReadBooleanSetting(settings::Settings, settings::Sound, true);
-    o.BoardCols = io.ReadLongSetting(settings::Settings, settings::Columns, 12, MinBoardCols, MaxBoardCols);
-    o.BoardRows = io.ReadLongSetting(settings::Settings, settings::Rows, 20, MinBoardRows, MaxBoardRows);
-    o.UpsideDown = io.ReadBooleanSetting(settings::Settings, settings::UpsideDown, false);
-    o.GameSpeed = io.ReadLongSetting(settings::Settings, settings::Speed, 1, 0, 3);
-    o.Intelligence = io.ReadLongSetting(settings::Settings, settings::Intelligence, 1, -2, 2);
-    o.ExtendedBlockSet = io.ReadBooleanSetting(settings::Settings, settings::ExtendedBlockSet, false);
-    o.PractiseBackground =
-        io.ReadLongSetting(settings::Settings, settings::PractiseBackground, 0, 0, atlas::BackgroundCount - 1);
-    o.PractiseBlockStyle =
-        io.ReadLongSetting(settings::Settings, settings::PractiseBlockStyle, 2, 0, atlas::StyleCount - 1);
-    o.GamepadsEnabled = io.ReadBooleanSetting(settings::Gamepads, settings::Enabled, true);
+    LoadOptions(o, io);
+    // Without its files there is no sound, whatever was stored.
+    o.SoundOn = o.SoundOn && soundAvailable;
 
     LoadHighScores(session, io);
     session.PlaySeconds = io.ReadLongSetting(settings::General, settings::PlaySeconds, 0, 0, 2000000000);

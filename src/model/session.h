@@ -85,18 +85,27 @@ constexpr int Grass = 2;
 enum Control : int { MoveLeft = 0, MoveRight, RotateLeft, RotateRight, QuickDrop, DropToFloor };
 constexpr int ControlCount = 6;
 
+// The looks a practise game or a demo can take.
+constexpr int BackgroundCount = 14;
+constexpr int BlockStyleCount = 6;
+
+// The options of the game. Their defaults, and where and how each is
+// stored, are rows of the option table (model/option_table.h): a new
+// Options holds the defaults.
 struct Options {
-    int BoardCols = 12;
-    int BoardRows = 20;
-    bool SoundOn = true;
-    bool UpsideDown = false;
-    bool ExtendedBlockSet = false;
-    int Intelligence = intelligence::Cruel;
-    int GameSpeed = speed::Average;
-    int PractiseBackground = 0;
-    int PractiseBlockStyle = 2;
+    Options();
+
+    int BoardCols;
+    int BoardRows;
+    bool SoundOn;
+    bool UpsideDown;
+    bool ExtendedBlockSet;
+    int Intelligence;  // intelligence::
+    int GameSpeed;     // speed::
+    int PractiseBackground;
+    int PractiseBlockStyle;
+    bool GamepadsEnabled;  // read at startup; pads are opened only when set
     bool NoClipping = false;  // cheat, never stored
-    bool GamepadsEnabled = true;  // read at startup; pads are opened only when set
 };
 
 constexpr int MaxPlayerNameLength = 24;

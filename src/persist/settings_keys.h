@@ -15,10 +15,8 @@ inline const QString MainForm = QStringLiteral("Main Form");
 inline const QString General = QStringLiteral("General");
 inline const QString Players = QStringLiteral("Players");
 inline const QString Controls = QStringLiteral("Controls");
-inline const QString Settings = QStringLiteral("Settings");
 inline const QString HighScores = QStringLiteral("High Scores");
 inline const QString Defaults = QStringLiteral("Defaults");
-inline const QString Gamepads = QStringLiteral("Gamepads");
 
 // "Main Form": the window placement, in twips.
 inline const QString Max = QStringLiteral("Max");
@@ -41,19 +39,7 @@ inline QString ControlKey(int control, int player) {
 }
 inline const QString BossKey = QStringLiteral("Boss Key");
 
-// "Settings".
-inline const QString Sound = QStringLiteral("Sound");
-inline const QString Columns = QStringLiteral("Columns");
-inline const QString Rows = QStringLiteral("Rows");
-inline const QString UpsideDown = QStringLiteral("Upside Down");
-inline const QString Speed = QStringLiteral("Speed");
-inline const QString Intelligence = QStringLiteral("Intelligence");
-inline const QString ExtendedBlockSet = QStringLiteral("Extended Block Set");
-inline const QString PractiseBackground = QStringLiteral("Practise Background");
-inline const QString PractiseBlockStyle = QStringLiteral("Practise Block Style");
-
-// "Gamepads".
-inline const QString Enabled = QStringLiteral("Enabled");
+// "Settings" and "Gamepads" hold the options: model/option_table.h.
 
 // "High Scores": "Count", then five keys for each entry 1..Count.
 inline QString HighScoreName(int entry) { return QStringLiteral("Name ") + QString::number(entry); }

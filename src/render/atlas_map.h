@@ -6,15 +6,17 @@
 
 #include <QRect>
 
+#include "model/session.h"
+
 namespace quarrion::atlas {
 
 constexpr int Width = 650;
 constexpr int Height = 300;
 constexpr int Tile = 50;
 
-constexpr int BackgroundCount = 14;
-constexpr int StyleCount = 6;
-constexpr int ColourCount = 8;
+constexpr int BackgroundCount = ::quarrion::BackgroundCount;
+constexpr int StyleCount = BlockStyleCount;
+constexpr int ColourCount = BlockColourCount;
 
 constexpr QRect BevelOverlay{0, 0, 50, 50};
 constexpr QRect BlockMask{0, 50, 50, 50};

@@ -54,6 +54,14 @@ QAction* MainMenus::Item(QMenu& menu, const QString& caption, const char* object
     return action;
 }
 
+QAction* MainMenus::OptionItem(QMenu& menu, const QString& caption, const char* objectName,
+                               bool Options::*option) {
+    QAction* action = Item(menu, caption, objectName, [this, option] { commands_.ToggleOption(option); });
+    action->setCheckable(true);
+    optionItems_.emplace_back(action, option);
+    return action;
+}
+
 void MainMenus::BuildGameMenu(QMenuBar& bar) {
     gameMenu_ = Menu(bar, QStringLiteral("&Game"), "mnuGame");
     bar.addMenu(gameMenu_);
@@ -75,12 +83,12 @@ void MainMenus::BuildGameMenu(QMenuBar& bar) {
 void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
     playersMenu_ = Menu(bar, QStringLiteral("&Players"), "mnuPlayers");
     bar.addMenu(playersMenu_);
-    const char* captions[] = {"", "&One player", "&Two players"};
-    for (int count = 1; count <= 2; ++count) {
+    for (std::size_t i = 0; i < PlayerCountCaptions.size(); ++i) {
+        const int count = static_cast<int>(i) + 1;
         const QString name = Indexed("mnuPlayerCount", count);
-        playerCountActions_[count] = Item(*playersMenu_, QString::fromLatin1(captions[count]),
-                                          name.toLatin1().constData(), [this, count] { commands_.PlayerCount(count); });
-        playerCountActions_[count]->setCheckable(true);
+        playerCountActions_[i] = Item(*playersMenu_, QString::fromLatin1(PlayerCountCaptions[i]),
+                                      name.toLatin1().constData(), [this, count] { commands_.PlayerCount(count); });
+        playerCountActions_[i]->setCheckable(true);
     }
     Separator(*playersMenu_, "mnuPlayerBar1");
     playerDetailsAction_ = Item(*playersMenu_, QStringLiteral("&Player Details..."), "mnuPlayerDetails",
@@ -100,41 +108,35 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     Separator(*optionsMenu_, "mnuOptionsBar3");
 
     // A submenu whose items share one handler that takes the item's index.
-    auto submenu = [this](const QString& caption, const char* rootName, const char* itemName,
-                          std::initializer_list<const char*> captions, auto handler, auto& actions) {
+    auto submenu = [this](const QString& caption, const char* rootName, const char* itemName, const auto& captions,
+                          auto handler, auto& actions) {
+        static_assert(std::tuple_size_v<std::decay_t<decltype(captions)>> ==
+                      std::tuple_size_v<std::decay_t<decltype(actions)>>);
         QMenu* root = Menu(*optionsMenu_, caption, rootName);
         optionsMenu_->addMenu(root);
-        int index = 0;
-        for (const char* itemCaption : captions) {
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            const int index = static_cast<int>(i);
             const QString name = Indexed(itemName, index);
-            actions[static_cast<std::size_t>(index)] =
-                Item(*root, QString::fromLatin1(itemCaption), name.toLatin1().constData(),
-                     [commands = &commands_, handler, index] { (commands->*handler)(index); });
-            actions[static_cast<std::size_t>(index)]->setCheckable(true);
-            ++index;
+            actions[i] = Item(*root, QString::fromLatin1(captions[i]), name.toLatin1().constData(),
+                              [commands = &commands_, handler, index] { (commands->*handler)(index); });
+            actions[i]->setCheckable(true);
         }
         return root;
     };
     intelligenceMenu_ = submenu(QStringLiteral("&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
-                                {"&Very Kind", "&Kind", "&None", "&Cruel", "Very Cr&uel"}, &MenuCommands::Intelligence,
-                                intelligenceActions_);
-    speedMenu_ = submenu(QStringLiteral("Sp&eed"), "mnuSpeedRoot", "mnuSpeed",
-                         {"&Slow", "&Average", "&Fast", "&Very Fast"}, &MenuCommands::Speed, speedActions_);
+                                IntelligenceCaptions, &MenuCommands::Intelligence, intelligenceActions_);
+    speedMenu_ =
+        submenu(QStringLiteral("Sp&eed"), "mnuSpeedRoot", "mnuSpeed", SpeedCaptions, &MenuCommands::Speed, speedActions_);
     Separator(*optionsMenu_, "mnuOptionsBar2");
-    submenu(QStringLiteral("Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet", {"&Standard", "&Extended"},
+    submenu(QStringLiteral("Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet", PieceSetCaptions,
             &MenuCommands::BlockSet, blockSetActions_);
-    upsideDownAction_ =
-        Item(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", [this] { commands_.UpsideDown(); });
-    upsideDownAction_->setCheckable(true);
+    OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",
-                              {"&Earth", "&Ocean", "&Hieroglyphics", "&Water", "&Stars", "&Forest", "Sa&ndstone",
-                               "&Clouds", "Blue &Rings", "&Bricks", "&Tiles", "Purple Wea&ve", "&Pebbles", "Woo&d"},
-                              &MenuCommands::Background, backgroundActions_);
+                              BackgroundCaptions, &MenuCommands::Background, backgroundActions_);
     blockStyleMenu_ = submenu(QStringLiteral("Block St&yle"), "mnuBlockStyleRoot", "mnuBlockStyle",
-                              {"&Powder", "&Ice", "&Fabric", "&Wax", "&Vapour", "&Rainbow"}, &MenuCommands::BlockStyle,
-                              blockStyleActions_);
+                              BlockStyleCaptions, &MenuCommands::BlockStyle, blockStyleActions_);
     connect(optionsMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshOptionsMenu);
 }
 
@@ -169,7 +171,9 @@ void MainMenus::RefreshGameMenu() {
 void MainMenus::RefreshPlayersMenu() {
     const PlayersMenuState m = PlayersMenuRules(session_);
     playerDetailsAction_->setEnabled(m.playerDetailsEnabled);
-    for (int count = 1; count <= 2; ++count) playerCountActions_[count]->setChecked(count == m.checkedPlayerCount);
+    for (std::size_t i = 0; i < playerCountActions_.size(); ++i) {
+        playerCountActions_[i]->setChecked(static_cast<int>(i) + 1 == m.checkedPlayerCount);
+    }
 }
 
 void MainMenus::RefreshOptionsMenu() {
@@ -178,7 +182,7 @@ void MainMenus::RefreshOptionsMenu() {
         for (std::size_t i = 0; i < actions.size(); ++i) actions[i]->setChecked(static_cast<int>(i) == checked);
     };
     soundAction_->setChecked(m.soundChecked);
-    upsideDownAction_->setChecked(m.upsideDownChecked);
+    for (const auto& [action, option] : optionItems_) action->setChecked(session_.options.*option);
     checkOnly(blockSetActions_, m.extendedChecked ? 1 : 0);
     speedMenu_->setEnabled(m.speedEnabled);
     checkOnly(speedActions_, m.checkedSpeed);

@@ -10,6 +10,10 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include "control/menu_rules.h"
 
 class QAction;
 class QMenu;
@@ -44,6 +48,8 @@ private:
     void BuildOptionsMenu(QMenuBar& bar);
     void BuildHelpMenu(QMenuBar& bar);
     QAction* Item(QMenu& menu, const QString& caption, const char* objectName, std::function<void()> handler);
+    // A checkable item that switches a Boolean option of the option table.
+    QAction* OptionItem(QMenu& menu, const QString& caption, const char* objectName, bool Options::*option);
 
     void RefreshGameMenu();
     void RefreshPlayersMenu();
@@ -61,19 +67,19 @@ private:
     QMenu* helpMenu_ = nullptr;
     std::array<QAction*, 2> newGameActions_{};
     QAction* pauseAction_ = nullptr;
-    std::array<QAction*, 3> playerCountActions_{};  // [1] and [2]
+    std::array<QAction*, PlayerCountCaptions.size()> playerCountActions_{};  // one player, two players
     QAction* playerDetailsAction_ = nullptr;
     QAction* soundAction_ = nullptr;
     QMenu* intelligenceMenu_ = nullptr;
-    std::array<QAction*, 5> intelligenceActions_{};
+    std::array<QAction*, IntelligenceCaptions.size()> intelligenceActions_{};
     QMenu* speedMenu_ = nullptr;
-    std::array<QAction*, 4> speedActions_{};
-    std::array<QAction*, 2> blockSetActions_{};
-    QAction* upsideDownAction_ = nullptr;
+    std::array<QAction*, SpeedCaptions.size()> speedActions_{};
+    std::array<QAction*, PieceSetCaptions.size()> blockSetActions_{};
+    std::vector<std::pair<QAction*, bool Options::*>> optionItems_;
     QMenu* backgroundMenu_ = nullptr;
-    std::array<QAction*, 14> backgroundActions_{};
+    std::array<QAction*, BackgroundCaptions.size()> backgroundActions_{};
     QMenu* blockStyleMenu_ = nullptr;
-    std::array<QAction*, 6> blockStyleActions_{};
+    std::array<QAction*, BlockStyleCaptions.size()> blockStyleActions_{};
     QAction* demoAction_ = nullptr;
 };
 

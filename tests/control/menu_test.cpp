@@ -72,13 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MenuRules, OptionsShowTheStoredChoices) {
     Session s;
     s.options.SoundOn = false;
-    s.options.UpsideDown = true;
     s.options.ExtendedBlockSet = true;
     s.options.GameSpeed = 3;
     s.options.Intelligence = -2;
     const OptionsMenuState m = OptionsMenuRules(s);
     EXPECT_FALSE(m.soundChecked);
-    EXPECT_TRUE(m.upsideDownChecked);
     EXPECT_TRUE(m.extendedChecked);
     EXPECT_EQ(m.checkedSpeed, 3);
     EXPECT_EQ(m.checkedIntelligence, 0) << "Very Kind is the first item";
@@ -245,7 +243,7 @@ TEST_F(MenuTest, OptionsAreStoredAsTheyChange) {
     EXPECT_TRUE(session.options.ExtendedBlockSet);
     EXPECT_EQ(Stored("Settings", "Extended Block Set"), "True");
     EXPECT_TRUE(screen.calls.empty()) << "these take effect with the next piece or tick";
-    menus.UpsideDown();
+    menus.ToggleOption(&Options::UpsideDown);
     EXPECT_TRUE(session.options.UpsideDown);
     EXPECT_EQ(Stored("Settings", "Upside Down"), "True");
     EXPECT_EQ(screen.calls, (std::vector<std::string>{"redraw"}));

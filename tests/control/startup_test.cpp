@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "control/startup.h"
+#include "model/option_table.h"
 #include "model/session.h"
 #include "persist/io_functions.h"
 #include "platform/ini_settings_store.h"
@@ -34,18 +35,19 @@ protected:
     Session session;
 };
 
+// Another value in range than the row's default.
+int NotTheDefault(const OptionRow& row) { return row.defaultValue != row.maximum ? row.maximum : row.minimum; }
+
+// The section and key of a row as the INI file writes them.
+std::string IniLine(const OptionRow& row, const std::string& value) {
+    return "[" + std::string(row.section) + "]\n" + QString::fromLatin1(row.key).replace(' ', "%20").toStdString() +
+           "=" + value + "\n";
+}
+
 TEST_F(Startup, EmptyStoreGivesTheDefaults) {
+    for (const OptionRow& row : OptionTable) SetOptionValue(session.options, row, NotTheDefault(row));
     Load("");
-    const Options& o = session.options;
-    EXPECT_EQ(o.BoardCols, 12);
-    EXPECT_EQ(o.BoardRows, 20);
-    EXPECT_TRUE(o.SoundOn);
-    EXPECT_FALSE(o.UpsideDown);
-    EXPECT_EQ(o.GameSpeed, 1);
-    EXPECT_EQ(o.Intelligence, 1);
-    EXPECT_FALSE(o.ExtendedBlockSet);
-    EXPECT_EQ(o.PractiseBackground, 0);
-    EXPECT_EQ(o.PractiseBlockStyle, 2);
+    for (const OptionRow& row : OptionTable) EXPECT_EQ(OptionValue(session.options, row), row.defaultValue) << row.key;
     EXPECT_EQ(session.players.PlayerCount, 1);
     EXPECT_EQ(session.Player(1).PlayerName, "Player 1");
     EXPECT_EQ(session.Player(2).PlayerName, "Player 2");
@@ -54,15 +56,47 @@ TEST_F(Startup, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(session.Player(2).KeyBindings[QuickDrop], 'X');
     EXPECT_EQ(session.highScores.HighScoreCount(), 0);
     EXPECT_EQ(session.PlaySeconds, 0);
-    EXPECT_TRUE(o.GamepadsEnabled);
 }
 
-TEST_F(Startup, StoredValuesAreReadAndClamped) {
+// Every option is read from its own key and kept in its range: numbers
+// outside it are clamped, halves go to the even neighbour, words and
+// numbers give a Boolean, anything else the default.
+TEST_F(Startup, EveryOptionIsReadFromItsKeyAndKeptInRange) {
+    for (const OptionRow& row : OptionTable) {
+        SCOPED_TRACE(row.key);
+        struct Case {
+            std::string text;
+            int expected;
+        };
+        std::vector<Case> cases;
+        if (row.IsBoolean()) {
+            cases = {{"  YES ", 1}, {"-1", 1}, {"ok", 1}, {"0", 0}, {"oFF", 0}, {"-", 0}, {"maybe", row.defaultValue}};
+        } else {
+            cases = {{std::to_string(row.maximum + 9), row.maximum},
+                     {std::to_string(row.minimum - 9), row.minimum},
+                     {std::to_string(NotTheDefault(row)), NotTheDefault(row)},
+                     {std::to_string(row.minimum) + ".5", row.minimum % 2 == 0 ? row.minimum : row.minimum + 1},
+                     {"letters", row.defaultValue},
+                     {"", row.defaultValue}};
+        }
+        for (const Case& c : cases) {
+            Load(IniLine(row, c.text).c_str());
+            EXPECT_EQ(OptionValue(session.options, row), c.expected) << '"' << c.text << '"';
+        }
+    }
+}
+
+TEST_F(Startup, SoundStaysOffWithoutItsFiles) {
+    Load(IniLine(OptionFor(&Options::SoundOn), "True").c_str(), false);
+    EXPECT_FALSE(session.options.SoundOn);
+    Load(IniLine(OptionFor(&Options::SoundOn), "True").c_str(), true);
+    EXPECT_TRUE(session.options.SoundOn);
+}
+
+TEST_F(Startup, StoredPlayersKeysAndPlayTimeAreReadAndClamped) {
     Load("[Players]\nCount=2\nName%201=  Ann  \nName%202=Bob\nReversed=yes\n"
          "[Controls]\nMove%20Left%201=65\nDrop%20To%20Floor%202=32\nRotate%20Right%201=200\nBoss%20Key=66\n"
          "Quick%20Drop%201=fast\n"
-         "[Settings]\nColumns=35\nRows=7\nSound=off\nUpside%20Down=1\nSpeed=3\nIntelligence=-9\n"
-         "Extended%20Block%20Set=true\nPractise%20Background=13\nPractise%20Block%20Style=12.5\n"
          "[General]\nPlay%20Seconds=3600\n");
     const Players& p = session.players;
     EXPECT_EQ(p.PlayerCount, 2);
@@ -75,16 +109,6 @@ TEST_F(Startup, StoredValuesAreReadAndClamped) {
     EXPECT_EQ(session.Player(1).KeyBindings[RotateRight], 111);  // 200 is clamped to 111, "Numpad /"
     EXPECT_EQ(session.Player(1).KeyBindings[QuickDrop], 40);  // not a number: the built-in key stays
     EXPECT_EQ(p.BossKey, 'B');
-    const Options& o = session.options;
-    EXPECT_EQ(o.BoardCols, 20);
-    EXPECT_EQ(o.BoardRows, 16);
-    EXPECT_FALSE(o.SoundOn);
-    EXPECT_TRUE(o.UpsideDown);
-    EXPECT_EQ(o.GameSpeed, 3);
-    EXPECT_EQ(o.Intelligence, -2);
-    EXPECT_TRUE(o.ExtendedBlockSet);
-    EXPECT_EQ(o.PractiseBackground, 13);
-    EXPECT_EQ(o.PractiseBlockStyle, 5);
     EXPECT_EQ(session.PlaySeconds, 3600);
 }
 
@@ -117,24 +141,6 @@ TEST_F(Startup, EqualNamesAreToldApart) {
         Load((std::string("[Players]\nName%201=") + c.first + "\nName%202=" + c.second + "\n").c_str());
         EXPECT_EQ(session.Player(2).PlayerName, c.fixed);
     }
-}
-
-TEST_F(Startup, GamepadsSwitchIsReadLikeEveryBoolean) {
-    struct Case {
-        const char* stored;
-        bool enabled;
-    } cases[] = {{"False", false}, {"0", false}, {"off", false}, {"True", true}, {"-1", true},
-                 {"maybe", true}, {"", true}};
-    for (const Case& c : cases) {
-        session.options.GamepadsEnabled = !c.enabled;
-        Load((std::string("[Gamepads]\nEnabled=") + c.stored + "\n").c_str());
-        EXPECT_EQ(session.options.GamepadsEnabled, c.enabled) << c.stored;
-    }
-}
-
-TEST_F(Startup, MissingSoundFilesKeepSoundOff) {
-    Load("[Settings]\nSound=True\n", false);
-    EXPECT_FALSE(session.options.SoundOn);
 }
 
 }  // namespace

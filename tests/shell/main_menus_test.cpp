@@ -147,6 +147,19 @@ TEST_F(MainMenusTest, ItemsCallTheirCommands) {
     EXPECT_EQ(session().Player(1).PlayerLevel, -1);
 }
 
+// An item of an on-or-off option shows the option, switches and stores it.
+TEST_F(MainMenusTest, AnOptionItemShowsSwitchesAndStoresItsOption) {
+    Open("mnuOptions");
+    EXPECT_FALSE(Action("mnuUpsideDown")->isChecked());
+    Action("mnuUpsideDown")->trigger();
+    EXPECT_TRUE(session().options.UpsideDown);
+    EXPECT_EQ(store.values.value({"Settings", "Upside Down"}), "True");
+    Open("mnuOptions");
+    EXPECT_TRUE(Action("mnuUpsideDown")->isChecked());
+    Action("mnuUpsideDown")->trigger();
+    EXPECT_EQ(store.values.value({"Settings", "Upside Down"}), "False");
+}
+
 TEST_F(MainMenusTest, RightClickOpensTheOptionsMenuAtTheMouse) {
     QMenu* options = Menu("mnuOptions");
     QTest::mouseClick(&form->surface(), Qt::RightButton, Qt::NoModifier, QPoint(200, 150));

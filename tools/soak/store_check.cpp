@@ -12,6 +12,7 @@
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
+#include "persist/option_store.h"
 #include "persist/settings_keys.h"
 #include "platform/ini_settings_store.h"
 #include "session_checks.h"
@@ -50,7 +51,9 @@ int SeedStore(const QString& fileName) {
     IniSettingsStore store(fileName);
     IOFunctions io(store);
     SaveHighScores(session, io);
-    return store.Save(settings::Settings, settings::Speed, QStringLiteral("2")) ? 0 : Fail(fileName, "not written");
+    session.options.GameSpeed = speed::Fast;
+    StoreOption(io, session.options, OptionFor(&Options::GameSpeed));
+    return store.fileWrites() > 1 ? 0 : Fail(fileName, "not written");
 }
 
 int CheckStore(const QString& fileName) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "control/cheats.h"
 #include "control/game_window.h"
 #include "levels/computer_player.h"
 #include "levels/level_builder.h"
@@ -16,12 +17,19 @@
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
+#include "render/atlas_map.h"
 #include "render/game_screen.h"
 
 namespace quarrion {
 
 namespace {
 constexpr int32_t ScoreCap = 1000000000;
+
+// The parachutist comes down a margin this far from the window's edge,
+// starting just above the window.
+constexpr int ParachuteMargin = 10;
+constexpr int ParachutistWidth = atlas::Parachutist.width();
+constexpr int ParachuteStartY = -atlas::Parachutist.height();
 
 // score + 20 + (1 - blocks / cells) x 30, rounded as a whole to the nearest
 // point, halves to even. Worked in whole numbers: a fraction of the cells
@@ -36,10 +44,6 @@ int32_t AddLevelBonus(int32_t score, int blocks, int cells) {
     return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
-
-bool EndsWith(const QString& text, const QString& suffix) {
-    return text.size() >= suffix.size() && text.right(suffix.size()) == suffix;
-}
 
 int64_t GameController::RunningStretchMs() {
     if (s_.GameState != GameState::Running) return 0;
@@ -239,62 +243,21 @@ void GameController::ParachuteTick() {
 }
 
 void GameController::KeyDown(int keyCode) {
-    const bool letter = keyCode >= 'A' && keyCode <= 'Z';
-    if (!letter) {
-        if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
-            const int mask = keyCode - 119;
-            const int mode = s_.Player(1).PlayerLevel;
-            if (GameInProgress(s_.GameState) && !IsDemo(mode)) {
-                if (EndsWith(TypedKeys, QStringLiteral("MNQYBMR")) && IsLevelGame(mode)) {
-                    TypedKeys.clear();  // before the input box, which may take a while
-                    LevelSkipCheat(mask);
-                } else {
-                    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
-                        if ((mask & (1 << (p - 1))) == 0) continue;
-                        int32_t& score = s_.Player(p).PlayerScore;
-                        if (EndsWith(TypedKeys, QStringLiteral("WHULLNT"))) {
-                            if (score < ScoreCap) {
-                                score = static_cast<int32_t>(std::min<int64_t>(int64_t{score} * 2, ScoreCap));
-                                fx_.screen.DrawStatusPanel(p, true);
-                                // The share of the scores may have changed: a
-                                // paused game must not show the wrong leader.
-                                fx_.screen.DrawScoreComparison(false);
-                                fx_.screen.Refresh();
-                            }
-                        } else if (EndsWith(TypedKeys, QStringLiteral("UKJQP"))) {
-                            TransmuteBlocks(p, true);
-                        } else if (EndsWith(TypedKeys, QStringLiteral("CQMVXSM"))) {
-                            TransmuteBlocks(p, false);
-                        } else if (EndsWith(TypedKeys, QStringLiteral("VMFXPRDA"))) {
-                            DropWell(p);
-                        }
-                    }
-                }
-            }
-            TypedKeys.clear();
-            return;
-        }
-        if (keyCode == Vk::F12) {
-            if (EndsWith(TypedKeys, QStringLiteral("MSZLZN"))) {
-                TypedKeys.clear();
-                s_.options.NoClipping = !s_.options.NoClipping;
-                fx_.prompts.MessageBox(
-                    QStringLiteral("No Clipping is now ") + (s_.options.NoClipping ? "on" : "off") + ".", AppTitle,
-                    PromptIcon::None, PromptButtons::Ok);
-            } else if (s_.GameState == GameState::Title && !fx_.window.ParachuteTimerRunning() &&
-                       EndsWith(TypedKeys, QStringLiteral("ZORBEL"))) {
-                fx_.window.SetParachuteTimer(true);
-                fx_.window.ShowNewGameButton(false);
-                const int x = s_.random().Next() < 0.5 ? 10 : fx_.screen.ClientWidth() - 36 - 10;
-                fx_.screen.StartParachute(x, -100);
-            }
-            TypedKeys.clear();
-            return;
-        }
-        if (keyCode != Vk::Space) TypedKeys.clear();
-    } else {
+    if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
+        PlayerCheat(PlayerMaskOfKey(keyCode));
+        TypedKeys.clear();
+        return;
+    }
+    if (keyCode == Vk::F12) {
+        GameCheat();
+        TypedKeys.clear();
+        return;
+    }
+    if (keyCode >= 'A' && keyCode <= 'Z') {
         TypedKeys.append(QChar(keyCode));
-        if (TypedKeys.size() > 10) TypedKeys = TypedKeys.right(10);
+        if (TypedKeys.size() > TypedLettersKept) TypedKeys = TypedKeys.right(TypedLettersKept);
+    } else if (keyCode != Vk::Space) {
+        TypedKeys.clear();
     }
 
     if (keyCode != 0 && keyCode == s_.players.BossKey) {
@@ -312,6 +275,58 @@ void GameController::KeyDown(int keyCode) {
             }
         }
     }
+}
+
+void GameController::PlayerCheat(int playerMask) {
+    const int mode = s_.Player(1).PlayerLevel;
+    if (!GameInProgress(s_.GameState) || IsDemo(mode)) return;
+    const std::optional<Cheat> cheat = TypedCheat(TypedKeys, PlayerCheatWords);
+    if (!cheat) return;
+    if (*cheat == Cheat::LevelSkip) {
+        if (!IsLevelGame(mode)) return;
+        TypedKeys.clear();  // before the input box, which may take a while
+        LevelSkipCheat(playerMask);
+        return;
+    }
+    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        if (!ActsForPlayer(playerMask, p)) continue;
+        switch (*cheat) {
+        case Cheat::DoubleScore: DoubleScore(p); break;
+        case Cheat::FixBlocks: TransmuteBlocks(p, true); break;
+        case Cheat::UnfixBlocks: TransmuteBlocks(p, false); break;
+        case Cheat::DropWell: DropWell(p); break;
+        default: break;
+        }
+    }
+}
+
+void GameController::GameCheat() {
+    const std::optional<Cheat> cheat = TypedCheat(TypedKeys, GameCheatWords);
+    if (cheat == Cheat::NoClipping) {
+        TypedKeys.clear();
+        s_.options.NoClipping = !s_.options.NoClipping;
+        fx_.prompts.MessageBox(QStringLiteral("No Clipping is now ") + (s_.options.NoClipping ? "on" : "off") + ".",
+                               AppTitle, PromptIcon::None, PromptButtons::Ok);
+    } else if (cheat == Cheat::Parachute && s_.GameState == GameState::Title && !fx_.window.ParachuteTimerRunning()) {
+        fx_.window.SetParachuteTimer(true);
+        fx_.window.ShowNewGameButton(false);
+        // It falls down the left or the right margin, ParachuteMargin from
+        // the edge.
+        const int x = s_.random().Next() < 0.5 ? ParachuteMargin
+                                                : fx_.screen.ClientWidth() - ParachutistWidth - ParachuteMargin;
+        fx_.screen.StartParachute(x, ParachuteStartY);
+    }
+}
+
+void GameController::DoubleScore(int p) {
+    int32_t& score = s_.Player(p).PlayerScore;
+    if (score >= ScoreCap) return;
+    score = static_cast<int32_t>(std::min<int64_t>(int64_t{score} * 2, ScoreCap));
+    fx_.screen.DrawStatusPanel(p, true);
+    // The share of the scores may have changed: a paused game must not show
+    // the wrong leader.
+    fx_.screen.DrawScoreComparison(false);
+    fx_.screen.Refresh();
 }
 
 void GameController::PlayerControl(int playerNum, Control control) {

@@ -59,6 +59,7 @@ public:
     void PlayerControl(int playerNum, Control control);
 
     void LevelSkipCheat(int playerMask);
+    void DoubleScore(int playerNum);
     void TransmuteBlocks(int playerNum, bool toFixed);
     void PlaySoundFile(const QString& fileName);
 
@@ -78,14 +79,15 @@ public:
     QString TypedKeys;
 
 private:
+    // The cheat typed before F9..F11, for the players of the mask, and the
+    // one typed before F12.
+    void PlayerCheat(int playerMask);
+    void GameCheat();
     void Land(int playerNum, int rowsRemoved, bool& redraw);
     void DropWell(int playerNum);
 
     GameServices fx_;
     Session& s_;
 };
-
-// Whether text ends with suffix, exactly.
-bool EndsWith(const QString& text, const QString& suffix);
 
 }  // namespace quarrion

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
+#include "control/cheats.h"
 #include "control_fixture.h"
 
 namespace quarrion::test {
@@ -15,6 +16,25 @@ protected:
         game.NewGame(level);
     }
 };
+
+// A word is found however many letters came before it, and no word ends
+// another, so the letters typed name one cheat at most.
+TEST(CheatWords, TheLastLettersNameOneCheat) {
+    EXPECT_EQ(TypedCheat("ABCWHULLNT", PlayerCheatWords), Cheat::DoubleScore);
+    EXPECT_EQ(TypedCheat("VMFXPRDA", PlayerCheatWords), Cheat::DropWell);
+    EXPECT_EQ(TypedCheat("WHULLNTX", PlayerCheatWords), std::nullopt);
+    EXPECT_EQ(TypedCheat("ZORBEL", PlayerCheatWords), std::nullopt) << "an F12 word";
+    EXPECT_EQ(TypedCheat("QZORBEL", GameCheatWords), Cheat::Parachute);
+    std::vector<QString> words;
+    for (const CheatWord& w : PlayerCheatWords) words.push_back(QString::fromLatin1(w.word));
+    for (const CheatWord& w : GameCheatWords) words.push_back(QString::fromLatin1(w.word));
+    for (const QString& a : words) {
+        EXPECT_LE(a.size(), TypedLettersKept);
+        for (const QString& b : words) {
+            if (&a != &b) EXPECT_FALSE(EndsWith(a, b)) << a.toStdString() << " ends with " << b.toStdString();
+        }
+    }
+}
 
 TEST_F(Cheats, LevelSkipAsksAndStartsTheLevel) {
     struct Case {

@@ -15,8 +15,10 @@ namespace quarrion {
 
 class WidgetHighScoreDialogs final : public HighScoreDialogs {
 public:
-    // Neither is owned; the owner may be null.
+    // Neither is owned; the owner (the main window, given once it exists)
+    // may be null.
     WidgetHighScoreDialogs(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
 
     HighScoreEntryText AskNewHighScore(const Session& session, IOFunctions& io) override;
     void ShowHighScores(Session& session, IOFunctions& io) override;

@@ -14,8 +14,10 @@ class Prompts;
 
 class WidgetSetupDialogs final : public SetupDialogs {
 public:
-    // Nothing is owned; the owner (the main window) may be null.
+    // Nothing is owned; the owner (the main window, given once it exists)
+    // may be null.
     WidgetSetupDialogs(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
 
     std::optional<KeyBindingsAnswer> AskKeyBindings(const Session& session) override;
     std::optional<PlayersAnswer> AskPlayers(const Session& session) override;

@@ -26,8 +26,6 @@ constexpr std::array<std::pair<PadButton, std::string_view>, 10> ButtonNames{{
     {PadButton::Right, "right"},
 }};
 
-constexpr int MaxVirtualPads = 4;
-
 // The next word of text, skipping the spaces before it; text moves past it.
 std::string_view NextWord(std::string_view& text) {
     const auto start = text.find_first_not_of(" \t\r");
@@ -96,21 +94,6 @@ std::optional<PadScriptStep> ParsePadScriptLine(std::string_view line) {
     step.axis = *axis;
     step.value = *value;
     return step;
-}
-
-GamepadOptions TestPadSwitch() {
-    GamepadOptions options;
-    if (const char* count = std::getenv("QUARRION_TEST_VIRTUAL_PADS")) {
-        const std::optional<int> n = ReadInt(count);
-        if (n && *n > 0) {
-            options.virtualPads = std::min(*n, MaxVirtualPads);
-            options.virtualOnly = true;
-        }
-    }
-    if (const char* script = std::getenv("QUARRION_TEST_PAD_SCRIPT"); script && options.virtualPads > 0) {
-        options.padScript = script;
-    }
-    return options;
 }
 
 #ifndef QUARRION_HAVE_SDL2

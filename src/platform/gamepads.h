@@ -62,6 +62,9 @@ public:
     virtual void SetAxis(PadAxis axis, int value) = 0;
 };
 
+// At most this many virtual pads at once.
+constexpr int MaxVirtualPads = 4;
+
 struct GamepadOptions {
     bool enabled = true;  // false: no pad is read and SDL is never started
     // For tests only. virtualPads > 0 attaches that many virtual pads, and
@@ -83,12 +86,6 @@ std::unique_ptr<GamepadSource> OpenGamepads(const GamepadOptions& options);
 
 // A new virtual pad; null without SDL2 or when SDL refuses one.
 std::unique_ptr<VirtualPad> AttachVirtualPad();
-
-// The test-only switches, read here and nowhere else:
-// QUARRION_TEST_VIRTUAL_PADS=n (1 to 4 virtual pads) and
-// QUARRION_TEST_PAD_SCRIPT=file (see GamepadOptions::padScript).
-// Without them the options are the defaults.
-GamepadOptions TestPadSwitch();
 
 // The names of the pad script: "south", "east", "west", "north", "back",
 // "start", "up", "down", "left", "right", and the axes "leftx", "lefty".

@@ -48,49 +48,47 @@ QSize DesktopSize() {
     return screen ? screen->virtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-template <typename T>
-T& Use(T* given, std::unique_ptr<T>& own, auto make) {
-    if (given) return *given;
-    own = make();
-    return *own;
-}
 }  // namespace
 
 MainForm::MainForm(const MainFormServices& services, QWidget* parent)
-    : QMainWindow(parent), trace_(services.trace) {
-    const uint64_t seed =
-        services.seed ? services.seed : static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
-    session_ = std::make_unique<Session>(seed);
-    io_ = std::make_unique<IOFunctions>(services.store);
-    Prompts& prompts = Use(services.prompts, ownPrompts_, [this] { return std::make_unique<WidgetPrompts>(this); });
-    prompts_ = &prompts;
-    SoundPlayer& sound = Use(services.sound, ownSound_, [this] {
-        auto player = std::make_unique<EffectSoundPlayer>();
-        effects_ = player.get();
-        return player;
-    });
-    sound_ = &sound;
-    Clock& clock = Use(services.clock, ownClock_, [] { return std::make_unique<SystemClock>(); });
-    clock_ = &clock;
-    opener_ = &Use(services.opener, ownOpener_, [] { return std::make_unique<SystemDesktopOpener>(); });
-    HighScoreDialogs& dialogs = Use(services.highScoreDialogs, ownHighScoreDialogs_, [this, &prompts] {
-        return std::make_unique<WidgetHighScoreDialogs>(this, prompts);
-    });
-    programExit_ = std::make_unique<ImmediateExit>();
-    renderer_ = std::make_unique<Renderer>(*session_, prompts, *programExit_);
+    : QMainWindow(parent),
+      session_(std::make_unique<Session>(services.seed)),
+      io_(std::make_unique<IOFunctions>(services.store)),
+      prompts_(services.prompts),
+      sound_(services.sound),
+      clock_(services.clock),
+      opener_(services.opener),
+      openGamepads_(services.openGamepads),
+      trace_(services.trace),
+      programExit_(std::make_unique<ImmediateExit>()) {
+    renderer_ = std::make_unique<Renderer>(*session_, prompts_, *programExit_);
     Trace("renderer and atlas");
-    controller_ = std::make_unique<GameController>(GameServices{*session_, *renderer_, *this, prompts, sound, clock,
-                                                                *io_, dialogs, renderer_->obstaclePictures()});
-
-    SetupDialogs& setupDialogs = Use(services.setupDialogs, ownSetupDialogs_, [this, &prompts] {
-        return std::make_unique<WidgetSetupDialogs>(this, prompts);
-    });
-    commands_ = std::make_unique<MenuCommands>(
-        MenuServices{*session_, *controller_, *renderer_, *io_, prompts, dialogs, setupDialogs, *opener_});
+    controller_ = std::make_unique<GameController>(GameServices{*session_, *renderer_, *this, prompts_, sound_, clock_,
+                                                                *io_, services.highScoreDialogs,
+                                                                renderer_->obstaclePictures()});
+    commands_ = std::make_unique<MenuCommands>(MenuServices{*session_, *controller_, *renderer_, *io_, prompts_,
+                                                            services.highScoreDialogs, services.setupDialogs,
+                                                            opener_});
     menus_ = new MainMenus(*menuBar(), *session_, *commands_, {[this] { ShowAboutBox(); }, [this] { close(); }},
                            services.soundFilesPresent);
     Trace("menus");
 
+    BuildSurfaceAndButtons();
+    BuildTimers();
+    qApp->installEventFilter(this);
+    renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
+    // Told once, after whatever was being done when the store failed.
+    io_->store().SetProblemListener([this](const QString& message) {
+        std::fprintf(stderr, "quarrion: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        QTimer::singleShot(0, this, [this, message] {
+            prompts_.MessageBox(message, AppTitle, PromptIcon::Warning, PromptButtons::Ok);
+        });
+    });
+    Startup(services);
+    Trace("settings read and title screen drawn");
+}
+
+void MainForm::BuildSurfaceAndButtons() {
     surface_ = new GameSurface(*this, *renderer_);
     surface_->setMinimumSize(MinClientWidth, MinClientHeight);
     // A window larger than all the screens together shows nothing more and
@@ -109,7 +107,9 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     for (QPushButton* b : {newGameButton_, pausedButton_}) b->installEventFilter(this);
     connect(newGameButton_, &QPushButton::clicked, this, [this] { controller_->NewGame(1); });
     connect(pausedButton_, &QPushButton::clicked, this, [this] { controller_->SetGameState(GameState::Running); });
+}
 
+void MainForm::BuildTimers() {
     animateTimer_.setObjectName(QStringLiteral("timAnimate"));
     animateTimer_.setInterval(40);
     animateTimer_.setTimerType(Qt::PreciseTimer);
@@ -121,24 +121,6 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     placementTimer_.setSingleShot(true);
     placementTimer_.setInterval(300);
     connect(&placementTimer_, &QTimer::timeout, this, &MainForm::SaveWindowPlacement);
-    qApp->installEventFilter(this);
-
-    renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
-    // Told once, after whatever was being done when the store failed.
-    io_->store().SetProblemListener([this](const QString& message) {
-        std::fprintf(stderr, "quarrion: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
-        QTimer::singleShot(0, this, [this, message] {
-            prompts_->MessageBox(message, AppTitle, PromptIcon::Warning, PromptButtons::Ok);
-        });
-    });
-    Startup(services);
-    Trace("settings read and title screen drawn");
-
-    // The pads open once the first frame is up; the settings have said
-    // by then whether to read them.
-    givenPads_ = services.gamepads;
-    padOptions_ = services.gamepadOptions;
-    padOptions_.enabled = session_->options.GamepadsEnabled;
 }
 
 MainForm::~MainForm() {
@@ -151,7 +133,7 @@ MainForm::~MainForm() {
 
 void MainForm::Startup(const MainFormServices& services) {
     if (!services.soundFilesPresent) {
-        prompts_->MessageBox(QStringLiteral("Some of the sound files required by ") + AppTitle +
+        prompts_.MessageBox(QStringLiteral("Some of the sound files required by ") + AppTitle +
                                QStringLiteral(" cannot be found.\nAs a result, sound will be unavailable."),
                            AppTitle, PromptIcon::Warning, PromptButtons::Ok);
     }
@@ -263,12 +245,8 @@ void MainForm::PopUpOptionsMenu(const QPoint& globalPosition) { menus_->optionsM
 void MainForm::ShowAboutBox() {
     const bool running = session_->GameState == GameState::Running;
     const PlayTime playTime{session_->PlaySeconds, running, running ? controller_->RunningStretchMs() : 0};
-    AboutBox box(ProgramAboutInputs(playTime), *opener_, *prompts_, this);
+    AboutBox box(ProgramAboutInputs(playTime), opener_, prompts_, this);
     box.exec();
-}
-
-void MainForm::FinishSoundLoading() {
-    if (effects_) effects_->FinishLoading(2000);
 }
 
 void MainForm::Trace(const char* stage) {
@@ -276,8 +254,9 @@ void MainForm::Trace(const char* stage) {
 }
 
 void MainForm::OpenPads() {
-    GamepadSource& pads = Use(givenPads_, ownGamepads_, [this] { return OpenGamepads(padOptions_); });
-    pads_ = std::make_unique<PadControls>(pads, *controller_, *session_, *this, *clock_);
+    // The settings have said by now whether to read pads at all.
+    gamepads_ = openGamepads_(session_->options.GamepadsEnabled);
+    pads_ = std::make_unique<PadControls>(*gamepads_, *controller_, *session_, *this, clock_);
     padTimer_.setObjectName(QStringLiteral("timGamepads"));
     padTimer_.setSingleShot(true);
     connect(&padTimer_, &QTimer::timeout, this, [this] { padTimer_.start(pads_->Poll()); });
@@ -292,7 +271,7 @@ void MainForm::AfterFirstFrame() {
     Trace("gamepads");
     // A sound wanted before the sound system is ready plays once loaded.
     if (session_->options.SoundOn) {
-        sound_->Load();
+        sound_.Load();
         Trace("sound effects loading");
     }
 }
@@ -374,7 +353,7 @@ void MainForm::showEvent(QShowEvent* event) {
 
 void MainForm::closeEvent(QCloseEvent* event) {
     if (!sessionEnding_) {
-        const PromptAnswer answer = prompts_->MessageBox(
+        const PromptAnswer answer = prompts_.MessageBox(
             QStringLiteral("Are you sure that you want to quit ") + AppTitle + QStringLiteral("?"), AppTitle,
             PromptIcon::Question, PromptButtons::YesNo);
         // The session may end while the question waits: the box is closed

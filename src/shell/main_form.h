@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "control/game_window.h"
@@ -33,25 +34,27 @@ class Renderer;
 class Session;
 class SettingsStore;
 class SoundPlayer;
-class EffectSoundPlayer;
 class StartupTrace;
 class Clock;
 
-// What the window is built from. A test passes fakes for the store, the
-// prompts and the sound; the program passes the real ones.
+// Opens the gamepads, or a source that reads none when the settings say
+// so (enabled false). Called once, after the first frame.
+using GamepadOpener = std::function<std::unique_ptr<GamepadSource>(bool enabled)>;
+
+// What the window is built from: the program passes the real services
+// (src/app), a test its fakes. None is owned; all outlive the window.
 struct MainFormServices {
     SettingsStore& store;
-    Prompts* prompts = nullptr;        // null: message boxes over the window
-    SoundPlayer* sound = nullptr;      // null: QSoundEffect
-    Clock* clock = nullptr;            // null: the system clock
-    HighScoreDialogs* highScoreDialogs = nullptr;  // null: the real dialogs
-    SetupDialogs* setupDialogs = nullptr;          // null: the real dialogs
-    DesktopOpener* opener = nullptr;               // null: the desktop's default handlers
-    GamepadSource* gamepads = nullptr;             // null: the pads SDL finds, unless switched off
-    GamepadOptions gamepadOptions{};               // how to open them (virtual pads for tests)
+    Prompts& prompts;
+    SoundPlayer& sound;
+    Clock& clock;
+    HighScoreDialogs& highScoreDialogs;
+    SetupDialogs& setupDialogs;
+    DesktopOpener& opener;
+    GamepadOpener openGamepads;
     bool soundFilesPresent = true;
-    uint64_t seed = 0;                 // 0: seeded from the clock
-    StartupTrace* trace = nullptr;     // null: no start-up timestamps
+    uint64_t seed = 1;
+    StartupTrace* trace = nullptr;  // null: no start-up timestamps
 };
 
 class MainForm final : public QMainWindow, public GameWindow {
@@ -77,9 +80,6 @@ public:
     void PopUpOptionsMenu(const QPoint& globalPosition);
     // The About box, modal.
     void ShowAboutBox();
-    // Before the program ends: waits (briefly) for sounds still loading,
-    // whose loader would otherwise hang the exit.
-    void FinishSoundLoading();
 
     Session& session() { return *session_; }
     GameController& controller() { return *controller_; }
@@ -100,6 +100,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void BuildSurfaceAndButtons();
+    void BuildTimers();
     void Startup(const MainFormServices& services);
     void RestorePlacement();
     // Remembers the placement after a move, resize or change of state and
@@ -115,27 +117,19 @@ private:
 
     std::unique_ptr<Session> session_;
     std::unique_ptr<IOFunctions> io_;
-    std::unique_ptr<Prompts> ownPrompts_;
-    Prompts* prompts_ = nullptr;
-    std::unique_ptr<SoundPlayer> ownSound_;
-    SoundPlayer* sound_ = nullptr;
-    EffectSoundPlayer* effects_ = nullptr;  // the real player, when this window made it
+    Prompts& prompts_;
+    SoundPlayer& sound_;
+    Clock& clock_;
+    DesktopOpener& opener_;
+    GamepadOpener openGamepads_;
     StartupTrace* trace_ = nullptr;
     bool firstPaintSeen_ = false;
-    std::unique_ptr<Clock> ownClock_;
-    std::unique_ptr<HighScoreDialogs> ownHighScoreDialogs_;
-    std::unique_ptr<SetupDialogs> ownSetupDialogs_;
-    std::unique_ptr<DesktopOpener> ownOpener_;
-    DesktopOpener* opener_ = nullptr;
-    Clock* clock_ = nullptr;
     std::unique_ptr<ProgramExit> programExit_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GameController> controller_;
     std::unique_ptr<MenuCommands> commands_;
-    std::unique_ptr<GamepadSource> ownGamepads_;
+    std::unique_ptr<GamepadSource> gamepads_;
     std::unique_ptr<PadControls> pads_;
-    GamepadSource* givenPads_ = nullptr;
-    GamepadOptions padOptions_{};
     QTimer padTimer_;
     MainMenus* menus_ = nullptr;
     GameSurface* surface_ = nullptr;

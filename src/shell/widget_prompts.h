@@ -12,7 +12,9 @@ namespace quarrion {
 
 class WidgetPrompts final : public Prompts {
 public:
-    explicit WidgetPrompts(QWidget* owner) : owner_(owner) {}
+    // Over owner, once it is given; centred on the screen before.
+    explicit WidgetPrompts(QWidget* owner = nullptr) : owner_(owner) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
     PromptAnswer MessageBox(const QString& text, const QString& title, PromptIcon icon,
                             PromptButtons buttons) override;
     std::optional<QString> InputBox(const QString& prompt, const QString& title,

@@ -4,6 +4,7 @@
 // The SDL2 pad reader against SDL's own virtual pads: no hardware, no
 // display. Skipped in a build without SDL2.
 #include "platform/gamepads.h"
+#include "test_pad_switch.h"
 
 #include <gtest/gtest.h>
 

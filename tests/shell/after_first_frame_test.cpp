@@ -40,13 +40,8 @@ protected:
     // frame has been painted and what it queued has run.
     void OpenAndPaint(const char* soundSetting, bool soundFilesPresent = true) {
         store.values[{"Settings", "Sound"}] = QString::fromLatin1(soundSetting);
-        MainFormServices services{store};
+        MainFormServices services{store, prompts, sound, clock, highScores, setupDialogs, opener, OpenFakePads(pads)};
         services.soundFilesPresent = soundFilesPresent;
-        services.prompts = &prompts;
-        services.sound = &sound;
-        services.clock = &clock;
-        services.highScoreDialogs = &highScores;
-        services.gamepads = &pads;
         services.seed = 7;
         form = std::make_unique<MainForm>(services);
         EXPECT_EQ(sound.loads, 0) << "loaded while the window was being built";

@@ -4,6 +4,8 @@
 // A gamepad source whose events a test writes.
 #pragma once
 
+#include "shell/main_form.h"
+
 #include <vector>
 
 #include "platform/gamepads.h"
@@ -44,5 +46,17 @@ private:
         queued.push_back(e);
     }
 };
+
+// The window's way of opening pads, giving it `pads` (which the test keeps
+// and drives) whatever the settings say.
+inline GamepadOpener OpenFakePads(FakePadSource& pads) {
+    struct Borrowed final : GamepadSource {
+        explicit Borrowed(FakePadSource& p) : pads(p) {}
+        bool Available() const override { return pads.Available(); }
+        void Poll(std::vector<PadEvent>& events) override { pads.Poll(events); }
+        FakePadSource& pads;
+    };
+    return [&pads](bool) { return std::make_unique<Borrowed>(pads); };
+}
 
 }  // namespace quarrion::test

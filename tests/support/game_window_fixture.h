@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "control/game_controller.h"
+#include "dialogs/setup_dialogs.h"
+#include "fake_desktop_opener.h"
 #include "fake_prompts.h"
 #include "fake_pads.h"
 #include "fake_services.h"
@@ -36,15 +38,13 @@ protected:
     }
     // The window over `store`, or over another store a test watches.
     void OpenWindow(bool soundFilesPresent = true, SettingsStore* otherStore = nullptr) {
-        MainFormServices services{otherStore ? *otherStore : store};
+        // Never a developer's real pad, nor a real browser.
+        MainFormServices services{otherStore ? *otherStore : store, prompts, sound, clock, highScores, setupDialogs,
+                                  opener, OpenFakePads(pads)};
         services.soundFilesPresent = soundFilesPresent;
-        services.prompts = &prompts;
-        services.sound = &sound;
-        services.clock = &clock;
-        services.highScoreDialogs = &highScores;
-        services.gamepads = &pads;  // never a developer's real pad
         services.seed = 7;
         form = std::make_unique<MainForm>(services);
+        setupDialogs.SetOwner(form.get());
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -72,6 +72,8 @@ protected:
     FakeSound sound;
     FakeClock clock;
     ScriptedHighScoreDialogs highScores;
+    WidgetSetupDialogs setupDialogs{nullptr, prompts};
+    FakeDesktopOpener opener;
     FakePadSource pads;
     std::unique_ptr<MainForm> form;
 };

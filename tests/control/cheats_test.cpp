@@ -43,9 +43,9 @@ TEST_F(Cheats, LevelSkipAsksAndStartsTheLevel) {
         int level1, level2;
         bool refused;
     } cases[] = {
-        {"12.9", 120, 12, 1, false}, {"31", 122, 31, 31, false}, {"5", 121, 1, 5, false},
-        {"33", 120, 1, 1, true},     {"0", 120, 1, 1, true},     {"-2", 120, 1, 1, true},
-        {"ten", 120, 1, 1, true},    {"", 120, 1, 1, false},     {nullptr, 120, 1, 1, false},
+        {"12.9", Vk::F9, 12, 1, false}, {"31", Vk::F11, 31, 31, false}, {"5", Vk::F10, 1, 5, false},
+        {"33", Vk::F9, 1, 1, true},     {"0", Vk::F9, 1, 1, true},     {"-2", Vk::F9, 1, 1, true},
+        {"ten", Vk::F9, 1, 1, true},    {"", Vk::F9, 1, 1, false},     {nullptr, Vk::F9, 1, 1, false},
     };
     for (const Case& c : cases) {
         Start(1, 2);
@@ -57,7 +57,7 @@ TEST_F(Cheats, LevelSkipAsksAndStartsTheLevel) {
         EXPECT_EQ(session.Player(2).PlayerLevel, c.level2) << (c.answer ? c.answer : "cancel");
         ASSERT_GE(prompts.shown.size(), 1);
         EXPECT_EQ(prompts.shown[0].title, "Change Level Cheat");
-        const char* who = c.key == 122 ? "Both players" : c.key == 121 ? "Player 2" : "Player 1";
+        const char* who = c.key == Vk::F11 ? "Both players" : c.key == Vk::F10 ? "Player 2" : "Player 1";
         EXPECT_EQ(prompts.shown[0].text,
                   QString(who) + ":\nEnter the number of the level that you want to skip to.");
         EXPECT_EQ(prompts.shown.size(), c.refused ? 2 : 1);
@@ -71,7 +71,7 @@ TEST_F(Cheats, LevelSkipEndsTheDropOfThePlayersItMoves) {
     struct Case {
         int key;
         int drop1, drop2;  // after the skip, from drops to the floor under way
-    } cases[] = {{120, 0, -1}, {121, -1, 0}, {122, 0, 0}};
+    } cases[] = {{Vk::F9, 0, -1}, {Vk::F10, -1, 0}, {Vk::F11, 0, 0}};
     for (const Case& c : cases) {
         Start(1, 2);
         session.options.GameSpeed = 0;
@@ -97,9 +97,9 @@ TEST_F(Cheats, DoubledScoresRedrawThePanelThenTheStrip) {
         int key;
         std::vector<std::string> calls;
     } cases[] = {
-        {120, {"panel 1 erase", "compare"}},
-        {121, {"panel 2 erase", "compare"}},
-        {122, {"panel 1 erase", "compare", "panel 2 erase", "compare"}},
+        {Vk::F9, {"panel 1 erase", "compare"}},
+        {Vk::F10, {"panel 2 erase", "compare"}},
+        {Vk::F11, {"panel 1 erase", "compare", "panel 2 erase", "compare"}},
     };
     for (const Case& c : cases) {
         Start(1, 2);
@@ -117,19 +117,19 @@ TEST_F(Cheats, WordsNeedTheirGameModes) {
     Start(0);
     prompts.inputs = {QStringLiteral("5")};
     Type("MNQYBMR");
-    game.KeyDown(120);  // no level skip in practise
+    game.KeyDown(Vk::F9);  // no level skip in practise
     EXPECT_TRUE(prompts.shown.isEmpty());
     session.Player(1).PlayerScore = 600000000;
     Type("WHULLNT");
-    game.KeyDown(120);
+    game.KeyDown(Vk::F9);
     EXPECT_EQ(session.Player(1).PlayerScore, 1000000000);
     Type("WHULLNT");
-    game.KeyDown(120);
+    game.KeyDown(Vk::F9);
     EXPECT_EQ(session.Player(1).PlayerScore, 1000000000);
     Start(-1);
     session.Player(1).PlayerScore = 10;
     Type("WHULLNT");
-    game.KeyDown(120);  // nothing in a demo
+    game.KeyDown(Vk::F9);  // nothing in a demo
     EXPECT_EQ(session.Player(1).PlayerScore, 10);
     EXPECT_TRUE(game.TypedKeys.isEmpty());
 }
@@ -142,14 +142,14 @@ TEST_F(Cheats, TransmuteAndDropTheWell) {
     SetBoard(rows, 1);
     SetBoard(rows, 2);
     Type("UKJQP");
-    game.KeyDown(120);  // player 1 only
+    game.KeyDown(Vk::F9);  // player 1 only
     Rows fixedRows = rows;
     fixedRows[18] = "aabbbccc....";
     fixedRows[19] = "abc.......c.";
     EXPECT_EQ(BoardToRows(Board(1).ScreenData, 12), fixedRows);
     EXPECT_EQ(BoardToRows(Board(2).ScreenData, 12), rows);
     Type("CQMVXSM");
-    game.KeyDown(120);
+    game.KeyDown(Vk::F9);
     Rows back = rows;
     back[18] = "11222333....";
     back[19] = "123.......3.";
@@ -157,24 +157,24 @@ TEST_F(Cheats, TransmuteAndDropTheWell) {
 
     Place(Board(2), 2, 4, 3);
     Type("VMFXPRDA");
-    game.KeyDown(121);
+    game.KeyDown(Vk::F10);
     Rows dropped(20, "............");
     dropped[19] = rows[18];
     EXPECT_EQ(BoardToRows(Board(2).ScreenData, 12), dropped);
     EXPECT_EQ(Board(2).PieceY, 4);
     Place(Board(2), 2, 4, 18);  // touching the floor: back to the top
     Type("VMFXPRDA");
-    game.KeyDown(121);
+    game.KeyDown(Vk::F10);
     EXPECT_EQ(Board(2).PieceY, -1);
     EXPECT_EQ(session.Player(2).PlayerScore, 0);
 }
 
 TEST_F(Cheats, NoClippingTogglesAnywhereAndReports) {
     Type("MSZLZN");
-    game.KeyDown(123);
+    game.KeyDown(Vk::F12);
     EXPECT_TRUE(session.options.NoClipping);
     Type("MSZLZN");
-    game.KeyDown(123);
+    game.KeyDown(Vk::F12);
     EXPECT_FALSE(session.options.NoClipping);
     ASSERT_EQ(prompts.shown.size(), 2);
     EXPECT_EQ(prompts.shown[0].text, "No Clipping is now on.");
@@ -185,7 +185,7 @@ TEST_F(Cheats, NoClippingTogglesAnywhereAndReports) {
 TEST_F(Cheats, ParachuteStartsOnlyOnTheTitleScreen) {
     random.Set({0.7});
     Type("ZORBEL");
-    game.KeyDown(123);
+    game.KeyDown(Vk::F12);
     EXPECT_TRUE(window.parachute);
     EXPECT_FALSE(window.newGameButton);
     EXPECT_EQ(screen.parachute, std::make_pair(800 - 46, -100));
@@ -198,7 +198,7 @@ TEST_F(Cheats, ParachuteStartsOnlyOnTheTitleScreen) {
 
     Start(1);
     Type("ZORBEL");
-    game.KeyDown(123);
+    game.KeyDown(Vk::F12);
     EXPECT_FALSE(window.parachute);
 }
 

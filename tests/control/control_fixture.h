@@ -20,6 +20,7 @@
 #include "persist/io_functions.h"
 #include "platform/clock.h"
 #include "platform/sound_player.h"
+#include "platform/key_codes.h"
 #include "render/game_screen.h"
 #include "scripted_random.h"
 

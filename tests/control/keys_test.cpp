@@ -42,8 +42,8 @@ TEST_P(DefaultBindings, MoveOnlyTheirPlayersPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPlayers, DefaultBindings,
-                         ::testing::Values(BindingCase{37, 1, -1, 3, 0}, BindingCase{39, 1, 1, 3, 0},
-                                           BindingCase{38, 1, 0, 2, 0}, BindingCase{40, 1, 0, 3, 3},
+                         ::testing::Values(BindingCase{Vk::Left, 1, -1, 3, 0}, BindingCase{Vk::Right, 1, 1, 3, 0},
+                                           BindingCase{Vk::Up, 1, 0, 2, 0}, BindingCase{Vk::Down, 1, 0, 3, 3},
                                            BindingCase{'Z', 2, -1, 3, 0}, BindingCase{'C', 2, 1, 3, 0},
                                            BindingCase{'S', 2, 0, 2, 0}, BindingCase{'X', 2, 0, 3, 3}));
 
@@ -63,36 +63,36 @@ TEST_F(Keys, RotateRightTurnsTheOtherWayUnderAntiGravity) {
 }
 
 TEST_F(Keys, FirstMatchingControlWinsAndDropToFloorLocksTheKeys) {
-    session.Player(1).KeyBindings[RotateLeft] = 37;  // the same key as Move Left
-    game.KeyDown(37);
+    session.Player(1).KeyBindings[RotateLeft] = Vk::Left;  // the same key as Move Left
+    game.KeyDown(Vk::Left);
     EXPECT_EQ(Board().PieceX, 3);
     EXPECT_EQ(Board().PieceWidth, 3);
     session.Player(1).DropMode = -1;
-    game.KeyDown(39);
+    game.KeyDown(Vk::Right);
     EXPECT_EQ(Board().PieceX, 3);
 }
 
 TEST_F(Keys, DropsAreIgnoredRightAfterAFix) {
     game.PieceFixedThisTick = true;
-    game.KeyDown(40);
+    game.KeyDown(Vk::Down);
     EXPECT_EQ(session.Player(1).DropMode, 0);
-    game.KeyDown(37);  // moving still works
+    game.KeyDown(Vk::Left);  // moving still works
     EXPECT_EQ(Board().PieceX, 3);
 }
 
 TEST_F(Keys, KeysActWhilePausedButNotInADemo) {
     game.SetGameState(GameState::Paused);
-    game.KeyDown(39);
+    game.KeyDown(Vk::Right);
     EXPECT_EQ(Board().PieceX, 5);
     game.NewGame(-1);
     const int x = Board().PieceX;
-    game.KeyDown(39);
+    game.KeyDown(Vk::Right);
     EXPECT_EQ(Board().PieceX, x);
 }
 
 TEST_F(Keys, FinishedPlayerIgnoresKeys) {
     Board(1).GameOver = true;
-    game.KeyDown(37);
+    game.KeyDown(Vk::Left);
     EXPECT_EQ(Board(1).PieceX, 4);
 }
 

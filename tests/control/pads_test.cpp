@@ -108,7 +108,7 @@ TEST_F(Pads, TurnsAreSwappedUnderAntiGravityAsTheKeysAre) {
     EXPECT_EQ(Piece(1), TurnedClockwise);
     // The same turn as the bound key gives.
     Reset();
-    game.KeyDown(38);  // player 1's Rotate Left
+    game.KeyDown(Vk::Up);  // player 1's Rotate Left
     EXPECT_EQ(Piece(1), TurnedClockwise);
 }
 
@@ -330,7 +330,7 @@ TEST_F(Pads, PadsGoThroughTheControlsNotTheKeys) {
 
 TEST_F(Pads, KeyboardAndPadsPlayTogether) {
     Connect({1, 2});
-    game.KeyDown(37);  // player 1's Move Left
+    game.KeyDown(Vk::Left);  // player 1's Move Left
     Press(1, B::Left);
     game.KeyDown('C');  // player 2's Move Right
     Press(2, B::Right);

@@ -10,6 +10,7 @@
 #include "model/option_table.h"
 #include "model/session.h"
 #include "persist/io_functions.h"
+#include "platform/key_codes.h"
 #include "platform/ini_settings_store.h"
 
 namespace quarrion::test {
@@ -52,7 +53,7 @@ TEST_F(Startup, EmptyStoreGivesTheDefaults) {
     EXPECT_EQ(session.Player(1).PlayerName, "Player 1");
     EXPECT_EQ(session.Player(2).PlayerName, "Player 2");
     EXPECT_EQ(session.players.LeftPlayer, 1);
-    EXPECT_EQ(session.Player(1).KeyBindings[MoveLeft], 37);
+    EXPECT_EQ(session.Player(1).KeyBindings[MoveLeft], Vk::Left);
     EXPECT_EQ(session.Player(2).KeyBindings[QuickDrop], 'X');
     EXPECT_EQ(session.highScores.HighScoreCount(), 0);
     EXPECT_EQ(session.PlaySeconds, 0);
@@ -105,9 +106,9 @@ TEST_F(Startup, StoredPlayersKeysAndPlayTimeAreReadAndClamped) {
     EXPECT_EQ(p.LeftPlayer, 2);
     EXPECT_EQ(p.RightPlayer, 1);
     EXPECT_EQ(session.Player(1).KeyBindings[MoveLeft], 'A');
-    EXPECT_EQ(session.Player(2).KeyBindings[DropToFloor], 32);
+    EXPECT_EQ(session.Player(2).KeyBindings[DropToFloor], Vk::Space);
     EXPECT_EQ(session.Player(1).KeyBindings[RotateRight], 111);  // 200 is clamped to 111, "Numpad /"
-    EXPECT_EQ(session.Player(1).KeyBindings[QuickDrop], 40);  // not a number: the built-in key stays
+    EXPECT_EQ(session.Player(1).KeyBindings[QuickDrop], Vk::Down);  // not a number: the built-in key stays
     EXPECT_EQ(p.BossKey, 'B');
     EXPECT_EQ(session.PlaySeconds, 3600);
 }
@@ -118,10 +119,10 @@ TEST_F(Startup, ClashingOrUnnamedBindingsFallBack) {
         int moveLeft1;  // what player 1's Move Left ends as
         int boss;
     } cases[] = {
-        {"Move%20Left%201=90\n", 37, 0},               // Z is player 2's Move Left: all defaults
-        {"Boss%20Key=38\n", 37, 0},                    // the boss key on Up Arrow clashes
+        {"Move%20Left%201=90\n", Vk::Left, 0},               // Z is player 2's Move Left: all defaults
+        {"Boss%20Key=38\n", Vk::Left, 0},                    // the boss key on Up Arrow clashes
         {"Move%20Left%201=65\nBoss%20Key=66\n", 65, 66},
-        {"Move%20Left%201=108\n", 37, 0},              // 108 has no name: ignored
+        {"Move%20Left%201=108\n", Vk::Left, 0},              // 108 has no name: ignored
         {"Move%20Left%201=0\nRotate%20Right%201=0\n", 0, 0},  // no key never clashes
     };
     for (const Case& c : cases) {

@@ -53,7 +53,7 @@ TEST_F(TickTest, QuickDropMovesThreeRowsForThreeTicks) {
     session.options.GameSpeed = 0;
     Place(Board(), 2, 5, 0);
     TicksToFall();
-    game.KeyDown(40);
+    game.KeyDown(Vk::Down);
     EXPECT_EQ(session.Player(1).DropMode, 3);
     Ticks(3);
     EXPECT_EQ(Board().PieceY, 1 + 9);
@@ -63,9 +63,9 @@ TEST_F(TickTest, QuickDropMovesThreeRowsForThreeTicks) {
 }
 
 TEST_F(TickTest, DropToFloorLandsAndFixesOnTheNextTick) {
-    session.Player(1).KeyBindings[DropToFloor] = 32;
+    session.Player(1).KeyBindings[DropToFloor] = Vk::Space;
     Place(Board(), 2, 5, 8);  // ten rows above its landing place (rows 18-19)
-    game.KeyDown(32);
+    game.KeyDown(Vk::Space);
     Ticks(3);
     EXPECT_EQ(Board().PieceY, 17);
     Ticks(1);

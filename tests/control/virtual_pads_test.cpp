@@ -79,7 +79,7 @@ TEST_F(VirtualPads, EachPadMovesTurnsAndDropsItsPlayersPiece) {
 TEST_F(VirtualPads, TheKeyboardStillPlaysBesideThePads) {
     game.KeyDown('Z');  // player 2's Move Left
     Press(*pad2, B::Left);
-    game.KeyDown(39);  // player 1's Move Right
+    game.KeyDown(Vk::Right);  // player 1's Move Right
     Press(*pad1, B::Right);
     EXPECT_EQ(Board(2).PieceX, 2);
     EXPECT_EQ(Board(1).PieceX, 6);

@@ -119,7 +119,7 @@ TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
 
 TEST_F(ControlsDlgTest, OpensWithStoredBindingsSelected) {
     session.Player(2).KeyBindings[QuickDrop] = 110;  // Numpad .
-    session.Player(1).KeyBindings[MoveLeft] = 16;    // Shift
+    session.Player(1).KeyBindings[MoveLeft] = Vk::Shift;
     session.players.BossKey = 66;                     // B
     Open();
     EXPECT_EQ(List(4 + 6)->currentText(), "Numpad .");

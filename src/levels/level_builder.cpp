@@ -25,11 +25,11 @@ void SetCell(GameData& data, const Session& session, int col, int row, int block
 }  // namespace
 
 void SetLevelLook(Session& session, int playerNum, int background, int blockStyle, int topDecoration, bool altBlend) {
-    const auto p = static_cast<std::size_t>(playerNum);
-    session.Player(p).PlayerBackground = background;
-    session.Player(p).PlayerBlockStyle = blockStyle;
-    session.Player(p).PlayerTopDecoration = topDecoration;
-    session.Player(p).PlayerAltBlend = altBlend;
+    PlayerState& player = session.Player(playerNum);
+    player.PlayerBackground = background;
+    player.PlayerBlockStyle = blockStyle;
+    player.PlayerTopDecoration = topDecoration;
+    player.PlayerAltBlend = altBlend;
 }
 
 void BuildLevel(Session& session, const ObstaclePictures& pictures, int playerNum) {

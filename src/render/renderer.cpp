@@ -25,7 +25,6 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Yellow = 0xFFFF00;
 constexpr QRgb Black = 0x000000;
 
-std::size_t Slot(int playerNum) { return static_cast<std::size_t>(playerNum); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "control/cheats.h"
+#include "control/record_sink.h"
 #include "control/game_window.h"
 #include "levels/computer_player.h"
 #include "levels/level_builder.h"
@@ -17,6 +18,7 @@
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
+#include "platform/build_info.h"
 #include "render/atlas_map.h"
 #include "render/game_screen.h"
 
@@ -45,6 +47,32 @@ int32_t AddLevelBonus(int32_t score, int blocks, int cells) {
 }
 }  // namespace
 
+GameController::GameController(const GameServices& services) : fx_(services), s_(services.session) {
+    s_.onPieceChosen = [this](int playerNum, const PieceChoice& choice) {
+        recorder_.PieceChosen(playerNum, choice, s_.options.Intelligence);
+    };
+}
+
+void GameController::StartRecord(int level) {
+    enteredHighScores_ = false;
+    if (!fx_.records) return;
+    recordStartMs_ = fx_.clock.MonotonicMs();
+    recorder_.Start(s_, level, {TickCounter, PieceFixedThisTick, TypedKeys.toStdString()}, fx_.clock.NowMs(),
+                    BuildVersion().toStdString());
+}
+
+void GameController::FinishRecord() {
+    if (!recorder_.Recording()) return;
+    bool over = true;
+    for (int p = 1; p <= s_.players.PlayerCount; ++p) over = over && s_.Player(p).PlayerBoard.GameOver;
+    std::optional<GameRecord> record =
+        recorder_.Finish(s_, over ? GameEnding::Over : GameEnding::Abandoned, enteredHighScores_,
+                         fx_.clock.MonotonicMs() - recordStartMs_);
+    if (record && fx_.records) fx_.records->Keep(std::move(*record));
+}
+
+void GameController::EndGameRecord() { FinishRecord(); }
+
 int64_t GameController::RunningStretchMs() {
     if (s_.GameState != GameState::Running) return 0;
     return std::max<int64_t>(fx_.clock.MonotonicMs() - s_.RunStartTime, 0);
@@ -60,9 +88,17 @@ void GameController::AddRunningTime() {
         std::min(std::nearbyint(seconds), static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
-void GameController::OfferHighScores() { CheckHighScores(s_, fx_.io, fx_.highScoreDialogs); }
+void GameController::OfferHighScores() {
+    const std::vector<HighScoreEntry> before = s_.highScores.entries;
+    CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+    if (s_.highScores.entries != before) enteredHighScores_ = true;
+}
 
 void GameController::SetGameState(GameState newState) {
+    recorder_.Sync(s_);
+    if (s_.GameState == GameState::Running && newState == GameState::Paused) recorder_.Pause();
+    if (s_.GameState == GameState::Paused && newState == GameState::Running) recorder_.Resume();
+    if (newState == GameState::Ended) FinishRecord();
     if (s_.GameState == GameState::Running) AddRunningTime();
     s_.GameState = newState;
     fx_.window.ShowPausedButton(newState == GameState::Paused);
@@ -78,7 +114,9 @@ void GameController::TogglePause() {
 }
 
 void GameController::NewGame(int level) {
-    CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+    OfferHighScores();
+    FinishRecord();  // the game given up for this one
+    StartRecord(level);
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
         s_.Player(p).PlayerScore = 0;
         s_.Player(p).PlayerLines = 0;
@@ -129,6 +167,8 @@ void GameController::Tick() {
         SetGameState(GameState::Paused);
         return;
     }
+    recorder_.Sync(s_);
+    recorder_.TickRan();
     PieceFixedThisTick = false;
     bool redraw = false;
     TickCounter = TickCounter + 1 < TicksPerFall(s_.options.GameSpeed) ? TickCounter + 1 : 0;
@@ -167,6 +207,7 @@ void GameController::Tick() {
                     dropMode = drop::NormalFall;
                     PieceFixedThisTick = true;
                     const FixResult fixed = b.FixPiece();
+                    recorder_.PieceFixed(p, b.PieceNumber, fixed.rowsRemoved);
                     fx_.screen.DrawFixedPiece(p, fixed);
                     Land(p, fixed.rowsRemoved, redraw);
                 }
@@ -225,7 +266,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
         if (s_.players.PlayerCount == 1 || s_.Player(other).PlayerBoard.GameOver) {
             if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
             fx_.screen.Refresh();
-            CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+            OfferHighScores();
             SetGameState(GameState::Ended);
         }
     }
@@ -243,6 +284,8 @@ void GameController::ParachuteTick() {
 }
 
 void GameController::KeyDown(int keyCode) {
+    recorder_.Sync(s_);
+    recorder_.Key(keyCode);
     if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
         PlayerCheat(PlayerMaskOfKey(keyCode));
         TypedKeys.clear();
@@ -270,7 +313,7 @@ void GameController::KeyDown(int keyCode) {
         const auto& keys = s_.Player(p).KeyBindings;
         for (int c = 0; c < ControlCount; ++c) {
             if (keys[static_cast<std::size_t>(c)] == keyCode) {
-                PlayerControl(p, static_cast<Control>(c));
+                ApplyControl(p, static_cast<Control>(c));
                 break;
             }
         }
@@ -330,6 +373,12 @@ void GameController::DoubleScore(int p) {
 }
 
 void GameController::PlayerControl(int playerNum, Control control) {
+    recorder_.Sync(s_);
+    recorder_.Control(playerNum, control);
+    ApplyControl(playerNum, control);
+}
+
+void GameController::ApplyControl(int playerNum, Control control) {
     if (playerNum < 1 || playerNum > s_.players.PlayerCount || IsDemo(s_.Player(1).PlayerLevel)) return;
     const int p = playerNum;
     GameData& b = s_.Player(p).PlayerBoard;
@@ -398,6 +447,7 @@ void GameController::LevelSkipCheat(int playerMask) {
     }
     const std::optional<QString> answer = fx_.prompts.InputBox(prompt, QStringLiteral("Change Level Cheat"), QString());
     if (!answer || answer->isEmpty()) return;
+    recorder_.Answer(answer->toStdString());
     double value = 0;
     const bool number = ParseNumber(*answer, value);
     const double level = std::floor(value);

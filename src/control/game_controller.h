@@ -11,10 +11,12 @@
 
 #include "model/cell_grid.h"
 #include "model/session.h"
+#include "records/game_recorder.h"
 
 namespace quarrion {
 
 class Clock;
+class RecordSink;
 class GameScreen;
 class GameWindow;
 class HighScoreDialogs;
@@ -32,11 +34,12 @@ struct GameServices {
     IOFunctions& io;
     HighScoreDialogs& highScoreDialogs;
     const ObstaclePictures& obstacles;  // what the level layouts copy
+    RecordSink* records = nullptr;      // null: no game is recorded
 };
 
 class GameController {
 public:
-    explicit GameController(const GameServices& services) : fx_(services), s_(services.session) {}
+    explicit GameController(const GameServices& services);
 
     void SetGameState(GameState newState);
     // Pauses a running game or resumes a paused one; nothing without a game.
@@ -53,8 +56,8 @@ public:
     void ParachuteTick();
     // A key pressed in the main window (or passed on by its buttons).
     void KeyDown(int keyCode);
-    // One of a player's controls, whatever asked for it: a bound key or a
-    // gamepad. Does nothing for a player who is not playing, in a demo, or
+    // One of a player's controls from anything but a key of the game (a
+    // gamepad). Does nothing for a player who is not playing, in a demo, or
     // while that player's piece drops to the floor.
     void PlayerControl(int playerNum, Control control);
 
@@ -65,6 +68,9 @@ public:
 
     // Offers the high score table to a level game that is running or paused.
     void OfferHighScores();
+    // The game on screen is left for good (the window closes): its record
+    // is kept as given up.
+    void EndGameRecord();
     // Adds the running time since RunStartTime to PlaySeconds, by the
     // monotonic clock; never less than nothing, never beyond 32 bits.
     void AddRunningTime();
@@ -79,6 +85,9 @@ public:
     QString TypedKeys;
 
 private:
+    void StartRecord(int level);
+    void FinishRecord();
+    void ApplyControl(int playerNum, Control control);
     // The cheat typed before F9..F11, for the players of the mask, and the
     // one typed before F12.
     void PlayerCheat(int playerMask);
@@ -88,6 +97,9 @@ private:
 
     GameServices fx_;
     Session& s_;
+    GameRecorder recorder_;
+    int64_t recordStartMs_ = 0;       // monotonic
+    bool enteredHighScores_ = false;  // the game on record entered the table
 };
 
 }  // namespace quarrion

@@ -66,6 +66,7 @@ void GameData::EmptyWell() {
 }
 
 void GameData::NextPiece() {
+    PieceNumber = nextPieceNumber_;
     PieceData = nextPieceData_;
     PieceWidth = nextPieceWidth_;
     PieceHeight = nextPieceHeight_;
@@ -85,6 +86,7 @@ void GameData::SetNextPiece(const char* shape, uint8_t blockType, int width) {
 void GameData::SetNextPieceNumber(int piece) {
     const PieceShape& shape = PieceTable(piece);
     SetNextPiece(shape.templateText, shape.blockCode, shape.width);
+    nextPieceNumber_ = piece;
 }
 
 void GameData::GeneratePiece() {
@@ -92,6 +94,7 @@ void GameData::GeneratePiece() {
     const int n = o.ExtendedBlockSet ? ExtendedPieceCount : StandardPieceCount;
     RandomSource& random = session_->random();
     int piece = 1 + static_cast<int>(n * random.Next());
+    lastChoice_ = {piece, piece, 0, 0};
     if (o.Intelligence != 0) {
         const SurfaceAnalysis a = AnalyseSurface(ScreenData, o.BoardCols, o.BoardRows, n, o.Intelligence);
         int64_t d = static_cast<int64_t>(random.Next() * a.Total);
@@ -102,8 +105,11 @@ void GameData::GeneratePiece() {
                 break;
             }
         }
+        lastChoice_ = {piece, lastChoice_.evenPiece, a.Fits[static_cast<std::size_t>(piece)],
+                       a.Fits[static_cast<std::size_t>(lastChoice_.evenPiece)]};
     }
     SetNextPieceNumber(piece);
+    session_->NotePieceChosen(*this, lastChoice_);
 }
 
 bool GameData::PiecePositionValid() const {

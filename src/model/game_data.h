@@ -68,6 +68,17 @@ struct PieceChange {
     explicit operator bool() const { return changed; }
 };
 
+// What the last choice of the next piece was: the piece chosen, the piece
+// an even draw gave (the first number drawn), and how many places on the
+// surface each fits flush (the Intelligence option's measure). Without
+// Intelligence the two pieces are the same.
+struct PieceChoice {
+    int piece = 0;
+    int evenPiece = 0;
+    int fits = 0;
+    int evenFits = 0;
+};
+
 // What fixing a piece did to the board: how many rows were removed, and
 // the row of the last removal (the rows above it may all have moved).
 struct FixResult {
@@ -126,6 +137,12 @@ public:
     // GeneratePiece; tests and tools use it to set up a known sequence).
     void SetNextPieceNumber(int piece);
 
+    // The piece table's number of the falling piece and of the next one
+    // (0 before the first).
+    int PieceNumber = 0;
+    int NextPieceNumber() const { return nextPieceNumber_; }
+    const PieceChoice& LastChoice() const { return lastChoice_; }
+
     const std::string& NextPieceData() const { return nextPieceData_; }
     int NextPieceWidth() const { return nextPieceWidth_; }
     int NextPieceHeight() const { return nextPieceHeight_; }
@@ -137,6 +154,8 @@ private:
     std::string nextPieceData_;
     int nextPieceWidth_ = 0;
     int nextPieceHeight_ = 0;
+    int nextPieceNumber_ = 0;
+    PieceChoice lastChoice_;
 };
 
 }  // namespace quarrion

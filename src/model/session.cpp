@@ -12,4 +12,11 @@ Session::Session(uint64_t seed)
     for (PlayerState& player : players_) player.PlayerBoard.attach(this);
 }
 
+void Session::NotePieceChosen(const GameData& board, const PieceChoice& choice) {
+    if (!onPieceChosen) return;
+    for (int p = 1; p <= 2; ++p) {
+        if (&Player(p).PlayerBoard == &board) onPieceChosen(p, choice);
+    }
+}
+
 }  // namespace quarrion

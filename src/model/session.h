@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,6 +181,13 @@ public:
     bool StartupComplete = false;
 
     RandomSource& random() { return *random_; }
+    const RandomSource& random() const { return *random_; }
+
+    // Told of every next piece a player's board chooses (for the game
+    // records' statistics); nothing when empty.
+    std::function<void(int playerNum, const PieceChoice& choice)> onPieceChosen;
+    // Called by a player's board when it has chosen its next piece.
+    void NotePieceChosen(const GameData& board, const PieceChoice& choice);
     // Not owned; it must outlive its use by this session.
     void setRandom(RandomSource* random) { random_ = random ? random : ownRandom_.get(); }
 

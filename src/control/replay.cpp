@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+#include "control/replay.h"
+
+#include <sstream>
+
+#include "control/startup.h"
+#include "model/option_table.h"
+#include "platform/build_info.h"
+
+namespace quarrion {
+
+namespace {
+
+const OptionRow* RowOf(const std::string& key) {
+    for (const OptionRow& row : OptionTable) {
+        if (key == std::string(row.section) + "/" + row.key) return &row;
+    }
+    return nullptr;
+}
+
+void SetOption(Options& options, const std::string& key, int value) {
+    const OptionRow* row = RowOf(key);
+    if (!row) return;
+    SetOptionValue(options, *row, std::clamp(value, row->minimum, row->maximum));
+}
+
+void SetKeys(Session& session, const std::vector<int>& values) {
+    std::size_t i = 0;
+    for (int p = 1; p <= 2; ++p) {
+        for (int& key : session.Player(p).KeyBindings) {
+            if (i < values.size()) key = values[i];
+            ++i;
+        }
+    }
+    if (i < values.size()) session.players.BossKey = values[i];
+}
+
+}  // namespace
+
+std::string ReplayRefusal(const GameRecord& record) {
+    if (record.rulesVersion != RulesVersion) {
+        return "It was recorded by Quarrion " + record.programVersion +
+               ", which plays by other rules: it cannot be replayed exactly by this version.";
+    }
+    for (const auto& [key, value] : record.options) {
+        if (!RowOf(key)) {
+            return "It was recorded with the option \"" + key + "\", which this version does not have.";
+        }
+    }
+    return {};
+}
+
+std::optional<QString> Replay::Answers::InputBox(const QString&, const QString&, const QString&) {
+    if (queued.empty()) return std::nullopt;
+    const std::string text = queued.front();
+    queued.pop_front();
+    return QString::fromStdString(text);
+}
+
+Replay::Replay(const GameRecord& record, GameScreen& screen, SoundPlayer& sound, const ObstaclePictures& obstacles)
+    : record_(record),
+      random_(record.random),
+      controller_(GameServices{session_, screen, window_, answers_, sound, clock_, io_, highScores_, obstacles}) {
+    session_.setRandom(&random_);
+    for (const auto& [key, value] : record_.options) SetOption(session_.options, key, value);
+    session_.options.NoClipping = record_.noClipping;
+    session_.players.PlayerCount = record_.playerCount;
+    SetPlayerSides(session_, record_.leftPlayer == 2);
+    session_.players.BossKey = record_.bossKey;
+    for (int p = 1; p <= 2; ++p) {
+        const PlayerRecord& player = record_.players[static_cast<std::size_t>(p - 1)];
+        session_.Player(p).PlayerName = player.name;
+        session_.Player(p).KeyBindings = player.keys;
+        session_.Player(p).PlayerBoard.ScreenData = player.boardBefore;
+    }
+    controller_.TickCounter = record_.tickCounter;
+    controller_.PieceFixedThisTick = record_.pieceFixedThisTick;
+    controller_.TypedKeys = QString::fromStdString(record_.typedKeys);
+    controller_.NewGame(record_.startLevel);
+}
+
+void Replay::Apply(const GameEvent& e) {
+    switch (e.kind) {
+    case EventKind::Key:
+        // The level-skip box opens inside the key's handling: its answer,
+        // recorded just after the key, is ready before.
+        for (std::size_t i = nextEvent_; i < record_.events.size(); ++i) {
+            const GameEvent& next = record_.events[i];
+            if (next.tick != e.tick || next.kind != EventKind::Answer) break;
+            answers_.queued.push_back(next.text);
+        }
+        controller_.KeyDown(e.value);
+        answers_.queued.clear();
+        break;
+    case EventKind::Control: controller_.PlayerControl(e.player, static_cast<Control>(e.value)); break;
+    case EventKind::Pause: controller_.SetGameState(GameState::Paused); break;
+    case EventKind::Resume: controller_.SetGameState(GameState::Running); break;
+    case EventKind::Answer: break;  // taken with its key
+    case EventKind::Option: SetOption(session_.options, e.text, e.value); break;
+    case EventKind::KeyBindings: SetKeys(session_, e.values); break;
+    case EventKind::FallWaits: break;
+    }
+}
+
+bool Replay::Done() const {
+    return nextEvent_ >= record_.events.size() &&
+           (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running);
+}
+
+bool Replay::Step() {
+    while (nextEvent_ < record_.events.size() && record_.events[nextEvent_].tick <= ticksRun_) {
+        Apply(record_.events[nextEvent_++]);
+    }
+    if (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running) return !Done();
+    controller_.Tick();
+    ++ticksRun_;
+    return !Done();
+}
+
+void Replay::StepPiece() {
+    while (Step()) {
+        if (controller_.PieceFixedThisTick) return;
+    }
+}
+
+void Replay::RunToEnd() {
+    while (Step()) {}
+}
+
+std::string Replay::Difference() const {
+    for (int p = 1; p <= record_.playerCount; ++p) {
+        const PlayerRecord& want = record_.players[static_cast<std::size_t>(p - 1)];
+        const PlayerState& got = session_.Player(p);
+        std::ostringstream at;
+        at << "player " << p << ": ";
+        auto differs = [&](const char* what, auto recorded, auto played) {
+            std::ostringstream s;
+            s << at.str() << what << " " << played << ", recorded " << recorded;
+            return s.str();
+        };
+        if (got.PlayerScore != want.score) return differs("score", want.score, got.PlayerScore);
+        if (got.PlayerLines != want.lines) return differs("lines", want.lines, got.PlayerLines);
+        if (got.PlayerLevel != want.level) return differs("level", want.level, got.PlayerLevel);
+        const uint64_t hash = BoardHash(got.PlayerBoard.ScreenData);
+        if (hash != want.boardHash) return differs("board", want.boardHash, hash);
+    }
+    if (ticksRun_ != record_.ticks) {
+        std::ostringstream s;
+        s << "ticks " << ticksRun_ << ", recorded " << record_.ticks;
+        return s.str();
+    }
+    return {};
+}
+
+}  // namespace quarrion

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+// Writes down a game as it is played: the game controller tells it when a
+// game starts and ends, every tick and every input that changes the game;
+// it keeps what shapes the game and, with the result, what each player did.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "records/game_record.h"
+
+namespace quarrion {
+
+// What reaches from one game into the next through the controller.
+struct ControllerCarry {
+    int tickCounter = 0;
+    bool pieceFixedThisTick = false;
+    std::string typedKeys;
+};
+
+class GameRecorder {
+public:
+    // A game begins, before it draws its first random number. Nothing is
+    // recorded for a session whose random source cannot be set again.
+    void Start(const Session& session, int startLevel, const ControllerCarry& carry, int64_t nowMs,
+               const std::string& programVersion);
+    bool Recording() const { return record_.has_value(); }
+
+    // Notes options or key bindings changed since the last call, as events:
+    // called before every input and tick.
+    void Sync(const Session& session);
+    void TickRan() {
+        if (record_) ++record_->ticks;
+    }
+    void Key(int keyCode) { Add({.kind = EventKind::Key, .value = keyCode}); }
+    void Control(int player, int control) { Add({.kind = EventKind::Control, .player = player, .value = control}); }
+    void Pause() { Add({.kind = EventKind::Pause}); }
+    void Resume() { Add({.kind = EventKind::Resume}); }
+    void Answer(const std::string& text) { Add({.kind = EventKind::Answer, .text = text}); }
+    void FallWaits(bool waits) { Add({.kind = EventKind::FallWaits, .value = waits ? 1 : 0}); }
+
+    void PieceChosen(int player, const PieceChoice& choice, int intelligence);
+    void PieceFixed(int player, int piece, int rowsRemoved);
+
+    // The game is over or given up: its record, with the result taken from
+    // the session. Nothing when nothing was being recorded.
+    std::optional<GameRecord> Finish(const Session& session, GameEnding ending, bool enteredHighScores,
+                                     int64_t nowMs);
+
+private:
+    void Add(GameEvent event);
+    PlayerRecordStats* Stats(int player);
+
+    std::optional<GameRecord> record_;
+    std::vector<std::pair<std::string, int>> options_;  // as last seen
+    bool noClipping_ = false;
+    std::array<std::array<int, ControlCount>, 2> keys_{};
+    int bossKey_ = 0;
+};
+
+// The options of the option table as a record keeps them, and the cheat.
+std::vector<std::pair<std::string, int>> RecordedOptions(const Options& options);
+
+}  // namespace quarrion

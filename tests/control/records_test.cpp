@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+// Games recorded as they are played, and played again from their records.
+#include "control/record_sink.h"
+#include "control/replay.h"
+#include "control_fixture.h"
+#include "model/option_table.h"
+#include "platform/key_codes.h"
+#include "quiet_game.h"
+
+namespace quarrion::test {
+namespace {
+
+class KeptRecords final : public RecordSink {
+public:
+    void Keep(GameRecord record) override { kept.push_back(std::move(record)); }
+    std::vector<GameRecord> kept;
+};
+
+// A live game with a seeded random source, whose records are kept.
+class RecordsTest : public ::testing::Test {
+protected:
+    RecordsTest()
+        : io(store),
+          game(GameServices{session, screen, window, prompts, sound, clock, io, dialogs, AtlasObstacles(), &records}) {
+        session.setRandom(&random);
+        SetDefaultKeys(session);
+    }
+
+    void Ticks(int n) {
+        for (int i = 0; i < n; ++i) game.Tick();
+    }
+    void Type(const char* letters) {
+        for (const char* c = letters; *c; ++c) game.KeyDown(*c);
+    }
+    // Plays keys and ticks as a player might: a key between ticks, a drop now
+    // and then, until n ticks have run.
+    void PlayALittle(int n, int seed) {
+        const int keys[] = {Vk::Left, Vk::Right, Vk::Up, Vk::Down, Vk::Left, Vk::Space};
+        for (int i = 0; i < n && GameInProgress(session.GameState); ++i) {
+            if ((i * 7 + seed) % 5 == 0) game.KeyDown(keys[(i + seed) % 6]);
+            if (session.GameState == GameState::Running) game.Tick();
+        }
+    }
+    // Replays the last record kept and says how it differs.
+    std::string Replayed(const GameRecord& record) {
+        QuietScreen quiet;
+        QuietSound silent;
+        EXPECT_EQ(ReplayRefusal(record), "");
+        Replay replay(record, quiet, silent, AtlasObstacles());
+        replay.RunToEnd();
+        return replay.Difference();
+    }
+
+    Session session;
+    SeededRandom random{20261213};
+    RecordingScreen screen;
+    FakeWindow window;
+    FakePrompts prompts;
+    FakeSound sound;
+    FakeClock clock;
+    MemoryStore store;
+    ScriptedHighScoreDialogs dialogs;
+    IOFunctions io;
+    KeptRecords records;
+    GameController game;
+};
+
+TEST_F(RecordsTest, EveryKindOfGameReplaysIdentically) {
+    struct Case {
+        const char* what;
+        int level, players, intelligence, speed;
+        bool extended;
+        int cols, rows;
+    } cases[] = {
+        {"a level game", 1, 1, intelligence::Cruel, speed::Fast, false, 12, 20},
+        {"two players, very kind", 1, 2, intelligence::VeryKind, speed::VeryFast, true, 10, 16},
+        {"practise", 0, 1, intelligence::None, speed::Average, false, 20, 30},
+        {"the demo of two", -1, 2, intelligence::VeryCruel, speed::VeryFast, true, 15, 22},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        records.kept.clear();
+        session.players.PlayerCount = c.players;
+        session.options.Intelligence = c.intelligence;
+        session.options.GameSpeed = c.speed;
+        session.options.ExtendedBlockSet = c.extended;
+        session.options.BoardCols = c.cols;
+        session.options.BoardRows = c.rows;
+        game.NewGame(c.level);
+        PlayALittle(3000, c.level + 5);
+        game.EndGameRecord();
+        ASSERT_EQ(records.kept.size(), 1u);
+        const GameRecord& r = records.kept[0];
+        EXPECT_EQ(r.startLevel, c.level);
+        EXPECT_EQ(r.playerCount, c.players);
+        EXPECT_GT(r.ticks, 50u);
+        EXPECT_EQ(Replayed(r), "");
+        // And the same again after the bytes went through a file.
+        const DecodedRecord read = DecodeRecord(EncodeRecord(r));
+        ASSERT_TRUE(read.record) << read.error;
+        EXPECT_EQ(*read.record, r);
+    }
+}
+
+// Cheats, pauses, a changed speed and key bindings, the level-skip box's
+// answer: everything that changes a game is in its record.
+TEST_F(RecordsTest, CheatsPausesAndChangesDuringTheGameAreReplayed) {
+    session.players.PlayerCount = 2;
+    game.NewGame(1);
+    PlayALittle(200, 1);
+    Type("WHULLNT");
+    game.KeyDown(Vk::F9);  // player 1's score doubled
+    prompts.inputs = {QStringLiteral("7")};
+    Type("MNQYBMR");
+    game.KeyDown(Vk::F11);  // both to level 7
+    ASSERT_EQ(session.Player(2).PlayerLevel, 7);
+    PlayALittle(150, 2);
+    Type("VMFXPRDA");
+    game.KeyDown(Vk::F10);
+    Type("MSZLZN");
+    game.KeyDown(Vk::F12);  // no clipping
+    window.active = false;
+    game.Tick();  // pauses: the focus went elsewhere
+    ASSERT_EQ(session.GameState, GameState::Paused);
+    window.active = true;
+    game.SetGameState(GameState::Running);
+    session.options.GameSpeed = speed::VeryFast;  // from the menu, during the game
+    session.Player(1).KeyBindings[MoveLeft] = 'J';
+    PlayALittle(400, 3);
+    game.KeyDown('J');
+    game.PlayerControl(2, RotateRight);  // a pad
+    PlayALittle(300, 4);
+    game.EndGameRecord();
+
+    ASSERT_EQ(records.kept.size(), 1u);
+    const GameRecord& r = records.kept[0];
+    auto has = [&](EventKind kind) {
+        return std::any_of(r.events.begin(), r.events.end(), [kind](const GameEvent& e) { return e.kind == kind; });
+    };
+    for (EventKind kind : {EventKind::Key, EventKind::Control, EventKind::Pause, EventKind::Resume,
+                           EventKind::Answer, EventKind::Option, EventKind::KeyBindings}) {
+        EXPECT_TRUE(has(kind)) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(Replayed(r), "");
+}
+
+TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
+    session.options.BoardRows = 16;
+    session.options.BoardCols = 10;
+    game.NewGame(1);
+    for (int i = 0; i < 20000 && session.GameState == GameState::Running; ++i) {
+        if (i % 3 == 0) game.KeyDown(Vk::Down);
+        game.Tick();
+    }
+    ASSERT_EQ(session.GameState, GameState::Ended);
+    ASSERT_EQ(records.kept.size(), 1u);
+    const GameRecord& r = records.kept[0];
+    EXPECT_EQ(r.ending, GameEnding::Over);
+    EXPECT_TRUE(r.enteredHighScores) << "an empty table takes any game";
+    EXPECT_TRUE(r.players[0].gameOver);
+    EXPECT_EQ(Replayed(r), "");
+
+    // Started again: the ended game is not recorded twice, the new one is.
+    game.NewGame(1);
+    PlayALittle(50, 1);
+    game.NewGame(0);  // given up for practise
+    ASSERT_EQ(records.kept.size(), 2u);
+    EXPECT_EQ(records.kept[1].ending, GameEnding::Abandoned);
+    EXPECT_EQ(Replayed(records.kept[1]), "");
+}
+
+TEST_F(RecordsTest, AReplayThatGoesAnotherWayTellsTheFirstDifference) {
+    game.NewGame(0);
+    PlayALittle(600, 2);
+    game.EndGameRecord();
+    GameRecord r = records.kept.at(0);
+    r.players[0].score += 2;
+    EXPECT_EQ(Replayed(r).rfind("player 1: score", 0), 0u) << Replayed(r);
+    r = records.kept.at(0);
+    r.random.draws += 1;  // another piece comes first
+    EXPECT_NE(Replayed(r), "");
+}
+
+TEST_F(RecordsTest, ARecordOfOtherRulesOrOptionsIsRefused) {
+    game.NewGame(0);
+    game.EndGameRecord();
+    GameRecord r = records.kept.at(0);
+    r.rulesVersion = RulesVersion + 1;
+    r.programVersion = "9.9.9";
+    EXPECT_NE(ReplayRefusal(r).find("9.9.9"), std::string::npos);
+    r = records.kept.at(0);
+    r.options.emplace_back("Settings/Gravity Well", 1);
+    EXPECT_NE(ReplayRefusal(r).find("Gravity Well"), std::string::npos);
+}
+
+TEST_F(RecordsTest, AScriptedRandomSourceRecordsNothing) {
+    ScriptedRandom scripted;
+    session.setRandom(&scripted);
+    game.NewGame(1);
+    PlayALittle(100, 1);
+    game.EndGameRecord();
+    EXPECT_TRUE(records.kept.empty());
+}
+
+}  // namespace
+}  // namespace quarrion::test

@@ -171,6 +171,37 @@ TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
     EXPECT_EQ(Replayed(records.kept[1]), "");
 }
 
+// A game whose pieces are known: what its record counts, counted by hand.
+TEST_F(RecordsTest, TheCountsOfAKnownGameAreThoseCountedByHand) {
+    session.options.BoardCols = 10;
+    session.options.BoardRows = 16;
+    session.options.Intelligence = intelligence::None;
+    game.NewGame(0);
+    GameData& b = session.Player(1).PlayerBoard;
+    // The bottom row full but for the four middle cells, where the first
+    // bar lands.
+    b.ScreenData.replace(150, 10, std::string("\1\1\1\0\0\0\0\1\1\1", 10));
+    for (int piece : {1, 2, 1, 3, 3, 3, 1}) {
+        b.SetNextPieceNumber(piece);
+        b.NextPiece();
+        game.PlayerControl(1, DropToFloor);
+        for (int t = 0; t < 40 && !game.PieceFixedThisTick; ++t) game.Tick();
+        ASSERT_TRUE(game.PieceFixedThisTick) << "piece " << piece;
+        game.Tick();
+    }
+    game.EndGameRecord();
+    ASSERT_EQ(records.kept.size(), 1u);
+    const PlayerRecordStats& counted = records.kept[0].players[0].stats;
+    EXPECT_EQ(counted.piecesByShape[1], 3);
+    EXPECT_EQ(counted.piecesByShape[2], 1);
+    EXPECT_EQ(counted.piecesByShape[3], 3);
+    EXPECT_EQ(counted.Pieces(), 7);
+    EXPECT_EQ(counted.clearsBySize[1], 1);
+    EXPECT_EQ(counted.clearsBySize[2] + counted.clearsBySize[3] + counted.clearsBySize[4], 0);
+    EXPECT_EQ(counted.longestWithoutBar, 3);
+    EXPECT_EQ(records.kept[0].players[0].lines, 1);
+}
+
 TEST_F(RecordsTest, AReplayThatGoesAnotherWayTellsTheFirstDifference) {
     game.NewGame(0);
     PlayALittle(600, 2);

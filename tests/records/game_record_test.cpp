@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+#include "records/game_record.h"
+#include "records/record_folder.h"
+
+namespace quarrion {
+namespace {
+
+// A record with a field of every kind and an event of every kind.
+GameRecord Sample() {
+    GameRecord r;
+    r.programVersion = "1.0.0";
+    r.startedMs = 1'797'000'000'123;
+    r.startLevel = 1;
+    r.playerCount = 2;
+    r.leftPlayer = 2;
+    r.bossKey = 66;
+    r.players[0].name = "Zoë";
+    r.players[0].keys = {37, 39, 38, 0, 40, 0};
+    r.players[0].boardBefore = std::string(200, '\0') + "\1\1\2\375" + std::string(36, '\0');
+    r.players[1].name = std::string(24, 'W');
+    r.options = {{"Settings/Columns", 12}, {"Settings/Intelligence", -2}};
+    r.noClipping = true;
+    r.random = {0xFEDCBA9876543210ull, 123456789};
+    r.tickCounter = 7;
+    r.pieceFixedThisTick = true;
+    r.typedKeys = "WHULL";
+    r.events = {
+        {0, EventKind::Key, 0, 37, {}, {}},
+        {0, EventKind::Answer, 0, 0, "12", {}},
+        {300, EventKind::Control, 2, 5, {}, {}},
+        {300, EventKind::Pause, 0, 0, {}, {}},
+        {300, EventKind::Resume, 0, 0, {}, {}},
+        {70000, EventKind::Option, 0, 3, "Settings/Speed", {}},
+        {70001, EventKind::KeyBindings, 0, 0, {}, {65, 68, 87, 0, 83, 32, 90, 67, 83, 0, 88, 0, 0}},
+        {70002, EventKind::FallWaits, 0, 1, {}, {}},
+    };
+    r.ticks = 90000;
+    r.durationMs = 3'600'000;
+    r.ending = GameEnding::Abandoned;
+    r.enteredHighScores = true;
+    r.players[0].score = 1234;
+    r.players[0].lines = 33;
+    r.players[0].level = 3;
+    r.players[0].boardHash = 0x0123456789ABCDEFull;
+    r.players[0].gameOver = true;
+    r.players[0].stats.piecesByShape[1] = 5;
+    r.players[0].stats.clearsBySize[4] = 2;
+    r.players[0].stats.longestWithoutBar = 17;
+    r.players[1].score = -1;  // read back as written, whatever it is
+    return r;
+}
+
+TEST(GameRecordFormat, EveryFieldAndEventReadsBack) {
+    const GameRecord r = Sample();
+    const std::string bytes = EncodeRecord(r);
+    const DecodedRecord read = DecodeRecord(bytes);
+    ASSERT_TRUE(read.record) << read.error;
+    EXPECT_EQ(*read.record, r);
+    EXPECT_LT(bytes.size(), 400u) << "a record is small";
+}
+
+// Anything damaged is refused with a reason, never read wrongly, never a
+// crash or a hang.
+TEST(GameRecordFormat, DamagedRecordsAreRefusedWithTheirReason) {
+    const std::string good = EncodeRecord(Sample());
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        const DecodedRecord cut = DecodeRecord(good.substr(0, n));
+        EXPECT_FALSE(cut.record) << "cut at " << n;
+        EXPECT_FALSE(cut.error.empty()) << "cut at " << n;
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"another file", "PNG\r\n...", "not a game record"},
+        {"a later format", std::string("QREC\x02", 5) + good.substr(5), "format 2"},
+        {"something after the end", good + "x", "follows the end"},
+        {"a player count of three", [&] {
+             std::string b = good;
+             GameRecord r = Sample();
+             r.playerCount = 1;
+             std::string one = EncodeRecord(r);
+             // The one byte that differs is the player count: make it 3.
+             for (std::size_t i = 0; i < b.size(); ++i)
+                 if (b[i] != one[i]) {
+                     b[i] = 6;  // zigzag 3
+                     break;
+                 }
+             return b;
+         }(),
+         "player count"},
+        {"an endless number", std::string("QREC\x01", 5) + std::string(20, '\xFF'), "too large"},
+        {"a huge event count", [&] {
+             GameRecord r = Sample();
+             r.events.clear();
+             std::string b = EncodeRecord(r);
+             const std::size_t at = b.find(std::string("\x05WHULL", 6)) + 6;
+             b.replace(at, 1, "\xFF\xFF\xFF\x7F");
+             return b;
+         }(),
+         "events"},
+        {"too large a file", std::string(MaxRecordBytes + 1, 'Q'), "larger than"},
+    };
+    for (const Case& c : cases) {
+        const DecodedRecord read = DecodeRecord(c.bytes);
+        EXPECT_FALSE(read.record) << c.what;
+        EXPECT_NE(read.error.find(c.says), std::string::npos) << c.what << ": " << read.error;
+    }
+}
+
+TEST(GameRecordFormat, AnUnknownEventKindIsRefused) {
+    GameRecord r = Sample();
+    r.events = {{5, EventKind::Pause, 0, 0, {}, {}}};
+    std::string b = EncodeRecord(r);
+    // After the typed letters: the event count, the event's tick, its kind.
+    const std::size_t letters = b.find("WHULL");
+    ASSERT_NE(letters, std::string::npos);
+    ASSERT_EQ(b.substr(letters + 5, 3), std::string("\x01\x05\x03", 3));
+    b[letters + 7] = 99;
+    EXPECT_NE(DecodeRecord(b).error.find("unknown kind"), std::string::npos);
+}
+
+GameRecord Game(int64_t started, int32_t score, bool entered) {
+    GameRecord r = Sample();
+    r.startedMs = started;
+    r.playerCount = 1;
+    r.players[0].score = score;
+    r.enteredHighScores = entered;
+    return r;
+}
+
+TEST(RecordFolderRules, KeepsTheNewestAndEveryGameOfTheTable) {
+    std::vector<RecordFile> files;
+    for (int i = 0; i < 6; ++i) {
+        files.push_back({"f" + std::to_string(i), Game(1000 - i, 100 * i, i % 2 == 0), {}});
+    }
+    files.push_back({"broken", std::nullopt, "the record ends too soon"});
+    const std::vector<TableResult> table{{400, 33, 3}, {100, 33, 3}};
+    // The newest 2 stay; of the others, the two games of the table stay
+    // (f4 entered it; f1 has a table score but never entered it).
+    EXPECT_EQ(RecordsToRemove(files, table, 2), (std::vector<std::string>{"f2", "f3", "f5", "broken"}));
+    EXPECT_TRUE(RecordsToRemove(files, table, 100).empty());
+}
+
+TEST(RecordFolder, WritesInTheBackgroundListsNewestFirstAndSkipsDamagedFiles) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    {
+        RecordFolder records(folder);
+        for (int i = 0; i < 4; ++i) records.Keep(Game(1'797'000'000'000 + i * 60000, i, false), {});
+        records.Flush();
+        EXPECT_EQ(records.LastError(), "");
+        std::ofstream(folder + "/99990101-000000-000-1-1.qrec") << "QREC damaged";
+        std::filesystem::create_directory(folder + "/a-folder.qrec");
+        const std::vector<RecordFile> listed = records.List();
+        ASSERT_EQ(listed.size(), 5u);
+        EXPECT_FALSE(listed[0].record) << "the damaged one is listed, newest by its name";
+        EXPECT_FALSE(listed[0].error.empty());
+        for (int i = 1; i <= 4; ++i) {
+            ASSERT_TRUE(listed[static_cast<std::size_t>(i)].record) << listed[static_cast<std::size_t>(i)].error;
+            EXPECT_EQ(listed[static_cast<std::size_t>(i)].record->players[0].score, 4 - i);
+        }
+        records.Keep(Game(1'797'000'900'000, 9, false), {});
+    }  // the write asked for last is finished before the folder goes
+    EXPECT_EQ(RecordFolder(folder).List().size(), 6u);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << "no half-written file left";
+    }
+}
+
+TEST(RecordFolder, RemovesTheOldestBeyondTheLimit) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    const std::vector<TableResult> table{{5, 33, 3}};
+    for (int i = 0; i < int(RecordFolder::KeptGames) + 10; ++i) {
+        records.Keep(Game(1'797'000'000'000 + i * 1000, i, i == 5), table);
+    }
+    records.Flush();
+    const std::vector<RecordFile> listed = records.List();
+    ASSERT_EQ(listed.size(), RecordFolder::KeptGames + 1);
+    EXPECT_EQ(listed.back().record->players[0].score, 5) << "the game of the table stays";
+    EXPECT_EQ(listed.front().record->players[0].score, int(RecordFolder::KeptGames) + 9);
+}
+
+}  // namespace
+}  // namespace quarrion

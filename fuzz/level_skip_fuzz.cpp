@@ -28,6 +28,7 @@
 #include <cmath>
 
 #include "fuzz_checks.h"
+#include "platform/key_codes.h"
 #include "quiet_game.h"
 #include "session_checks.h"
 
@@ -67,22 +68,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.Player(1).PlayerScore = 1234;
     s.Player(1).PlayerLines = 56;
     if (paused) g.game.SetGameState(GameState::Paused);
-    const PerPlayer<int> levelsBefore = s.players.PlayerLevel;
-    const PerPlayer<int32_t> scoresBefore = s.players.PlayerScore;
-    const PerPlayer<int32_t> linesBefore = s.players.PlayerLines;
+    // What each player has: level, score and lines.
+    auto values = [&s] {
+        std::array<std::array<int32_t, 3>, 2> v{};
+        for (int p = 1; p <= 2; ++p) {
+            const PlayerState& player = s.Player(p);
+            v[static_cast<std::size_t>(p - 1)] = {player.PlayerLevel, player.PlayerScore, player.PlayerLines};
+        }
+        return v;
+    };
+    const auto before = values();
 
     g.prompts.answer = [&answer] { return std::optional<QString>(answer); };
     for (char c : std::string("MNQYBMR")) g.game.KeyDown(c);
-    g.game.KeyDown(119 + mask);
+    g.game.KeyDown(Vk::F9 + mask - 1);
 
     Require(g.prompts.inputs == 1 && g.prompts.lastInputTitle == QStringLiteral("Change Level Cheat"),
             "the level box was not asked once");
-    Require(s.players.PlayerScore == scoresBefore && s.players.PlayerLines == linesBefore,
-            "the cheat changed a score or the lines");
+    const auto after = values();
+    for (std::size_t p = 0; p < 2; ++p) {
+        Require(after[p][1] == before[p][1] && after[p][2] == before[p][2], "the cheat changed a score or the lines");
+    }
     const std::optional<double> whole = WholePart(answer);
     const bool valid = whole && *whole >= 1 && *whole <= 32;
     if (answer.isEmpty() || !valid) {
-        Require(s.players.PlayerLevel == levelsBefore, "a refused answer changed a level");
+        Require(after[0][0] == before[0][0] && after[1][0] == before[1][0], "a refused answer changed a level");
         if (answer.isEmpty()) {
             Require(g.prompts.messages == 0, "an empty answer was answered");
         } else {
@@ -96,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int p = 1; p <= 2; ++p) {
             const bool chosen = (mask & (1 << (p - 1))) != 0;
             const int level = s.Player(p).PlayerLevel;
-            Require(chosen ? level == static_cast<int>(*whole) : level == levelsBefore[static_cast<std::size_t>(p)],
+            Require(chosen ? level == static_cast<int>(*whole) : level == before[static_cast<std::size_t>(p - 1)][0],
                     "player " + std::to_string(p) + " is on level " + std::to_string(level) + " after \"" +
                         answer.toStdString() + "\"");
             if (chosen) RequireNoProblem(test::BoardProblem(s, p), "after the skip");

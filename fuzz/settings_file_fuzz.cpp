@@ -28,6 +28,7 @@
 
 #include "control/startup.h"
 #include "fuzz_checks.h"
+#include "model/option_table.h"
 #include "model/session.h"
 #include "persist/io_functions.h"
 #include "platform/ini_settings_store.h"
@@ -103,16 +104,14 @@ std::string Describe(const QMap<QString, QString>& values) {
 
 // The values LoadSettings sets, side by side.
 bool SameSettings(const Session& a, const Session& b) {
-    const Options& x = a.options;
-    const Options& y = b.options;
-    return x.BoardCols == y.BoardCols && x.BoardRows == y.BoardRows && x.SoundOn == y.SoundOn &&
-           x.UpsideDown == y.UpsideDown && x.ExtendedBlockSet == y.ExtendedBlockSet &&
-           x.Intelligence == y.Intelligence && x.GameSpeed == y.GameSpeed &&
-           x.PractiseBackground == y.PractiseBackground && x.PractiseBlockStyle == y.PractiseBlockStyle &&
-           x.GamepadsEnabled == y.GamepadsEnabled && a.players.PlayerCount == b.players.PlayerCount &&
-           a.players.PlayerName == b.players.PlayerName && a.players.LeftPlayer == b.players.LeftPlayer &&
-           a.players.KeyBindings == b.players.KeyBindings && a.players.BossKey == b.players.BossKey &&
-           a.highScores.entries == b.highScores.entries && a.PlaySeconds == b.PlaySeconds;
+    for (const OptionRow& row : OptionTable) {
+        if (OptionValue(a.options, row) != OptionValue(b.options, row)) return false;
+    }
+    return a.players.PlayerCount == b.players.PlayerCount && a.Player(1).PlayerName == b.Player(1).PlayerName &&
+           a.Player(2).PlayerName == b.Player(2).PlayerName && a.players.LeftPlayer == b.players.LeftPlayer &&
+           a.Player(1).KeyBindings == b.Player(1).KeyBindings && a.Player(2).KeyBindings == b.Player(2).KeyBindings &&
+           a.players.BossKey == b.players.BossKey && a.highScores.entries == b.highScores.entries &&
+           a.PlaySeconds == b.PlaySeconds;
 }
 
 }  // namespace

@@ -111,12 +111,10 @@ void MenuCommands::Size() {
 }
 
 void MenuCommands::Background(int index) {
-    Session& s = fx_.session;
     PractiseLook(index, &Options::PractiseBackground, &PlayerState::PlayerBackground);
 }
 
 void MenuCommands::BlockStyle(int index) {
-    Session& s = fx_.session;
     PractiseLook(index, &Options::PractiseBlockStyle, &PlayerState::PlayerBlockStyle);
 }
 

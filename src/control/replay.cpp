@@ -52,17 +52,12 @@ std::string ReplayRefusal(const GameRecord& record) {
     return {};
 }
 
-std::optional<QString> Replay::Answers::InputBox(const QString&, const QString&, const QString&) {
-    if (queued.empty()) return std::nullopt;
-    const std::string text = queued.front();
-    queued.pop_front();
-    return QString::fromStdString(text);
-}
-
-Replay::Replay(const GameRecord& record, GameScreen& screen, SoundPlayer& sound, const ObstaclePictures& obstacles)
+Replay::Replay(const GameRecord& record, const ObstaclePictures& obstacles, GameScreen* screen, SoundPlayer* sound)
     : record_(record),
       random_(record.random),
-      controller_(GameServices{session_, screen, window_, answers_, sound, clock_, io_, highScores_, obstacles}) {
+      game_(obstacles, screen, sound),
+      session_(game_.session),
+      controller_(game_.controller) {
     session_.setRandom(&random_);
     for (const auto& [key, value] : record_.options) SetOption(session_.options, key, value);
     session_.options.NoClipping = record_.noClipping;
@@ -89,10 +84,10 @@ void Replay::Apply(const GameEvent& e) {
         for (std::size_t i = nextEvent_; i < record_.events.size(); ++i) {
             const GameEvent& next = record_.events[i];
             if (next.tick != e.tick || next.kind != EventKind::Answer) break;
-            answers_.queued.push_back(next.text);
+            game_.answers.queued.push_back(next.text);
         }
         controller_.KeyDown(e.value);
-        answers_.queued.clear();
+        game_.answers.queued.clear();
         break;
     case EventKind::Control: controller_.PlayerControl(e.player, static_cast<Control>(e.value)); break;
     case EventKind::Pause: controller_.SetGameState(GameState::Paused); break;
@@ -104,19 +99,22 @@ void Replay::Apply(const GameEvent& e) {
     }
 }
 
-bool Replay::Done() const {
-    return nextEvent_ >= record_.events.size() &&
-           (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running);
-}
+bool Replay::Done() const { return done_; }
 
 bool Replay::Step() {
+    if (done_) return false;
     while (nextEvent_ < record_.events.size() && record_.events[nextEvent_].tick <= ticksRun_) {
         Apply(record_.events[nextEvent_++]);
     }
-    if (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running) return !Done();
+    // A game that no longer runs has nothing more to play: the record is
+    // played to its end, or the game went another way than recorded.
+    if (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running) {
+        done_ = true;
+        return false;
+    }
     controller_.Tick();
     ++ticksRun_;
-    return !Done();
+    return true;
 }
 
 void Replay::StepPiece() {

@@ -50,6 +50,7 @@ inline constexpr std::array OptionTable{
     option_rows::Whole("Settings", "Practise Background", &Options::PractiseBackground, 0, 0, BackgroundCount - 1),
     option_rows::Whole("Settings", "Practise Block Style", &Options::PractiseBlockStyle, 2, 0, BlockStyleCount - 1),
     option_rows::Boolean("Gamepads", "Enabled", &Options::GamepadsEnabled, true),
+    option_rows::Boolean("Settings", "Keep Game Records", &Options::KeepGameRecords, true),
 };
 
 // The row of a member; every stored member has one.

@@ -106,6 +106,7 @@ struct Options {
     int PractiseBackground;
     int PractiseBlockStyle;
     bool GamepadsEnabled;  // read at startup; pads are opened only when set
+    bool KeepGameRecords;  // each game's record is kept in the data folder
     bool NoClipping = false;  // cheat, never stored
 };
 

@@ -69,7 +69,9 @@ void GameRecorder::Sync(const Session& session) {
     const auto options = RecordedOptions(session.options);
     for (std::size_t i = 0; i < options.size() && i < options_.size(); ++i) {
         if (options[i].second != options_[i].second) {
-            Add({.kind = EventKind::Option, .value = options[i].second, .text = options[i].first});
+            GameEvent event = Event(EventKind::Option, 0, options[i].second);
+            event.text = options[i].first;
+            Add(std::move(event));
         }
     }
     options_ = options;
@@ -80,7 +82,9 @@ void GameRecorder::Sync(const Session& session) {
     if (keys != keys_ || session.players.BossKey != bossKey_) {
         keys_ = keys;
         bossKey_ = session.players.BossKey;
-        Add({.kind = EventKind::KeyBindings, .values = KeyValues(keys_, bossKey_)});
+        GameEvent event = Event(EventKind::KeyBindings);
+        event.values = KeyValues(keys_, bossKey_);
+        Add(std::move(event));
     }
 }
 

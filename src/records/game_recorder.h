@@ -34,12 +34,16 @@ public:
     void TickRan() {
         if (record_) ++record_->ticks;
     }
-    void Key(int keyCode) { Add({.kind = EventKind::Key, .value = keyCode}); }
-    void Control(int player, int control) { Add({.kind = EventKind::Control, .player = player, .value = control}); }
-    void Pause() { Add({.kind = EventKind::Pause}); }
-    void Resume() { Add({.kind = EventKind::Resume}); }
-    void Answer(const std::string& text) { Add({.kind = EventKind::Answer, .text = text}); }
-    void FallWaits(bool waits) { Add({.kind = EventKind::FallWaits, .value = waits ? 1 : 0}); }
+    void Key(int keyCode) { Add(Event(EventKind::Key, 0, keyCode)); }
+    void Control(int player, int control) { Add(Event(EventKind::Control, player, control)); }
+    void Pause() { Add(Event(EventKind::Pause)); }
+    void Resume() { Add(Event(EventKind::Resume)); }
+    void Answer(const std::string& text) {
+        GameEvent event = Event(EventKind::Answer);
+        event.text = text;
+        Add(std::move(event));
+    }
+    void FallWaits(bool waits) { Add(Event(EventKind::FallWaits, 0, waits ? 1 : 0)); }
 
     void PieceChosen(int player, const PieceChoice& choice, int intelligence);
     void PieceFixed(int player, int piece, int rowsRemoved);
@@ -50,6 +54,13 @@ public:
                                      int64_t nowMs);
 
 private:
+    static GameEvent Event(EventKind kind, int player = 0, int value = 0) {
+        GameEvent event;
+        event.kind = kind;
+        event.player = player;
+        event.value = value;
+        return event;
+    }
     void Add(GameEvent event);
     PlayerRecordStats* Stats(int player);
 

@@ -76,8 +76,8 @@ std::string StatisticsText(const Statistics& s) {
                       t.LinesPerMinute());
         out << "\nplayer " << p + 1 << ' ' << pace << '\n';
         out << "player " << p + 1 << " longest without the bar " << t.longestWithoutBar << '\n';
-        out << "player " << p + 1 << " intelligence " << t.choices << " chosen " << t.choicesChanged
-            << " not even " << t.kinder << " kinder " << t.crueller << " crueller\n";
+        out << "player " << p + 1 << " intelligence chose " << t.choices << " pieces, " << t.choicesChanged
+            << " not the even draw's: " << t.kinder << " kinder, " << t.crueller << " crueller\n";
     }
     return out.str();
 }

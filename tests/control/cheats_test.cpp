@@ -31,7 +31,9 @@ TEST(CheatWords, TheLastLettersNameOneCheat) {
     for (const QString& a : words) {
         EXPECT_LE(a.size(), TypedLettersKept);
         for (const QString& b : words) {
-            if (&a != &b) EXPECT_FALSE(EndsWith(a, b)) << a.toStdString() << " ends with " << b.toStdString();
+            if (&a != &b) {
+                EXPECT_FALSE(EndsWith(a, b)) << a.toStdString() << " ends with " << b.toStdString();
+            }
         }
     }
 }

@@ -45,10 +45,8 @@ protected:
     }
     // Replays the last record kept and says how it differs.
     std::string Replayed(const GameRecord& record) {
-        QuietScreen quiet;
-        QuietSound silent;
         EXPECT_EQ(ReplayRefusal(record), "");
-        Replay replay(record, quiet, silent, AtlasObstacles());
+        Replay replay(record, AtlasObstacles());
         replay.RunToEnd();
         return replay.Difference();
     }

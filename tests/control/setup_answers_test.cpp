@@ -102,7 +102,9 @@ TEST_F(SetupAnswersTest, ASizeIsStoredInOneWriteAndRestartsAGameInItsMode) {
         EXPECT_EQ(session.GameState, c.after);
         const bool restarted = c.stored && GameInProgress(c.state);
         EXPECT_EQ(session.Player(1).PlayerScore, restarted ? 0 : 77);
-        if (restarted) EXPECT_EQ(session.Player(1).PlayerLevel, c.mode);
+        if (restarted) {
+            EXPECT_EQ(session.Player(1).PlayerLevel, c.mode);
+        }
         if (c.state != GameState::Title) {
             EXPECT_EQ(session.Player(1).PlayerBoard.ScreenData.size(),
                       static_cast<std::size_t>(c.size.cols * c.size.rows));

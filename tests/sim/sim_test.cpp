@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -62,6 +65,61 @@ TEST(Sim, PlayIsReproducibleForASeed) {
     SimResult other = Sim({"play", "--games", "3", "--seed", "43", "--cols", "10", "--rows", "20",
                            "--intelligence", "2", "--max-pieces", "500"});
     EXPECT_NE(other.out.replace(timing, ""), a.out);
+}
+
+// Records of games played through the game's own controller replay
+// identically; a damaged record or one of other rules is told apart, and the
+// tool then ends with a failure.
+TEST(Sim, RecordedGamesReplayIdenticallyAndBadRecordsAreToldApart) {
+    QTemporaryDir dir;
+    for (const char* kind : {"level", "practise", "demo"}) {
+        const SimResult play = Sim({"play", "--record", dir.filePath(kind), "--games", "2", "--seed", "11", "--cols",
+                                    "12", "--rows", "20", "--intelligence", "2", "--extended", "--kind", kind,
+                                    "--players", "2", "--max-pieces", "60"});
+        ASSERT_EQ(play.status, 0) << play.err.toStdString();
+        EXPECT_EQ(play.out.count(QStringLiteral(" record ")), 2) << play.out.toStdString();
+    }
+    QStringList files;
+    for (const char* kind : {"level", "practise", "demo"}) {
+        for (const QString& name : QDir(dir.filePath(kind)).entryList({"*.qrec"})) {
+            files.append(dir.filePath(kind) + "/" + name);
+        }
+    }
+    ASSERT_EQ(files.size(), 6);
+    const SimResult replay = Sim(QStringList{"replay"} + files);
+    EXPECT_EQ(replay.status, 0) << replay.out.toStdString();
+    EXPECT_EQ(replay.out.count(QStringLiteral(": identical\n")), 6) << replay.out.toStdString();
+
+    const SimResult stats = Sim(QStringList{"stats"} + files);
+    EXPECT_EQ(stats.status, 0);
+    EXPECT_TRUE(stats.out.startsWith("games 6\n")) << stats.out.toStdString();
+    EXPECT_TRUE(stats.out.contains("player 2 games 6")) << stats.out.toStdString();
+
+    // A record cut short and a record whose result was altered.
+    QFile first(files[0]);
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QByteArray bytes = first.readAll();
+    const QString cut = dir.filePath("cut.qrec"), altered = dir.filePath("altered.qrec");
+    {
+        QFile f(cut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 2));
+    }
+    {
+        QByteArray changed = bytes;
+        changed[changed.size() - 40] = static_cast<char>(changed[changed.size() - 40] ^ 0x01);
+        QFile f(altered);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(changed);
+    }
+    const SimResult bad = Sim({"replay", files[1], cut, altered, dir.filePath("missing.qrec")});
+    EXPECT_EQ(bad.status, 1);
+    const QStringList lines = bad.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4) << bad.out.toStdString();
+    EXPECT_TRUE(lines[0].endsWith(": identical"));
+    EXPECT_TRUE(lines[1].contains(": cannot be read: the record ends too soon")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].contains(": differs: ") || lines[2].contains(": cannot be read: ")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].contains(": cannot be read: ")) << lines[3].toStdString();
 }
 
 TEST(Sim, BadInputIsRefusedWithOneMessage) {

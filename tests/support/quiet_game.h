@@ -14,6 +14,7 @@
 
 #include "control/game_controller.h"
 #include "control/game_window.h"
+#include "control/headless.h"
 #include "control/key_bindings.h"
 #include "memory_store.h"
 #include "model/session.h"
@@ -27,22 +28,7 @@
 
 namespace quarrion::test {
 
-class QuietScreen final : public GameScreen {
-public:
-    void CalculateLayout() override {}
-    void RedrawScreen() override {}
-    void DrawStatusPanel(int, bool) override {}
-    void DrawPieceChange(int, const PieceChange&) override {}
-    void DrawFixedPiece(int, const FixResult&) override {}
-    void DrawWell(int) override {}
-    void PreviewPiece(int, bool) override {}
-    void DrawScoreComparison(bool) override {}
-    void Refresh() override {}
-    void StartParachute(int, int) override {}
-    bool ParachuteStep() override { return false; }
-    int ClientWidth() const override { return 800; }
-    int ClientHeight() const override { return 600; }
-};
+using QuietScreen = BlankScreen;
 
 class QuietWindow final : public GameWindow {
 public:

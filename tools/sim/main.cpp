@@ -12,7 +12,11 @@ constexpr const char* Usage =
     "  generator --cols C --rows R --intelligence I [--extended]   < board\n"
     "  moves --cols C --rows R --piece K                           < board\n"
     "  play --games N --seed S --cols C --rows R --intelligence I [--extended] [--max-pieces M]\n"
-    "  level --level L --cols C --rows R\n";
+    "  level --level L --cols C --rows R\n"
+    "  play --record DIR --games N --seed S --cols C --rows R --intelligence I [--extended]\n"
+    "       [--kind level|practise|demo] [--players 1|2] [--speed 0..3] [--max-pieces M]\n"
+    "  replay FILE...    each record played again: identical, or how it differs\n"
+    "  stats FILE...     the statistics of the records\n";
 }
 
 int main(int argc, char** argv) {
@@ -27,6 +31,8 @@ int main(int argc, char** argv) {
     if (command == "moves") return Moves(args, std::cin, std::cout, std::cerr);
     if (command == "play") return Play(args, std::cin, std::cout, std::cerr);
     if (command == "level") return Level(args, std::cin, std::cout, std::cerr);
+    if (command == "replay") return Replay(args, std::cin, std::cout, std::cerr);
+    if (command == "stats") return Stats(args, std::cin, std::cout, std::cerr);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << Usage;
         return 0;

@@ -3,6 +3,7 @@
 
 #include "sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iomanip>
 #include <iostream>
@@ -104,6 +105,7 @@ int Moves(const Args& args, std::istream& in, std::ostream& out, std::ostream& e
 }
 
 int Play(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+    if (std::find(args.begin(), args.end(), "--record") != args.end()) return RecordedPlay(args, out, err);
     Options o;
     BoardOptions b;
     if (!o.Parse(args, {"games", "seed", "cols", "rows", "intelligence", "max-pieces"}, {"extended"})) {

@@ -18,5 +18,9 @@ int Generator(const Args& args, std::istream& in, std::ostream& out, std::ostrea
 int Moves(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int Play(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int Level(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+// play with --record DIR: whole games through the game's controller.
+int RecordedPlay(const Args& args, std::ostream& out, std::ostream& err);
+int Replay(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int Stats(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quarrion::sim

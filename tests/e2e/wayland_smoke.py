@@ -191,8 +191,14 @@ class Weston:
         return subprocess.run(command, env=self.x_env, capture_output=True, text=True, timeout=20).stdout
 
     def keys(self, *keys):
+        # Each key is held for a moment, as a hand does: weston takes a
+        # menu's popup grab only with the serial of the latest key event,
+        # and a release sent at once after the press can overtake the
+        # popup the press opens, which then closes at once.
         for key in keys:
-            self.x(["xdotool", "key", key])
+            self.x(["xdotool", "keydown", key])
+            time.sleep(0.15)
+            self.x(["xdotool", "keyup", key])
             time.sleep(0.3)
 
     def scene_graph(self):

@@ -39,7 +39,7 @@ public:
     virtual void Refresh() = 0;
 
     // The parachutist of the title screen: starts with its top left at
-    // (x, y); each step (every 100 ms) moves it 14 pixels down and returns
+    // (x, y) in window pixels; each step (every 100 ms) moves it 14 pixels down and returns
     // false once it has left the window, when the caller stops its timer
     // and shows the "Start a new game" button again.
     virtual void StartParachute(int x, int y) = 0;

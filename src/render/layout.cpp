@@ -7,7 +7,7 @@
 
 namespace quarrion {
 
-void CalculateLayout(Layout& l, const Session& session, int w, int h) {
+void CalculateLayout(Layout& l, const Session& session, int w, int h, const Metrics& m) {
     const Options& o = session.options;
     const Players& pl = session.players;
 
@@ -20,30 +20,30 @@ void CalculateLayout(Layout& l, const Session& session, int w, int h) {
     }
 
     const int p = pl.PlayerCount;
-    const int sizeByWidth = (w / p + 110 * p - 358) / o.BoardCols;
-    const int sizeByHeight = (h - 72 * p + 44) / o.BoardRows;
+    const int sizeByWidth = (w / p + m.Px(110) * p - m.Px(358)) / o.BoardCols;
+    const int sizeByHeight = (h - m.Px(72) * p + m.Px(44)) / o.BoardRows;
     l.BlockSize = std::min(sizeByWidth, sizeByHeight);
     l.WellWidth = l.BlockSize * o.BoardCols;
     l.WellHeight = l.BlockSize * o.BoardRows;
-    l.PanelWidth = std::clamp((w - (l.WellWidth + 28) * p - 220) / 2 + 110, 110, 240);
-    // Two players leave 22 more pixels above the wells for the comparison strip.
-    l.WellTop = (h - l.WellHeight) / 2 + 22 * p - 22;
-    l.PanelTop = (h - 363) / 2;
+    l.PanelWidth = std::clamp((w - (l.WellWidth + m.Px(28)) * p - m.Px(220)) / 2 + m.Px(110), m.Px(110), m.Px(240));
+    // Two players leave 22 more (window) pixels above the wells for the comparison strip.
+    l.WellTop = (h - l.WellHeight) / 2 + m.Px(22) * p - m.Px(22);
+    l.PanelTop = (h - m.Px(363)) / 2;
 
     if (p == 1) {
         // The single player is always player 1, whichever side it is set to.
         l.Well(1).WellLeft = (w - l.WellWidth) / 2;
-        l.Well(1).PanelLeft = l.Well(1).WellLeft - l.PanelWidth - 3;
+        l.Well(1).PanelLeft = l.Well(1).WellLeft - l.PanelWidth - m.Px(3);
         return;
     }
     const int left = pl.LeftPlayer, right = pl.RightPlayer;
-    l.Well(left).WellLeft = w / 2 - l.WellWidth - 14;
-    l.Well(right).WellLeft = w / 2 + 14;
-    l.Well(right).PanelLeft = l.Well(right).WellLeft + l.WellWidth + 3;
+    l.Well(left).WellLeft = w / 2 - l.WellWidth - m.Px(14);
+    l.Well(right).WellLeft = w / 2 + m.Px(14);
+    l.Well(right).PanelLeft = l.Well(right).WellLeft + l.WellWidth + m.Px(3);
     l.CompareLeft = l.Well(left).WellLeft;
-    l.CompareTop = (l.WellTop - 22) / 2;
+    l.CompareTop = (l.WellTop - m.Px(22)) / 2;
     l.CompareWidth = l.Well(right).WellLeft + l.WellWidth - l.Well(left).WellLeft;
-    l.Well(left).PanelLeft = l.Well(left).WellLeft - l.PanelWidth - 3;
+    l.Well(left).PanelLeft = l.Well(left).WellLeft - l.PanelWidth - m.Px(3);
 }
 
 }  // namespace quarrion

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "model/session.h"
+#include "render/metrics.h"
 
 namespace quarrion {
 
@@ -17,7 +18,7 @@ struct WellPlace {
     int PanelLeft = 0;
 };
 
-// Screen layout in window pixels; written only by CalculateLayout.
+// Screen layout in device pixels; written only by CalculateLayout.
 struct Layout {
     int BlockSize = 0;
     int WellTop = 0;
@@ -38,10 +39,12 @@ struct Layout {
 // Sets the layout for a client area of w x h pixels from the game state,
 // the player count and sides, and the board size. On the title screen only
 // BlockSize, Well(1).WellLeft and WellTop change; values a mode does not set keep
-// what they had.
-void CalculateLayout(Layout& layout, const Session& session, int w, int h);
+// what they had. w and h are device pixels; the fixed gaps and panel sizes
+// are scaled by the metrics.
+void CalculateLayout(Layout& layout, const Session& session, int w, int h, const Metrics& metrics = {});
 
-// The status panel, in rows of text.
+// The status panel, in rows of text. These amounts, and the others below,
+// are window pixels: the renderer scales them with Metrics::Px.
 constexpr int PanelRowHeight = 22;  // one line of panel text
 // Each player's name takes a row above the panel texts (the top row stays
 // free with one player): the panel's window part starts PlayerCount x

@@ -40,18 +40,42 @@ Renderer::Renderer(Session& session, Prompts& prompts, ProgramExit& programExit)
 
 void Renderer::SetAtlas(const QImage& atlas) {
     store_ = atlas.convertToFormat(QImage::Format_RGB32);
+    scaled_.clear();
     obstacles_ = ReadObstaclePictures(store_);
     titleScreenData_ = ReadTitleScreenData(store_);
 }
 
 Renderer::~Renderer() = default;
 
-void Renderer::Resize(int w, int h) {
-    w_ = w;
-    h_ = h;
+void Renderer::Resize(int w, int h, double ratio) {
+    ratio = SaneRatio(ratio);
+    if (ratio != metrics_.ratio) {
+        // A parachutist in flight keeps its place on the screen.
+        const double change = ratio / metrics_.ratio;
+        parachuteX_ = static_cast<int>(std::lround(parachuteX_ * change));
+        parachuteY_ = static_cast<int>(std::lround(parachuteY_ * change));
+        metrics_.ratio = ratio;
+        scaled_.clear();
+    }
+    clientW_ = w;
+    clientH_ = h;
+    w_ = metrics_.Px(w);
+    h_ = metrics_.Px(h);
 }
 
-void Renderer::CalculateLayout() { quarrion::CalculateLayout(layout_, session_, w_, h_); }
+void Renderer::CalculateLayout() { quarrion::CalculateLayout(layout_, session_, w_, h_, metrics_); }
+
+const QImage& Renderer::Scaled(const QRect& picture) {
+    const std::array<int, 4> key{picture.x(), picture.y(), picture.width(), picture.height()};
+    auto found = scaled_.find(key);
+    if (found != scaled_.end()) return found->second;
+    const QSize size = metrics_.Px(picture.size());
+    QImage made(size, QImage::Format_RGB32);
+    if (made.isNull()) throw std::bad_alloc();
+    StretchBlt(made, 0, 0, size.width(), size.height(), store_, picture.x(), picture.y(), picture.width(),
+               picture.height(), RasterOp::Copy);
+    return scaled_.emplace(key, std::move(made)).first->second;
+}
 
 void Renderer::MarkDirty(const QRect& rect) {
     const QRect r = rect.intersected(window_.rect());
@@ -70,9 +94,10 @@ void Renderer::RestoreFromBack(const QRect& r) {
 }
 
 void Renderer::DrawMasked(int x, int y, const QRect& mask, const QRect& picture) {
-    MaskedBlt(window_, x, y, picture.width(), picture.height(), store_, mask.x(), mask.y(), store_, picture.x(),
-              picture.y());
-    MarkDirty({x, y, picture.width(), picture.height()});
+    const QImage& m = Scaled(mask);
+    const QImage& p = Scaled(picture);
+    MaskedBlt(window_, x, y, p.width(), p.height(), m, 0, 0, p, 0, 0);
+    MarkDirty({x, y, p.width(), p.height()});
 }
 
 // ---- Board cells ----------------------------------------------------------
@@ -155,10 +180,12 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
     if (!ValidPlayer(playerNum)) return;
     const Layout& l = layout_;
     const int panelLeft = l.Well(playerNum).PanelLeft;
-    const int top = l.PanelTop + PanelPlayerOffset * session_.players.PlayerCount + PreviewTop;
-    const QRect area(panelLeft, top - 2, l.PanelWidth, PreviewHeight);
+    const Metrics& m = metrics_;
+    const int top = l.PanelTop + m.Px(PanelPlayerOffset) * session_.players.PlayerCount + m.Px(PreviewTop);
+    const QRect area(panelLeft, top - m.Px(2), l.PanelWidth, m.Px(PreviewHeight));
     if (eraseBackground) RestoreFromBack(area);
-    const int left = panelLeft + (l.PanelWidth - width * PreviewCell) / 2;
+    const int cell = m.Px(PreviewCell), line = m.Px(1);
+    const int left = panelLeft + (l.PanelWidth - width * cell) / 2;
     QRect drawn;
     for (int i = 0; i < height; ++i) {
         const int r = session_.options.UpsideDown ? height - i - 1 : i;
@@ -166,12 +193,12 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
             if (CellAt(pieceData, j, i, width) == 0) continue;
             // A 1-pixel outline from corner to corner inclusive, so that
             // neighbouring squares share their edge lines.
-            const int x = left + j * PreviewCell, y = top + r * PreviewCell;
-            constexpr int edge = PreviewCell + 1;
-            FillRect(window_, {x, y, edge, 1}, White);
-            FillRect(window_, {x, y + PreviewCell, edge, 1}, White);
-            FillRect(window_, {x, y, 1, edge}, White);
-            FillRect(window_, {x + PreviewCell, y, 1, edge}, White);
+            const int x = left + j * cell, y = top + r * cell;
+            const int edge = cell + line;
+            FillRect(window_, {x, y, edge, line}, White);
+            FillRect(window_, {x, y + cell, edge, line}, White);
+            FillRect(window_, {x, y, line, edge}, White);
+            FillRect(window_, {x + cell, y, line, edge}, White);
             drawn |= QRect(x, y, edge, edge);
         }
     }
@@ -183,8 +210,9 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
 void Renderer::DrawGameOver(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
     const Layout& l = layout_;
-    const int x = l.Well(playerNum).WellLeft + (l.WellWidth - 52) / 2;
-    const int y = l.WellTop + (l.WellHeight - 28) / 2;
+    const QSize size = metrics_.Px(atlas::GameOverPicture.size());
+    const int x = l.Well(playerNum).WellLeft + (l.WellWidth - size.width()) / 2;
+    const int y = l.WellTop + (l.WellHeight - size.height()) / 2;
     DrawMasked(x, y, atlas::GameOverMask, atlas::GameOverPicture);
 }
 
@@ -192,9 +220,8 @@ void Renderer::DrawGameComplete(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
     const Layout& l = layout_;
     const int wellLeft = l.Well(playerNum).WellLeft;
-    const QRect& tile = atlas::CompletionTile;
-    TileBlt(window_, wellLeft, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
-            tile.height());
+    const QImage& tile = Scaled(atlas::CompletionTile);
+    TileBlt(window_, wellLeft, l.WellTop, l.WellWidth, l.WellHeight, tile, 0, 0, tile.width(), tile.height());
     MarkDirty({wellLeft, l.WellTop, l.WellWidth, l.WellHeight});
 
     const QRect picture = CompletionPictureRect(playerNum);
@@ -202,10 +229,11 @@ void Renderer::DrawGameComplete(int playerNum) {
     const int y = picture.y();
 
     const QString text = QStringLiteral("You have completed Quarrion");
-    const QFont font = GameFont(true);
-    const int right = wellLeft + l.WellWidth - 5, bottom = l.WellTop + l.WellHeight - 3;
-    const QRect shadow(QPoint(wellLeft + 7, y + 38), QPoint(right - 1, bottom - 1));
-    const QRect front(QPoint(wellLeft + 5, y + 36), QPoint(right - 1, bottom - 1));
+    const Metrics& m = metrics_;
+    const QFont font = GameFont(true, false, m.Px(GameFontPixels));
+    const int right = wellLeft + l.WellWidth - m.Px(5), bottom = l.WellTop + l.WellHeight - m.Px(3);
+    const QRect shadow(QPoint(wellLeft + m.Px(7), y + m.Px(38)), QPoint(right - 1, bottom - 1));
+    const QRect front(QPoint(wellLeft + m.Px(5), y + m.Px(36)), QPoint(right - 1, bottom - 1));
     DrawText(window_, shadow, text, Black, font, TextLayout::WrapFromTop);
     DrawText(window_, front, text, White, font, TextLayout::WrapFromTop);
     MarkDirty(front);
@@ -215,22 +243,21 @@ QRect Renderer::CompletionPictureRect(int playerNum) const {
     // Picture and text together are 68 pixels high, centred in the well; on
     // a well narrower than the picture it overhangs on both sides.
     const Layout& l = layout_;
-    const QRect& picture = atlas::CompletionPicture;
-    return {l.Well(playerNum).WellLeft + (l.WellWidth - picture.width()) / 2, l.WellTop + (l.WellHeight - 68) / 2,
-            picture.width(), picture.height()};
+    const QSize picture = metrics_.Px(atlas::CompletionPicture.size());
+    return {l.Well(playerNum).WellLeft + (l.WellWidth - picture.width()) / 2,
+            l.WellTop + (l.WellHeight - metrics_.Px(68)) / 2, picture.width(), picture.height()};
 }
 
 void Renderer::RedrawCompletionOverhang(const QRect& area) {
-    const QRect& mask = atlas::CompletionMask;
-    const QRect& picture = atlas::CompletionPicture;
+    const QImage& mask = Scaled(atlas::CompletionMask);
+    const QImage& picture = Scaled(atlas::CompletionPicture);
     for (int p = 1; p <= session_.players.PlayerCount; ++p) {
         if (!session_.Player(p).PlayerBoard.GameComplete) continue;
         const QRect whole = CompletionPictureRect(p);
         const QRect part = whole.intersected(area);
         if (part.isEmpty()) continue;
         const int dx = part.x() - whole.x(), dy = part.y() - whole.y();
-        MaskedBlt(window_, part.x(), part.y(), part.width(), part.height(), store_, mask.x() + dx, mask.y() + dy,
-                  store_, picture.x() + dx, picture.y() + dy);
+        MaskedBlt(window_, part.x(), part.y(), part.width(), part.height(), mask, dx, dy, picture, dx, dy);
         MarkDirty(part);
     }
 }
@@ -242,17 +269,19 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     const Layout& l = layout_;
     const Players& pl = session_.players;
     const int p = playerNum, count = pl.PlayerCount;
+    const Metrics& m = metrics_;
     const int left = l.Well(p).PanelLeft;
-    const int top = l.PanelTop + PanelPlayerOffset * count;
-    const QRect panel(left, top, l.PanelWidth, PanelHeight);
+    const int top = l.PanelTop + m.Px(PanelPlayerOffset) * count;
+    const int row = m.Px(PanelRowHeight);
+    const QRect panel(left, top, l.PanelWidth, m.Px(PanelHeight));
     if (eraseBackground) RestoreFromBack(panel);
 
-    const QFont bold = GameFont(true);
+    const QFont bold = GameFont(true, false, m.Px(GameFontPixels));
     const PlayerState& player = session_.Player(p);
     const QString values[3] = {LevelText(player.PlayerLevel), FormatNumber(player.PlayerScore),
                                FormatNumber(player.PlayerLines)};
     for (int i = 0; i < 3; ++i) {
-        DrawText(window_, {left, top + PanelValuePitch * i, l.PanelWidth, PanelRowHeight}, values[i], White, bold,
+        DrawText(window_, {left, top + m.Px(PanelValuePitch) * i, l.PanelWidth, row}, values[i], White, bold,
                  TextLayout::SingleLine);
     }
     const GameData& board = session_.Player(p).PlayerBoard;
@@ -260,11 +289,11 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
         const bool allOver = count == 1 || session_.Player(OtherPlayer(p)).PlayerBoard.GameOver;
         const QString text = allOver ? QStringLiteral("Press F2 to\nstart again")
                                      : QStringLiteral("Waiting for\nother player");
-        DrawText(window_, {left, top + PanelEndTextTop, l.PanelWidth, 2 * PanelRowHeight}, text, White, bold,
+        DrawText(window_, {left, top + m.Px(PanelEndTextTop), l.PanelWidth, 2 * row}, text, White, bold,
                  TextLayout::WrapFromTop);
     } else {
-        DrawText(window_, {left, top + PanelNextPieceTop, l.PanelWidth, PanelRowHeight}, QStringLiteral("Next Piece"),
-                 Yellow, GameFont(false), TextLayout::SingleLine);
+        DrawText(window_, {left, top + m.Px(PanelNextPieceTop), l.PanelWidth, row}, QStringLiteral("Next Piece"),
+                 Yellow, GameFont(false, false, m.Px(GameFontPixels)), TextLayout::SingleLine);
         PreviewPiece(p, false);
     }
     // The completion picture of a narrow well lies over the panel's edge,
@@ -283,7 +312,8 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
     if (sum != 0) ratio = static_cast<float>(session_.Player(pl.RightPlayer).PlayerScore) / static_cast<float>(sum);
     if (ratio == lastScoreRatio_ && !forceRedraw) return;
 
-    const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, CompareHeight);
+    const Metrics& m = metrics_;
+    const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, m.Px(CompareHeight));
     RestoreFromBack(strip);
 
     QString text;
@@ -296,34 +326,39 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
         text = QStringLiteral("Both players are equal");
     }
     const int half = l.CompareWidth / 2;
-    DrawText(window_, {l.CompareLeft + 2, l.CompareTop, half - 4, CompareHeight}, text, White, GameFont(false),
-             TextLayout::WrapFromTop);
+    DrawText(window_, {l.CompareLeft + m.Px(2), l.CompareTop, half - m.Px(4), m.Px(CompareHeight)}, text, White,
+             GameFont(false, false, m.Px(GameFontPixels)), TextLayout::WrapFromTop);
 
     // The whole position is rounded to the nearest pixel, halves to even
     // (the default rounding mode): rounding only the distance along the
     // scale would put the marker a pixel off when it ends in a half and
     // the scale starts on an odd pixel.
-    const double along = static_cast<double>(ratio) * (half - 2 * CompareScaleInset);
-    const int mx = static_cast<int>(std::nearbyint(l.CompareLeft + half + CompareScaleInset + along));
+    const int inset = m.Px(CompareScaleInset);
+    const double along = static_cast<double>(ratio) * (half - 2 * inset);
+    const int mx = static_cast<int>(std::nearbyint(l.CompareLeft + half + inset + along));
     // Eleven pixels wide about mx; rows 5 to 16 of the strip, centred on the
     // scale line in rows 10 and 11.
-    FillRect(window_, {mx - 5, l.CompareTop + 5, 11, 12}, Yellow);
+    FillRect(window_, {mx - m.Px(5), l.CompareTop + m.Px(5), m.Px(11), m.Px(12)}, Yellow);
     lastScoreRatio_ = ratio;
 }
 
 // ---- Parachute --------------------------------------------------------------
 
 void Renderer::StartParachute(int x, int y) {
-    parachuteX_ = x;
-    parachuteY_ = y;
+    parachuteX_ = metrics_.Px(x);
+    parachuteY_ = metrics_.Px(y);
     parachuteRightGap_.reset();
-    if (2 * x + atlas::Parachutist.width() > w_) parachuteRightGap_ = w_ - x;
+    if (2 * x + atlas::Parachutist.width() > clientW_) {
+        parachuteRightGap_ = clientW_ - x;
+        parachuteX_ = w_ - metrics_.Px(*parachuteRightGap_);
+    }
 }
 
 bool Renderer::ParachuteStep() {
     const QRect& figure = atlas::Parachutist;
-    RestoreFromBack({parachuteX_, parachuteY_, figure.width(), figure.height()});
-    parachuteY_ += 14;
+    const QSize size = metrics_.Px(figure.size());
+    RestoreFromBack({parachuteX_, parachuteY_, size.width(), size.height()});
+    parachuteY_ += metrics_.Px(14);
     const bool falling = parachuteY_ < h_;
     if (falling) DrawMasked(parachuteX_, parachuteY_, atlas::ParachutistMask, figure);
     // Refreshed either way, so that the last erase shows.
@@ -363,6 +398,9 @@ void Renderer::EnsureSurface(QImage& surface, int w, int h, bool clear) {
 void Renderer::DrawBackSurface() {
     const Layout& l = layout_;
     const Players& pl = session_.players;
+    const Metrics& m = metrics_;
+    // The background textures are tiled as they are, a device pixel for an
+    // atlas pixel: on a scaled screen they grow finer, never blurred.
     const QRect& window = atlas::Background(0);
     TileBlt(back_, 0, 0, w_, h_, store_, window.x(), window.y(), window.width(), window.height());
     if (session_.GameState == GameState::Title) return;
@@ -373,41 +411,44 @@ void Renderer::DrawBackSurface() {
         TileBlt(back_, left, l.WellTop, l.WellWidth, l.WellHeight, store_, tile.x(), tile.y(), tile.width(),
                 tile.height());
         // A 2-pixel yellow frame just outside the well.
-        const QRect outer(left - 2, l.WellTop - 2, l.WellWidth + 4, l.WellHeight + 4);
-        FillRect(back_, {outer.x(), outer.y(), outer.width(), 2}, Yellow);
-        FillRect(back_, {outer.x(), outer.bottom() - 1, outer.width(), 2}, Yellow);
-        FillRect(back_, {outer.x(), outer.y(), 2, outer.height()}, Yellow);
-        FillRect(back_, {outer.right() - 1, outer.y(), 2, outer.height()}, Yellow);
+        const int frame = m.Px(2);
+        const QRect outer(left - frame, l.WellTop - frame, l.WellWidth + 2 * frame, l.WellHeight + 2 * frame);
+        FillRect(back_, {outer.x(), outer.y(), outer.width(), frame}, Yellow);
+        FillRect(back_, {outer.x(), outer.bottom() + 1 - frame, outer.width(), frame}, Yellow);
+        FillRect(back_, {outer.x(), outer.y(), frame, outer.height()}, Yellow);
+        FillRect(back_, {outer.right() + 1 - frame, outer.y(), frame, outer.height()}, Yellow);
     }
 
-    const QFont plain = GameFont(false);
+    const QFont plain = GameFont(false, false, m.Px(GameFontPixels));
+    const int row = m.Px(PanelRowHeight);
     static const QString labels[3] = {QStringLiteral("Level"), QStringLiteral("Score"), QStringLiteral("Lines")};
     for (int p = 1; p <= pl.PlayerCount; ++p) {
         const int left = l.Well(p).PanelLeft;
         if (pl.PlayerCount > 1) {
-            DrawText(back_, {left, l.PanelTop, l.PanelWidth, PanelRowHeight},
-                     QString::fromStdString(session_.Player(p).PlayerName), Yellow, GameFont(false, true),
-                     TextLayout::SingleLineEllipsis);
+            DrawText(back_, {left, l.PanelTop, l.PanelWidth, row},
+                     QString::fromStdString(session_.Player(p).PlayerName), Yellow,
+                     GameFont(false, true, m.Px(GameFontPixels)), TextLayout::SingleLineEllipsis);
             // The scale of the comparison strip, 2 pixels thick.
-            const int x1 = l.CompareLeft + l.CompareWidth / 2 + CompareScaleInset;
-            const int x2 = l.CompareLeft + l.CompareWidth - CompareScaleInset;
-            FillRect(back_, {x1, l.CompareTop + 10, x2 - x1 + 1, 2}, Yellow);
+            const int x1 = l.CompareLeft + l.CompareWidth / 2 + m.Px(CompareScaleInset);
+            const int x2 = l.CompareLeft + l.CompareWidth - m.Px(CompareScaleInset);
+            FillRect(back_, {x1, l.CompareTop + m.Px(10), x2 - x1 + 1, m.Px(2)}, Yellow);
         }
         for (int i = 0; i < 3; ++i) {
-            const int y = l.PanelTop + PanelPlayerOffset * pl.PlayerCount + PanelValuePitch * i - PanelRowHeight;
-            DrawText(back_, {left, y, l.PanelWidth, PanelRowHeight}, labels[i], Yellow, plain, TextLayout::SingleLine);
+            const int y = l.PanelTop + m.Px(PanelPlayerOffset) * pl.PlayerCount + m.Px(PanelValuePitch) * i - row;
+            DrawText(back_, {left, y, l.PanelWidth, row}, labels[i], Yellow, plain, TextLayout::SingleLine);
         }
     }
 }
 
 void Renderer::DrawTitleText() {
-    const int buttonTop = h_ - 2 * NewGameButtonHeight;
+    const Metrics& m = metrics_;
+    const int buttonTop = h_ - 2 * m.Px(NewGameButtonHeight);
     const int x1 = static_cast<int>(std::nearbyint(w_ * 0.25));
     const int x2 = static_cast<int>(std::nearbyint(w_ * 0.75));
     const QString text =
         QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + WebAddress();
-    const QRect rect(x1, buttonTop - 100, x2 - x1, 100);
-    DrawText(window_, rect, text, White, GameFont(true), TextLayout::WrapFromTop);
+    const QRect rect(x1, buttonTop - m.Px(100), x2 - x1, m.Px(100));
+    DrawText(window_, rect, text, White, GameFont(true, false, m.Px(GameFontPixels)), TextLayout::WrapFromTop);
     MarkDirty(rect);
 }
 
@@ -438,7 +479,7 @@ void Renderer::RedrawScreen() {
         // The figure was drawn over; it reappears at its next step, in the
         // margin it started in, which a wider window moves to the right.
         // Left where it was, its steps would cut holes through the logo.
-        if (parachuteRightGap_) parachuteX_ = w_ - *parachuteRightGap_;
+        if (parachuteRightGap_) parachuteX_ = w_ - metrics_.Px(*parachuteRightGap_);
         Guarded([&] {
             const QRect& logo = atlas::TitleLogo;
             DrawBoardArea(titleScreenData_, logo.width(), 0, 0, logo.width() - 1, logo.height() - 1, 1, false);

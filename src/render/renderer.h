@@ -9,7 +9,9 @@
 
 #include <QImage>
 #include <QRegion>
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "model/session.h"
 #include "render/game_screen.h"
 #include "render/layout.h"
+#include "render/metrics.h"
 
 namespace quarrion {
 
@@ -31,8 +34,12 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // The client size; takes effect with the next layout and full redraw.
-    void Resize(int w, int h);
+    // The client size in window pixels and the screen's device pixel ratio;
+    // the surfaces are made at w x h times the ratio, rounded. Takes effect
+    // with the next layout and full redraw.
+    void Resize(int w, int h, double ratio = 1.0);
+    // How window pixels become device pixels, as of the last Resize.
+    const Metrics& metrics() const { return metrics_; }
     const QImage& windowImage() const { return window_; }
     const Layout& layout() const { return layout_; }
 
@@ -48,7 +55,8 @@ public:
     const std::string& TitleScreenData() const { return titleScreenData_; }
 
     void setRefreshListener(std::function<void(const QRegion&)> listener) { listener_ = std::move(listener); }
-    // The union of the rectangles drawn on the window since the last refresh.
+    // The union of the rectangles drawn on the window since the last refresh,
+    // in device pixels.
     const QRegion& dirtyRegion() const { return dirty_; }
 
     // Makes the drawing surfaces; a null result is the out-of-memory case.
@@ -78,8 +86,12 @@ public:
     void Refresh() override;
     void StartParachute(int x, int y) override;
     bool ParachuteStep() override;
-    int ClientWidth() const override { return w_; }
-    int ClientHeight() const override { return h_; }
+    // In window pixels, as handed to Resize.
+    int ClientWidth() const override { return clientW_; }
+    int ClientHeight() const override { return clientH_; }
+    // The window image's size.
+    int DeviceWidth() const { return w_; }
+    int DeviceHeight() const { return h_; }
 
 private:
     // Runs one step of the full redraw. Running out of memory ends the
@@ -92,7 +104,11 @@ private:
     void DrawTitleText();
     // Copies the rectangle from picBack to the same place on the window.
     void RestoreFromBack(const QRect& rect);
+    // Draws an atlas picture through its mask at the screen's scale.
     void DrawMasked(int x, int y, const QRect& mask, const QRect& picture);
+    // An atlas picture at the screen's scale (kept until the atlas or the
+    // ratio changes).
+    const QImage& Scaled(const QRect& picture);
     // Where the completion picture of a player's well lies on the window.
     QRect CompletionPictureRect(int playerNum) const;
     // Draws again the parts of completion pictures that lie inside area.
@@ -107,14 +123,18 @@ private:
     QImage store_, blocks_, back_, window_;
     ObstaclePictures obstacles_;
     std::string titleScreenData_;
+    Metrics metrics_;
+    std::map<std::array<int, 4>, QImage> scaled_;
+    int clientW_ = 0, clientH_ = 0;
     int w_ = 0, h_ = 0;
     QRegion dirty_;
     std::function<void(const QRegion&)> listener_;
     std::function<QImage(int, int)> factory_;
     float lastScoreRatio_ = 0.0f;
     int parachuteX_ = 0, parachuteY_ = 0;
-    // Distance of the parachutist's left edge from the window's right edge
-    // when it falls down the right margin, which moves with that edge.
+    // Distance of the parachutist's left edge from the window's right edge,
+    // in window pixels, when it falls down the right margin, which moves
+    // with that edge.
     std::optional<int> parachuteRightGap_;
 };
 

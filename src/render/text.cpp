@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "model/session.h"
 
@@ -47,11 +48,12 @@ QStringList WrapText(const QString& text, int width, const TextMetrics& metrics)
     return lines;
 }
 
-QFont GameFont(bool bold, bool italic) {
+QFont GameFont(bool bold, bool italic, int pixelSize) {
     QFont font(QStringLiteral("Arial"));
     // 10 points at the classic 96 dots per inch, fixed in pixels so that
-    // the result does not depend on the surface's resolution.
-    font.setPixelSize(13);
+    // the result does not depend on the surface's resolution; a scaled
+    // screen asks for more pixels.
+    font.setPixelSize(std::max(1, pixelSize));
     font.setBold(bold);
     font.setItalic(italic);
     font.setKerning(false);

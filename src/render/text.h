@@ -21,7 +21,10 @@ enum class TextLayout {
     WrapFromTop,         // broken by WrapText, each line centred, from the top
 };
 
-QFont GameFont(bool bold, bool italic = false);
+// The pixel size of the game's text on a screen that is not scaled.
+constexpr int GameFontPixels = 13;
+
+QFont GameFont(bool bold, bool italic = false, int pixelSize = GameFontPixels);
 
 // How wide a line of text is and how far apart lines stand, so that text
 // can be wrapped with a font or, in a test, with simple numbers.

@@ -26,11 +26,36 @@ GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), f
 void GameSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& image = renderer_.windowImage();
+    // The image is made in device pixels: undoing the painter's scale puts
+    // it on the screen pixel for pixel, never scaled.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != 1.0) painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     for (const QRect& r : event->region()) {
-        painter.fillRect(r, Qt::black);  // beyond the image while a resize is under way
-        painter.drawImage(r.topLeft(), image, r);
+        const QRect device =
+            ratio == 1.0 ? r : QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+        painter.fillRect(device, Qt::black);  // beyond the image while a resize is under way
+        painter.drawImage(device.topLeft(), image, device);
     }
     lastPainted_ = event->region();
+    // A scale that changed without a resize (a screen's setting) is caught
+    // here at the latest; the new image follows.
+    if (renderer_.metrics().ratio != ratio && !ratioCheckQueued_) {
+        ratioCheckQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ratioCheckQueued_ = false;
+                form_.SurfaceRatioChanged();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+bool GameSurface::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Moved to a screen of another scale.
+    if (event->type() == QEvent::ScreenChangeInternal) form_.SurfaceRatioChanged();
+    return handled;
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {

@@ -25,11 +25,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     MainForm& form_;
     Renderer& renderer_;
     QRegion lastPainted_;
+    bool ratioCheckQueued_ = false;
 };
 
 }  // namespace quarrion

@@ -76,7 +76,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     BuildSurfaceAndButtons();
     BuildTimers();
     qApp->installEventFilter(this);
-    renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
+    renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(WindowRegion(region)); });
     // Told once, after whatever was being done when the store failed.
     io_->store().SetProblemListener([this](const QString& message) {
         std::fprintf(stderr, "quarrion: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
@@ -313,10 +313,25 @@ void MainForm::SurfaceResized() {
     newGameButton_->move((w - newGameButton_->width()) / 2, h - 2 * newGameButton_->height());
     if (!(lastWindowState_ & Qt::WindowMinimized) && session_->StartupComplete) {
         const QSize size = DrawingSize();
-        renderer_->Resize(size.width(), size.height());
+        renderer_->Resize(size.width(), size.height(), surface_->devicePixelRatioF());
         renderer_->CalculateLayout();
         renderer_->RedrawScreen();
     }
+}
+
+void MainForm::SurfaceRatioChanged() {
+    if (SaneRatio(surface_->devicePixelRatioF()) != renderer_->metrics().ratio) SurfaceResized();
+}
+
+QRegion MainForm::WindowRegion(const QRegion& deviceRegion) const {
+    const double ratio = renderer_->metrics().ratio;
+    if (ratio == 1.0) return deviceRegion;
+    // Every window pixel that shows a changed device pixel, whole.
+    QRegion region;
+    for (const QRect& r : deviceRegion) {
+        region += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    }
+    return region;
 }
 
 QSize MainForm::DrawingSize() const {
@@ -338,7 +353,10 @@ void MainForm::changeEvent(QEvent* event) {
     // way back to maximized, through its normal size), and those resizes
     // are not drawn. Back at the size of its image, the window keeps it;
     // at any other size it is laid out and drawn whole at the size it has.
-    if (restored && QSize(renderer_->ClientWidth(), renderer_->ClientHeight()) != DrawingSize()) SurfaceResized();
+    if (restored && (QSize(renderer_->ClientWidth(), renderer_->ClientHeight()) != DrawingSize() ||
+                     SaneRatio(surface_->devicePixelRatioF()) != renderer_->metrics().ratio)) {
+        SurfaceResized();
+    }
 }
 
 void MainForm::showEvent(QShowEvent* event) {

@@ -91,6 +91,10 @@ public:
     MainMenus& menus() { return *menus_; }
     // The resize handling of the game surface.
     void SurfaceResized();
+    // Lays out and redraws the window at the surface's device pixel ratio
+    // when it is not the one the window image was made at (the window went
+    // to a screen of another scale, or the screen's scale changed).
+    void SurfaceRatioChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +118,8 @@ private:
     void Trace(const char* stage);
     // The size the game draws at: the client area, never past the desktop.
     QSize DrawingSize() const;
+    // The window pixels that cover a region of the window image.
+    QRegion WindowRegion(const QRegion& deviceRegion) const;
 
     std::unique_ptr<Session> session_;
     std::unique_ptr<IOFunctions> io_;

@@ -73,6 +73,47 @@ INSTANTIATE_TEST_SUITE_P(
                    .blockSize = 18, .wellTop = 166, .wellLeft1 = 420}),
     test::CaseName<LayoutCase>);
 
+// A 1024 x 700 window on a scaled screen: the layout of its device pixels
+// is that of the unscaled window times the ratio, give or take the rounding
+// of halves.
+TEST(CalculateLayout, ScaledScreensLayOutTheirDevicePixels) {
+    struct Case {
+        double ratio;
+        Layout expected;
+        int wellLeft1, wellLeft2, panelLeft1, panelLeft2;
+    } cases[] = {
+        {2.0, {.BlockSize = 60, .WellTop = 144, .WellWidth = 720, .WellHeight = 1200, .PanelTop = 337,
+               .PanelWidth = 248, .CompareLeft = 276, .CompareTop = 50, .CompareWidth = 1496},
+         276, 1052, 22, 1778},
+        {1.5, {.BlockSize = 45, .WellTop = 108, .WellWidth = 540, .WellHeight = 900, .PanelTop = 252,
+               .PanelWidth = 186, .CompareLeft = 207, .CompareTop = 37, .CompareWidth = 1122},
+         207, 789, 16, 1334},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        Session s;
+        s.GameState = GameState::Running;
+        s.players.PlayerCount = 2;
+        Layout l;
+        const Metrics m{c.ratio};
+        CalculateLayout(l, s, m.Px(1024), m.Px(700), m);
+        const Layout& e = c.expected;
+        EXPECT_EQ(l.BlockSize, e.BlockSize);
+        EXPECT_EQ(l.WellTop, e.WellTop);
+        EXPECT_EQ(l.WellWidth, e.WellWidth);
+        EXPECT_EQ(l.WellHeight, e.WellHeight);
+        EXPECT_EQ(l.PanelTop, e.PanelTop);
+        EXPECT_EQ(l.PanelWidth, e.PanelWidth);
+        EXPECT_EQ(l.CompareLeft, e.CompareLeft);
+        EXPECT_EQ(l.CompareTop, e.CompareTop);
+        EXPECT_EQ(l.CompareWidth, e.CompareWidth);
+        EXPECT_EQ(l.Well(1).WellLeft, c.wellLeft1);
+        EXPECT_EQ(l.Well(2).WellLeft, c.wellLeft2);
+        EXPECT_EQ(l.Well(1).PanelLeft, c.panelLeft1);
+        EXPECT_EQ(l.Well(2).PanelLeft, c.panelLeft2);
+    }
+}
+
 TEST(CalculateLayout, SwappingSidesMovesWellAndPanelTogether) {
     Session s;
     s.GameState = GameState::Running;

@@ -45,15 +45,16 @@ protected:
         Board(p).ScreenData = BoardFromRows(rows);
     }
 
-    // Lays out and draws a running game for `players` players.
-    void ShowGame(int players, int w = 1024, int h = 700) {
+    // Lays out and draws a running game for `players` players in a window of
+    // w x h on a screen of the given scale.
+    void ShowGame(int players, int w = 1024, int h = 700, double ratio = 1.0) {
         session.GameState = GameState::Running;
         session.players.PlayerCount = players;
         for (int p = 1; p <= 2; ++p) {
             auto& data = Board(p).ScreenData;
             data.resize(static_cast<std::size_t>(session.options.BoardCols * session.options.BoardRows), '\0');
         }
-        renderer.Resize(w, h);
+        renderer.Resize(w, h, ratio);
         renderer.CalculateLayout();
         renderer.RedrawScreen();
     }

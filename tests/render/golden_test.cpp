@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
-// The title screen and a two-player game screen at 1024 x 700, drawn with
-// the real atlas, against committed PNGs. When the look changes on purpose,
+// The title screen and a two-player game screen in a 1024 x 700 window,
+// drawn with the real atlas, against committed PNGs: unscaled, and on
+// screens scaled by 1.5 and 2 (1536 x 1050 and 2048 x 1400 device pixels). When the look changes on purpose,
 // regenerate them with QUARRION_UPDATE_GOLDEN=1 and look at the new files.
 #include <QDir>
 #include <QLocale>
@@ -47,11 +48,20 @@ protected:
     }
 };
 
+struct Scale {
+    double ratio;
+    const char* suffix;
+};
+constexpr Scale Scales[] = {{1.0, ""}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+
 TEST_F(GoldenTest, TitleScreen) {
-    renderer.Resize(1024, 700);
-    renderer.CalculateLayout();
-    renderer.RedrawScreen();
-    ExpectGolden(QStringLiteral("title_1024x700"));
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.ratio);
+        renderer.Resize(1024, 700, scale.ratio);
+        renderer.CalculateLayout();
+        renderer.RedrawScreen();
+        ExpectGolden(QStringLiteral("title_1024x700") + QLatin1String(scale.suffix));
+    }
 }
 
 TEST_F(GoldenTest, TwoPlayerGame) {
@@ -90,8 +100,11 @@ TEST_F(GoldenTest, TwoPlayerGame) {
     session.Player(2).PlayerLines = 3;
     session.Player(1).PlayerName = "Alice & Bob";
     session.Player(2).PlayerName = "Player 2";
-    ShowGame(2, 1024, 700);
-    ExpectGolden(QStringLiteral("game2_1024x700"));
+    for (const Scale& scale : Scales) {
+        SCOPED_TRACE(scale.ratio);
+        ShowGame(2, 1024, 700, scale.ratio);
+        ExpectGolden(QStringLiteral("game2_1024x700") + QLatin1String(scale.suffix));
+    }
 }
 
 }  // namespace

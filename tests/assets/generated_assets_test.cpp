@@ -58,11 +58,14 @@ TEST(GeneratedAssets, IconsAreWhatTheGeneratorMakes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(RunTool("quarrion-atlasgen", {"icons", dir.path()}));
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64, 128, 256, 512}) {
         const QString name = QString("quarrion-%1.png").arg(size);
         ExpectSameImage(dir.filePath(name), test::SourcePath("assets/icons/" + name));
         EXPECT_EQ(QImage(dir.filePath(name)).size(), QSize(size, size));
     }
+    const QByteArray svg = ReadAll(dir.filePath("quarrion.svg"));
+    EXPECT_TRUE(svg.startsWith("<?xml") && svg.contains("<svg ") && svg.trimmed().endsWith("</svg>"));
+    EXPECT_TRUE(svg == ReadAll(test::SourcePath("assets/icons/quarrion.svg")));
 }
 
 TEST(GeneratedAssets, SoundsAreWhatTheGeneratorMakes) {

@@ -64,9 +64,10 @@ expected_files=(
     ./usr/share/quarrion/Over.wav
     ./usr/share/quarrion/help.htm
 )
-for size in 16 32 48 64 128 256; do
+for size in 16 32 48 64 128 256 512; do
     expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
 done
+expected_files+=("./usr/share/icons/hicolor/scalable/apps/$app.svg")
 actual=$(awk '$1 !~ /^d/ { print $6 }' "$out/contents.txt" | sort)
 wanted=$(printf '%s\n' "${expected_files[@]}" | sort)
 [ "$actual" = "$wanted" ] ||

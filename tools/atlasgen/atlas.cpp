@@ -24,16 +24,12 @@ Canvas BuildAtlas(Palette& palette) {
 }
 
 Inks MakeInks(Palette& p) {
-    return Inks{{
-        Ramp(p, {Rgb(12, 26, 110), Rgb(44, 96, 230), Rgb(170, 200, 255)}, 5),
-        Ramp(p, {Rgb(10, 80, 20), Rgb(40, 170, 50), Rgb(170, 240, 150)}, 5),
-        Ramp(p, {Rgb(110, 10, 10), Rgb(215, 40, 35), Rgb(255, 170, 150)}, 5),
-        Ramp(p, {Rgb(10, 90, 120), Rgb(40, 180, 220), Rgb(180, 240, 255)}, 5),
-        Ramp(p, {Rgb(80, 10, 100), Rgb(170, 50, 200), Rgb(240, 170, 250)}, 5),
-        Ramp(p, {Rgb(120, 100, 0), Rgb(230, 200, 20), Rgb(255, 250, 170)}, 5),
-        Ramp(p, {Rgb(60, 60, 66), Rgb(140, 140, 148), Rgb(232, 232, 238)}, 5),
-        Ramp(p, {Rgb(130, 55, 0), Rgb(240, 130, 20), Rgb(255, 210, 150)}, 5),
-    }};
+    Inks inks;
+    for (std::size_t k = 0; k < InkKeys.size(); ++k) {
+        const auto& keys = InkKeys[k];
+        inks.hue[k] = Ramp(p, {keys[0], keys[1], keys[2]}, 5);
+    }
+    return inks;
 }
 
 void DrawMaskOf(Canvas& atlas, QRect picture, QPoint maskAt) {

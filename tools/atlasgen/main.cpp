@@ -4,8 +4,9 @@
 // quarrion-atlasgen: makes the sprite atlas (and, from it, previews and the
 // application icons).
 //   quarrion-atlasgen atlas OUT.png
-//   quarrion-atlasgen icons OUTDIR       quarrion-16.png ... quarrion-256.png
+//   quarrion-atlasgen icons OUTDIR       quarrion-16.png ... quarrion-512.png, quarrion.svg
 //   quarrion-atlasgen preview OUTDIR     contact sheets for judging the art
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
                 if (!atlasgen::MakeIcon(atlas, size).save(path, "PNG"))
                     throw std::runtime_error("cannot write " + path.toStdString());
             }
+            QFile svg(target + "/quarrion.svg");
+            if (!svg.open(QIODevice::WriteOnly) || svg.write(atlasgen::MakeSvgIcon().toUtf8()) < 0 || !svg.flush())
+                throw std::runtime_error("cannot write " + svg.fileName().toStdString());
         } else if (mode == "preview") {
             atlasgen::WritePreviews(atlas, target);
         } else {

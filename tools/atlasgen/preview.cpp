@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "atlas.h"
+#include "ramp.h"
+#include "shape.h"
 
 namespace atlasgen {
 
@@ -84,6 +86,68 @@ QImage MakeIcon(const QImage& atlas, int size) {
         painter.drawImage(QPoint((i % 2) * bs, (i / 2) * bs), block);
     }
     return icon;
+}
+
+namespace {
+
+QString Hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xFFFFFFu, 6, 16, QLatin1Char('0')); }
+
+// A shade in [0, 1] along a hue's three key colours, as the ramps spread it.
+QRgb Shade(int hue, double t) {
+    const auto& keys = InkKeys[static_cast<std::size_t>(hue)];
+    return t < 0.5 ? Blend(keys[0], keys[1], 2 * t) : Blend(keys[1], keys[2], 2 * t - 1);
+}
+
+}  // namespace
+
+QString MakeSvgIcon() {
+    // Powder blocks in blue, red, yellow and green, as in the PNGs; one
+    // block is 50 units, the shape's own size in the atlas. Only shapes and
+    // gradients, no clipping, which not every SVG renderer does: the
+    // bevel's lit and shaded halves are a gradient that changes colour at
+    // once across the diagonal.
+    static constexpr int colours[4] = {0, 2, 5, 1};
+    const double r = CornerRadius, ring = RingWidth, half = RingWidth / 2;
+    const auto split = [](const QString& id, const QString& lit, const QString& shaded) {
+        return QStringLiteral(
+                   "    <linearGradient id=\"%1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
+                   "<stop offset=\"0\" stop-color=\"%2\"/><stop offset=\"0.5\" stop-color=\"%2\"/>"
+                   "<stop offset=\"0.5\" stop-color=\"%3\"/><stop offset=\"1\" stop-color=\"%3\"/>"
+                   "</linearGradient>\n")
+            .arg(id, lit, shaded);
+    };
+    const auto square = [](double inset, double radius, const QString& fill) {
+        return QStringLiteral("    <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"url(#%4)\"/>\n")
+            .arg(inset)
+            .arg(TileSize - 2 * inset)
+            .arg(radius)
+            .arg(fill);
+    };
+    QString svg = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 100 100\">\n"
+        "  <defs>\n");
+    svg += split(QStringLiteral("outer-ring"), QStringLiteral("#cccccc"), QStringLiteral("#333333"));
+    svg += split(QStringLiteral("inner-ring"), QStringLiteral("#999999"), QStringLiteral("#666666"));
+    for (int i = 0; i < 4; ++i) {
+        // The face's shade runs from 0.66 at the upper left to 0.38 at the
+        // lower right, the powder texture's light without its noise.
+        svg += QStringLiteral(
+                   "    <linearGradient id=\"face%1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
+                   "<stop offset=\"0\" stop-color=\"%2\"/><stop offset=\"1\" stop-color=\"%3\"/></linearGradient>\n")
+                   .arg(i)
+                   .arg(Hex(Shade(colours[i], 0.66)), Hex(Shade(colours[i], 0.38)));
+    }
+    svg += QStringLiteral("  </defs>\n");
+    for (int i = 0; i < 4; ++i) {
+        svg += QStringLiteral("  <g transform=\"translate(%1 %2)\">\n").arg((i % 2) * TileSize).arg((i / 2) * TileSize);
+        svg += square(0, r, QStringLiteral("outer-ring"));
+        svg += square(half, r - half, QStringLiteral("inner-ring"));
+        svg += square(ring, r - ring, QStringLiteral("face%1").arg(i));
+        svg += QStringLiteral("  </g>\n");
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg;
 }
 
 void WritePreviews(const QImage& atlas, const QString& folder) {

@@ -20,6 +20,11 @@ void WritePreviews(const QImage& atlas, const QString& folder);
 // The application icon at size x size: four of the game's own blocks, two
 // by two, with see-through corners.
 QImage MakeIcon(const QImage& atlas, int size);
-constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256, 512};
+
+// The same icon drawn with shapes and gradients, as an SVG document: the
+// blocks' rounded outline, the bevel's four greys and each face's light
+// from the upper left, without the texture's grain.
+QString MakeSvgIcon();
 
 }  // namespace atlasgen

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
-// quarrion-preview <output folder>: draws the title screen and one- and
-// two-player game screens (levels 7, 11 and 14: snow, grass and the
-// alternative blend; then a completed game and the anti-gravity option) at
-// 800 x 600 and 1920 x 1080, and writes them as PNGs.
+// quarrion-preview [--scale RATIO] <output folder>: draws the title screen
+// and one- and two-player game screens (levels 7, 11 and 14: snow, grass and
+// the alternative blend; then a completed game and the anti-gravity option)
+// in windows of 800 x 600 and 1920 x 1080, and writes them as PNGs. With a
+// scale, the windows stand on a screen of that device pixel ratio: the
+// pictures have that many times the pixels, and their names end in
+// "@RATIOx" (title_800x600@2x.png).
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -52,7 +55,7 @@ struct Screen {
     bool upsideDown = false;
 };
 
-void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const QDir& out) {
+void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, double ratio, const QDir& out) {
     s.GameState = GameState::Title;
     s.options.UpsideDown = screen.upsideDown;
     s.players.PlayerCount = screen.players;
@@ -72,10 +75,11 @@ void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const Q
         if (screen.players == 2) s.Player(2).PlayerBoard.GameOver = screen.over2;
         if (screen.complete1) s.Player(1).PlayerBoard.GameOver = s.Player(1).PlayerBoard.GameComplete = true;
     }
-    r.Resize(w, h);
+    r.Resize(w, h, ratio);
     r.CalculateLayout();
     r.RedrawScreen();
-    const QString file = out.filePath(QStringLiteral("%1_%2x%3.png").arg(screen.name).arg(w).arg(h));
+    const QString scale = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    const QString file = out.filePath(QStringLiteral("%1_%2x%3%4.png").arg(screen.name).arg(w).arg(h).arg(scale));
     if (!r.windowImage().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
     else std::printf("%s\n", qPrintable(file));
 }
@@ -86,11 +90,17 @@ void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const Q
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quarrion-preview <output folder>\n");
+    const QStringList args = app.arguments().mid(1);
+    double ratio = 1.0;
+    bool ratioOk = true;
+    if (args.size() == 3 && args[0] == QStringLiteral("--scale")) ratio = args[1].toDouble(&ratioOk);
+    // Up to 4: the largest screens scale by that much.
+    if (!(args.size() == 1 || args.size() == 3) || (args.size() == 3 && args[0] != QStringLiteral("--scale")) ||
+        !ratioOk || !(ratio >= 1.0 && ratio <= 4.0)) {
+        std::fprintf(stderr, "usage: quarrion-preview [--scale RATIO] <output folder>   (RATIO from 1 to 4)\n");
         return 2;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir out(args.back());
     if (!out.mkpath(QStringLiteral("."))) return 1;
 
     using namespace quarrion;
@@ -112,7 +122,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("one_secret1_upside_down"), 1, 31, 0, 10, 0, false, false, true},
     };
     for (const Screen& screen : screens) {
-        for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) Render(renderer, session, screen, w, h, out);
+        for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) Render(renderer, session, screen, w, h, ratio, out);
     }
     return 0;
 }

@@ -20,7 +20,10 @@
 #
 # Usage: bench/desktop.sh [PATH/TO/quarrion]   (default build/bin/quarrion)
 # Environment: RUNS (5), IDLE_SECONDS (10), DEMO_SECONDS (30), OUT (a
-# temporary folder; screenshots and logs stay there when given).
+# temporary folder; screenshots and logs stay there when given), SCALE (the
+# Qt scale factor every measured program runs at, default 1) and SCREEN
+# (the Xvfb screen, default 1280x800, or 3840x2160 when SCALE is not 1),
+# BENCH_DISPLAYS (the X display numbers to try, default 71 to 79).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,6 +31,10 @@ program=${1:-$here/../build/bin/quarrion}
 runs=${RUNS:-5}
 idle_seconds=${IDLE_SECONDS:-10}
 demo_seconds=${DEMO_SECONDS:-30}
+scale=${SCALE:-1}
+if [ "$scale" = 1 ]; then screen=${SCREEN:-1280x800}; else screen=${SCREEN:-3840x2160}; fi
+[[ $scale =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "desktop.sh: SCALE must be a number" >&2; exit 1; }
+[[ $screen =~ ^[0-9]+x[0-9]+$ ]] || { echo "desktop.sh: SCREEN must be WIDTHxHEIGHT" >&2; exit 1; }
 ticks=$(getconf CLK_TCK)
 
 die() { echo "desktop.sh: $*" >&2; exit 1; }
@@ -52,17 +59,17 @@ trap 'exit 1' INT TERM HUP
 
 # ------------------------------------------------------------- the desktop
 display=""
-for n in 71 72 73 74 75 76 77 78 79; do
+for n in ${BENCH_DISPLAYS:-71 72 73 74 75 76 77 78 79}; do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${screen}x24" -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do xdpyinfo -display ":$n" >/dev/null 2>&1 && break; sleep 0.1; done
     if xdpyinfo -display ":$n" >/dev/null 2>&1; then display=":$n"; break; fi
     kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
 done
 [ -n "$display" ] || die "no free display for Xvfb"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER
+export DISPLAY=$display QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale
+unset WAYLAND_DISPLAY XAUTHORITY SESSION_MANAGER QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 openbox >"$out/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 100); do wmctrl -m 2>/dev/null | grep -qi openbox && break; sleep 0.1; done
@@ -247,7 +254,7 @@ demo() {
     stop_app
 }
 
-echo "Measuring on $display with openbox: $runs start-ups per program, ${idle_seconds} s idle, ${demo_seconds} s demo"
+echo "Measuring on $display ($screen, scale $scale) with openbox: $runs start-ups per program, ${idle_seconds} s idle, ${demo_seconds} s demo"
 measure quarrion "$program" || die "Quarrion showed no window (see $out)"
 demo
 peers=()

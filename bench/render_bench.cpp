@@ -28,7 +28,8 @@ public:
 
 // A running game whose boards hold a mixed stack in their lower half.
 struct Scene {
-    explicit Scene(int players, int w, int h) {
+    // A window of w x h window pixels on a screen of the given scale.
+    explicit Scene(int players, int w, int h, double ratio = 1.0) {
         bench::EnsureGuiApp();
         session.GameState = GameState::Running;
         session.players.PlayerCount = players;
@@ -42,7 +43,7 @@ struct Scene {
                 if (b.ScreenData[i] == 0 && i % 7 != 0) b.ScreenData[i] = static_cast<char>(1 + i % 8);
             }
         }
-        renderer.Resize(w, h);
+        renderer.Resize(w, h, ratio);
         renderer.CalculateLayout();
         renderer.RedrawScreen();
     }
@@ -60,6 +61,18 @@ void BM_RedrawScreenTwoPlayers1920x1080(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawScreenTwoPlayers1920x1080)->Unit(benchmark::kMillisecond);
+
+// The same window on a 3840 x 2160 screen at scale factor 2: four times the
+// device pixels, panel text at twice the size.
+void BM_RedrawScreenTwoPlayers3840x2160Device(benchmark::State& state) {
+    Scene scene(2, 1920, 1080, 2.0);
+    if (scene.renderer.windowImage().size() != QSize(3840, 2160)) state.SkipWithError("not 3840 x 2160");
+    for (auto _ : state) {
+        scene.renderer.RedrawScreen();
+        benchmark::DoNotOptimize(scene.renderer.windowImage().constBits());
+    }
+}
+BENCHMARK(BM_RedrawScreenTwoPlayers3840x2160Device)->Unit(benchmark::kMillisecond);
 
 // One player on a 12 x 20 board at 1024 x 828 gives 40-pixel cells.
 void BM_DrawBoardArea4x4At40(benchmark::State& state) {

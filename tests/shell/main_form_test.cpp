@@ -54,6 +54,30 @@ TEST_F(MainFormTest, OpensOnTheTitleScreenAtTheStoredSize) {
     EXPECT_EQ(form->renderer().windowImage().size(), QSize(700, clientHeight));
 }
 
+// The window image has the surface's device pixels and is shown as it is,
+// unscaled. Run also on screens scaled by 2 and 1.5 (QT_SCALE_FACTOR, see
+// tests/CMakeLists.txt).
+TEST_F(MainFormTest, TheSurfaceShowsTheImagePixelForPixel) {
+    GameSurface& surface = form->surface();
+    const qreal ratio = surface.devicePixelRatioF();
+    const QImage image = form->renderer().windowImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(form->renderer().metrics().ratio, ratio);
+    EXPECT_EQ(image.size(), QSize(qRound(surface.width() * ratio), qRound(surface.height() * ratio)));
+    const QImage shown = surface.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), image.size());
+    // The button is a widget of its own over the image.
+    const QRect button = form->newGameButton().geometry();
+    const QRect covered = QRectF(button.x() * ratio, button.y() * ratio, button.width() * ratio,
+                                 button.height() * ratio)
+                              .toAlignedRect()
+                              .adjusted(-1, -1, 1, 1);
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differing += !covered.contains(x, y) && shown.pixel(x, y) != image.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "at a ratio of " << ratio;
+}
+
 TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     Key(Qt::Key_Return);
     Session& s = form->session();

@@ -69,7 +69,7 @@ const QImage& Renderer::Scaled(const QRect& picture) {
     const std::array<int, 4> key{picture.x(), picture.y(), picture.width(), picture.height()};
     auto found = scaled_.find(key);
     if (found != scaled_.end()) return found->second;
-    const QSize size = metrics_.Px(picture.size());
+    const QSize size = metrics_.Px(picture.size()).expandedTo(QSize(1, 1));
     QImage made(size, QImage::Format_RGB32);
     if (made.isNull()) throw std::bad_alloc();
     StretchBlt(made, 0, 0, size.width(), size.height(), store_, picture.x(), picture.y(), picture.width(),

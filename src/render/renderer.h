@@ -89,9 +89,6 @@ public:
     // In window pixels, as handed to Resize.
     int ClientWidth() const override { return clientW_; }
     int ClientHeight() const override { return clientH_; }
-    // The window image's size.
-    int DeviceWidth() const { return w_; }
-    int DeviceHeight() const { return h_; }
 
 private:
     // Runs one step of the full redraw. Running out of memory ends the

@@ -52,10 +52,11 @@ std::string ReplayRefusal(const GameRecord& record) {
     return {};
 }
 
-Replay::Replay(const GameRecord& record, const ObstaclePictures& obstacles, GameScreen* screen, SoundPlayer* sound)
+Replay::Replay(const GameRecord& record, const ObstaclePictures& obstacles, const ScreenMaker& makeScreen,
+               SoundPlayer* sound)
     : record_(record),
       random_(record.random),
-      game_(obstacles, screen, sound),
+      game_(obstacles, makeScreen, sound),
       session_(game_.session),
       controller_(game_.controller) {
     session_.setRandom(&random_);

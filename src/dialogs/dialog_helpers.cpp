@@ -3,7 +3,9 @@
 
 #include "dialogs/dialog_helpers.h"
 
+#include <QBoxLayout>
 #include <QColor>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
@@ -51,6 +53,16 @@ void TurnLightBlue(QWidget& dialog) {
     colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
     dialog.setPalette(colours);
     dialog.setAutoFillBackground(true);
+}
+
+void AddCloseRow(QDialog& dialog, QBoxLayout& layout) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = MakeButton(QStringLiteral("Close"), "cmdClose", &dialog);
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    buttons->addWidget(close);
+    layout.addLayout(buttons);
 }
 
 }  // namespace quarrion

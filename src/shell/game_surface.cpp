@@ -25,7 +25,9 @@ GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), f
 
 void GameSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& image = renderer_.windowImage();
+    // The renderer whose image is on show: the game's, or a replay's.
+    const Renderer& shown = shown_ ? *shown_ : renderer_;
+    const QImage& image = shown.windowImage();
     // The image is made in device pixels: undoing the painter's scale puts
     // it on the screen pixel for pixel, never scaled.
     const qreal ratio = devicePixelRatioF();
@@ -39,7 +41,7 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     lastPainted_ = event->region();
     // A scale that changed without a resize (a screen's setting) is caught
     // here at the latest; the new image follows.
-    if (renderer_.metrics().ratio != ratio && !ratioCheckQueued_) {
+    if (shown.metrics().ratio != ratio && !ratioCheckQueued_) {
         ratioCheckQueued_ = true;
         QMetaObject::invokeMethod(
             this,
@@ -56,6 +58,24 @@ bool GameSurface::event(QEvent* event) {
     // Moved to a screen of another scale.
     if (event->type() == QEvent::ScreenChangeInternal) form_.SurfaceRatioChanged();
     return handled;
+}
+
+void GameSurface::UpdateImageRegion(const QRegion& deviceRegion, double ratio) {
+    if (ratio == 1.0) {
+        update(deviceRegion);
+        return;
+    }
+    // Every window pixel that shows a changed device pixel, whole.
+    QRegion region;
+    for (const QRect& r : deviceRegion) {
+        region += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+    }
+    update(region);
+}
+
+void GameSurface::Show(const Renderer* renderer) {
+    shown_ = renderer;
+    update();
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {

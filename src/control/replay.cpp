@@ -81,11 +81,13 @@ void Replay::Apply(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Key:
         // The level-skip box opens inside the key's handling: its answer,
-        // recorded just after the key, is ready before.
+        // recorded after the key, is ready before. What happened while the
+        // box was open (the game paused as the window lost the focus) may
+        // lie between them.
         for (std::size_t i = nextEvent_; i < record_.events.size(); ++i) {
             const GameEvent& next = record_.events[i];
-            if (next.tick != e.tick || next.kind != EventKind::Answer) break;
-            game_.answers.queued.push_back(next.text);
+            if (next.kind == EventKind::Key) break;
+            if (next.kind == EventKind::Answer) game_.answers.queued.push_back(next.text);
         }
         controller_.KeyDown(e.value);
         game_.answers.queued.clear();

@@ -149,6 +149,29 @@ TEST_F(RecordsTest, CheatsPausesAndChangesDuringTheGameAreReplayed) {
     EXPECT_EQ(Replayed(r), "");
 }
 
+// In the window the level-skip box takes the focus, and the game pauses
+// under it before the answer comes.
+TEST_F(RecordsTest, ALevelSkipAnsweredWhileTheGamePausedUnderItsBoxIsReplayed) {
+    game.NewGame(1);
+    PlayALittle(120, 5);
+    prompts.inputs = {QStringLiteral("6")};
+    prompts.whileShown = [this] {
+        window.active = false;
+        game.Tick();
+    };
+    Type("MNQYBMR");
+    game.KeyDown(Vk::F11);
+    prompts.whileShown = nullptr;
+    ASSERT_EQ(session.GameState, GameState::Paused);
+    ASSERT_EQ(session.Player(1).PlayerLevel, 6);
+    window.active = true;
+    game.SetGameState(GameState::Running);
+    PlayALittle(200, 6);
+    game.EndGameRecord();
+    ASSERT_EQ(records.kept.size(), 1u);
+    EXPECT_EQ(Replayed(records.kept[0]), "");
+}
+
 TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
     session.options.BoardRows = 16;
     session.options.BoardCols = 10;

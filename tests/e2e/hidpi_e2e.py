@@ -81,8 +81,18 @@ def run(program, out, scale, display):
             xdo("key", "--clearmodifiers", "alt+h")
             time.sleep(0.5)
             xdo("key", "--clearmodifiers", "d")
-            time.sleep(3)
             shot = os.path.join(out, f"demo-scale{scale}.png")
+
+            def two_wells():
+                subprocess.run(["import", "-display", display, "-window", "root", shot], check=True, timeout=60)
+                return len(wells(shot)) == 2
+
+            # A loaded machine (or a sanitizer build) may take a while to start the demo.
+            try:
+                wait_for("the demo's two wells", 60, two_wells, interval=1)
+            except Failure:
+                raise Failure(f"scale {scale}: {len(wells(shot))} wells on {shot}, not two")
+            time.sleep(2)  # pieces on the way down
             subprocess.run(["import", "-display", display, "-window", "root", shot], check=True, timeout=60)
             found = wells(shot)
             if len(found) != 2:

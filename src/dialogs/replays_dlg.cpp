@@ -3,13 +3,18 @@
 
 #include "dialogs/replays_dlg.h"
 
+#include <QKeyEvent>
+#include <algorithm>
+
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs/dialog_helpers.h"
 #include "platform/text_helpers.h"
@@ -64,6 +69,8 @@ ReplaysDlg::ReplaysDlg(std::vector<ReplayListEntry> entries, QWidget* owner)
         table_->verticalHeader()->hide();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionMode(QAbstractItemView::NoSelection);
+        // Tab goes from one Watch button to the next, not from cell to cell.
+        table_->setFocusPolicy(Qt::NoFocus);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
             const int row = static_cast<int>(i);
             const ReplayListEntry& e = entries_[i];
@@ -92,6 +99,10 @@ ReplaysDlg::ReplaysDlg(std::vector<ReplayListEntry> entries, QWidget* owner)
                 accept();
             });
             table_->setCellWidget(row, 7, watch);
+            if (watch->isEnabled()) {
+                watch->installEventFilter(this);
+                tabStops_.push_back(watch);
+            }
         }
         table_->resizeColumnsToContents();
         table_->horizontalHeader()->setStretchLastSection(true);
@@ -99,6 +110,23 @@ ReplaysDlg::ReplaysDlg(std::vector<ReplayListEntry> entries, QWidget* owner)
         layout->addWidget(table_);
     }
     AddCloseRow(*this, *layout);
+    if (!tabStops_.empty()) {
+        QWidget* close = findChild<QPushButton*>(QStringLiteral("cmdClose"));
+        close->installEventFilter(this);
+        tabStops_.push_back(close);
+    }
+}
+
+bool ReplaysDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return QDialog::eventFilter(watched, event);
+    const auto at = std::find(tabStops_.begin(), tabStops_.end(), watched);
+    if (at == tabStops_.end()) return QDialog::eventFilter(watched, event);
+    const auto count = static_cast<std::ptrdiff_t>(tabStops_.size());
+    const std::ptrdiff_t step = key == Qt::Key_Tab ? 1 : count - 1;
+    tabStops_[static_cast<std::size_t>((at - tabStops_.begin() + step) % count)]->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void ReplaysDlg::showEvent(QShowEvent* event) {

@@ -31,8 +31,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Tab and Shift+Tab on a Watch button go to the next or the previous
+    // button; the table would move between its cells.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::vector<QWidget*> tabStops_;  // the enabled Watch buttons, then Close
     std::vector<ReplayListEntry> entries_;
     QTableWidget* table_ = nullptr;
     std::optional<std::size_t> chosen_;

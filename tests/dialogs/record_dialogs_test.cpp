@@ -4,7 +4,9 @@
 // The list of kept games and the statistics, as a player sees them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -55,6 +57,18 @@ TEST(ReplaysDlg, EachKeptGameIsARowAndOnlyThoseThatCanBePlayedOfferWatch) {
     EXPECT_EQ(refused->toolTip(), "Recorded by Quarrion 9.9.9, whose rules differ.");
     EXPECT_EQ(table->item(2, 0)->text(), "This game cannot be read: truncated");
     EXPECT_EQ(dialog.findChild<QPushButton*>("cmdWatch(2)"), nullptr);
+
+    // The keyboard reaches each Watch button in turn, and Close.
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Child<QPushButton>(dialog, "cmdWatch", 0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "cmdClose")) << "the disabled button is passed";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "cmdWatch", 0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(dialog, "cmdClose"));
 
     Child<QPushButton>(dialog, "cmdWatch", 0)->click();
     EXPECT_EQ(dialog.chosen(), std::optional<std::size_t>(0));

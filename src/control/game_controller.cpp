@@ -59,6 +59,9 @@ void GameController::StartRecord(int level) {
     recordStartMs_ = fx_.clock.MonotonicMs();
     recorder_.Start(s_, level, {TickCounter, PieceFixedThisTick, TypedKeys.toStdString()}, fx_.clock.NowMs(),
                     BuildVersion().toStdString());
+    // A game started from a menu item may begin while that menu is still
+    // counted as open.
+    if (fallWaits_) recorder_.FallWaits(true);
 }
 
 void GameController::FinishRecord() {
@@ -162,6 +165,13 @@ void GameController::PlaySoundFile(const QString& fileName) {
     if (s_.options.SoundOn) fx_.sound.Play(fileName);
 }
 
+void GameController::SetFallWaits(bool waits) {
+    if (waits == fallWaits_) return;
+    recorder_.Sync(s_);
+    recorder_.FallWaits(waits);
+    fallWaits_ = waits;
+}
+
 void GameController::Tick() {
     if (!fx_.window.IsActiveWindow()) {
         SetGameState(GameState::Paused);
@@ -169,6 +179,7 @@ void GameController::Tick() {
     }
     recorder_.Sync(s_);
     recorder_.TickRan();
+    if (fallWaits_) return;
     PieceFixedThisTick = false;
     bool redraw = false;
     TickCounter = TickCounter + 1 < TicksPerFall(s_.options.GameSpeed) ? TickCounter + 1 : 0;

@@ -95,7 +95,7 @@ void Replay::Apply(const GameEvent& e) {
     case EventKind::Answer: break;  // taken with its key
     case EventKind::Option: SetOption(session_.options, e.text, e.value); break;
     case EventKind::KeyBindings: SetKeys(session_, e.values); break;
-    case EventKind::FallWaits: break;
+    case EventKind::FallWaits: controller_.SetFallWaits(e.value != 0); break;
     }
 }
 

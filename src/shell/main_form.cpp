@@ -69,7 +69,9 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     commands_ = std::make_unique<MenuCommands>(MenuServices{*session_, *controller_, *renderer_, *io_, prompts_,
                                                             services.highScoreDialogs, services.setupDialogs,
                                                             opener_});
-    menus_ = new MainMenus(*menuBar(), *session_, *commands_, {[this] { ShowAboutBox(); }, [this] { close(); }},
+    menus_ = new MainMenus(*menuBar(), *session_, *commands_,
+                           {[this] { ShowAboutBox(); }, [this] { close(); },
+                            [this](bool open) { controller_->SetFallWaits(open); }},
                            services.soundFilesPresent);
     Trace("menus");
 

@@ -4,6 +4,7 @@
 #include "shell/main_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -62,6 +63,21 @@ QAction* MainMenus::OptionItem(QMenu& menu, const QString& caption, const char* 
     return action;
 }
 
+void MainMenus::Exclusive(QMenu& menu, const auto& actions) {
+    auto* group = new QActionGroup(&menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* action : actions) group->addAction(action);
+}
+
+void MainMenus::WatchOpening(QMenu& menu) {
+    connect(&menu, &QMenu::aboutToShow, this, [this] {
+        if (openMenus_++ == 0 && window_.menuOpen) window_.menuOpen(true);
+    });
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
+        if (openMenus_ > 0 && --openMenus_ == 0 && window_.menuOpen) window_.menuOpen(false);
+    });
+}
+
 void MainMenus::BuildGameMenu(QMenuBar& bar) {
     gameMenu_ = Menu(bar, QStringLiteral("&Game"), "mnuGame");
     bar.addMenu(gameMenu_);
@@ -78,6 +94,7 @@ void MainMenus::BuildGameMenu(QMenuBar& bar) {
     pauseAction_->setCheckable(true);
     Item(*gameMenu_, QStringLiteral("E&xit"), "mnuExit", [this] { window_.exit(); });
     connect(gameMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshGameMenu);
+    WatchOpening(*gameMenu_);
 }
 
 void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
@@ -90,11 +107,13 @@ void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
                                       name.toLatin1().constData(), [this, count] { commands_.PlayerCount(count); });
         playerCountActions_[i]->setCheckable(true);
     }
+    Exclusive(*playersMenu_, playerCountActions_);
     Separator(*playersMenu_, "mnuPlayerBar1");
     playerDetailsAction_ = Item(*playersMenu_, QStringLiteral("&Player Details..."), "mnuPlayerDetails",
                                 [this] { commands_.PlayerDetails(); });
     Item(*playersMenu_, QStringLiteral("&Controls..."), "mnuControls", [this] { commands_.Controls(); });
     connect(playersMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshPlayersMenu);
+    WatchOpening(*playersMenu_);
 }
 
 void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
@@ -121,6 +140,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
                               [commands = &commands_, handler, index] { (commands->*handler)(index); });
             actions[i]->setCheckable(true);
         }
+        Exclusive(*root, actions);
         return root;
     };
     intelligenceMenu_ = submenu(QStringLiteral("&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
@@ -138,6 +158,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     blockStyleMenu_ = submenu(QStringLiteral("Block St&yle"), "mnuBlockStyleRoot", "mnuBlockStyle",
                               BlockStyleCaptions, &MenuCommands::BlockStyle, blockStyleActions_);
     connect(optionsMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshOptionsMenu);
+    WatchOpening(*optionsMenu_);
 }
 
 void MainMenus::BuildHelpMenu(QMenuBar& bar) {
@@ -152,6 +173,7 @@ void MainMenus::BuildHelpMenu(QMenuBar& bar) {
          [this] { window_.about(); });
     Item(*helpMenu_, WebSiteMenuCaption(WebAddress()), "mnuWeb", [this] { commands_.Web(); });
     connect(helpMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshHelpMenu);
+    WatchOpening(*helpMenu_);
 }
 
 void MainMenus::Refresh() {

@@ -144,6 +144,49 @@ TEST_F(RecordsTest, CheatsPausesAndChangesDuringTheGameAreReplayed) {
     EXPECT_EQ(Replayed(r), "");
 }
 
+// The ticks while a menu was open are in the record as ticks in which the
+// fall waited; the replay waits in the same ones. A game begun from a menu
+// item begins waiting.
+TEST_F(RecordsTest, MenusOpenDuringTheGameAreReplayed) {
+    auto fallWaitEvents = [](const GameRecord& r) {
+        std::vector<int> values;
+        for (const GameEvent& e : r.events) {
+            if (e.kind == EventKind::FallWaits) values.push_back(e.value);
+        }
+        return values;
+    };
+    session.players.PlayerCount = 2;
+    game.NewGame(0);
+    PlayALittle(120, 1);
+    game.SetFallWaits(true);
+    game.SetFallWaits(true);  // a second menu of the bar
+    PlayALittle(90, 2);
+    game.SetFallWaits(false);
+    PlayALittle(300, 3);
+    game.SetFallWaits(true);
+    game.NewGame(0);  // from the Game menu, still open
+    PlayALittle(40, 4);
+    game.SetFallWaits(false);
+    PlayALittle(200, 5);
+    game.EndGameRecord();
+
+    ASSERT_EQ(records.kept.size(), 2u);
+    EXPECT_EQ(fallWaitEvents(records.kept[0]), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(fallWaitEvents(records.kept[1]), (std::vector<int>{1, 0}));
+    EXPECT_EQ(records.kept[1].events.at(0).kind, EventKind::FallWaits);
+    EXPECT_EQ(records.kept[1].events.at(0).tick, 0u);
+    for (const GameRecord& r : records.kept) {
+        EXPECT_EQ(Replayed(r), "");
+        const DecodedRecord read = DecodeRecord(EncodeRecord(r));
+        ASSERT_TRUE(read.record) << read.error;
+        EXPECT_EQ(Replayed(*read.record), "");
+    }
+    // Played without the waits, the first game goes another way.
+    GameRecord without = records.kept[0];
+    std::erase_if(without.events, [](const GameEvent& e) { return e.kind == EventKind::FallWaits; });
+    EXPECT_NE(Replayed(without), "");
+}
+
 TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
     session.options.BoardRows = 16;
     session.options.BoardCols = 10;

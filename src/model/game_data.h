@@ -113,6 +113,11 @@ public:
     void GeneratePiece();
     void NextPiece();
     bool PiecePositionValid() const;
+    // Whether the piece fits with its top left cell at (x, y).
+    bool PieceFitsAt(int x, int y) const;
+    // The PieceY the piece would come to rest at if it dropped to the
+    // floor now; PieceY itself when it cannot fall.
+    int LandingY() const;
     // Turns the piece a quarter clockwise (+1) or anticlockwise (-1).
     PieceChange RotatePiece(int rotateDirection);
     std::string CombinedData() const;

@@ -51,6 +51,7 @@ inline constexpr std::array OptionTable{
     option_rows::Whole("Settings", "Practise Block Style", &Options::PractiseBlockStyle, 2, 0, BlockStyleCount - 1),
     option_rows::Boolean("Gamepads", "Enabled", &Options::GamepadsEnabled, true),
     option_rows::Boolean("Settings", "Keep Game Records", &Options::KeepGameRecords, true),
+    option_rows::Boolean("Settings", "Landing Shadow", &Options::LandingShadow, false),
 };
 
 // The row of a member; every stored member has one.

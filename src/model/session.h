@@ -107,6 +107,7 @@ struct Options {
     int PractiseBlockStyle;
     bool GamepadsEnabled;  // read at startup; pads are opened only when set
     bool KeepGameRecords;  // each game's record is kept in the data folder
+    bool LandingShadow;    // where the piece would land is shown faintly
     bool NoClipping = false;  // cheat, never stored
 };
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -98,6 +99,21 @@ private:
     // Draws again the parts of completion pictures that lie inside area.
     void RedrawCompletionOverhang(const QRect& area);
     void MarkDirty(const QRect& rect);
+    // Where the landing shadow of a player's piece lies now, with the
+    // piece's shape; nothing while the option is off or the piece rests.
+    struct Shadow {
+        CellBox box;
+        int landingY = 0;
+        std::string shape;
+        bool operator==(const Shadow&) const = default;
+    };
+    Shadow ShadowNow(int playerNum) const;
+    // Draws the shadow cells that lie in the area, which was just drawn
+    // again from the board.
+    void DrawShadowCells(int playerNum, const CellBox& area);
+    // After the piece changed and the area was drawn again: the shadow
+    // leaves its old cells and shows where the piece would land now.
+    void FollowShadow(int playerNum, const CellBox& drawn);
     bool ValidPlayer(int playerNum) const { return playerNum == 1 || playerNum == 2; }
 
     Session& session_;
@@ -112,6 +128,7 @@ private:
     std::function<void(const QRegion&)> listener_;
     std::function<QImage(int, int)> factory_;
     float lastScoreRatio_ = 0.0f;
+    std::array<Shadow, 2> shadows_;  // as drawn
     int parachuteX_ = 0, parachuteY_ = 0;
     // Distance of the parachutist's left edge from the window's right edge
     // when it falls down the right margin, which moves with that edge.

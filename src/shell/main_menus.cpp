@@ -151,6 +151,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     submenu(QStringLiteral("Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet", PieceSetCaptions,
             &MenuCommands::BlockSet, blockSetActions_);
     OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
+    OptionItem(*optionsMenu_, QStringLiteral("&Landing Shadow"), "mnuLandingShadow", &Options::LandingShadow);
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",

@@ -63,7 +63,7 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
               (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
-                           "&Anti Gravity", "Si&ze...", "-", "&Background >", "Block St&yle >"}));
+                           "&Anti Gravity", "&Landing Shadow", "Si&ze...", "-", "&Background >", "Block St&yle >"}));
     EXPECT_EQ(Items(*Menu("mnuHelp")), (QStringList{"&Instructions [F1]", "&Demo", "-", "&About Quarrion...",
                                                     "&Visit www.example.org"}));
     EXPECT_EQ(Items(*Menu("mnuIntelligenceRoot")),
@@ -150,15 +150,28 @@ TEST_F(MainMenusTest, ItemsCallTheirCommands) {
 
 // An item of an on-or-off option shows the option, switches and stores it.
 TEST_F(MainMenusTest, AnOptionItemShowsSwitchesAndStoresItsOption) {
-    Open("mnuOptions");
-    EXPECT_FALSE(Action("mnuUpsideDown")->isChecked());
-    Action("mnuUpsideDown")->trigger();
-    EXPECT_TRUE(session().options.UpsideDown);
-    EXPECT_EQ(store.values.value({"Settings", "Upside Down"}), "True");
-    Open("mnuOptions");
-    EXPECT_TRUE(Action("mnuUpsideDown")->isChecked());
-    Action("mnuUpsideDown")->trigger();
-    EXPECT_EQ(store.values.value({"Settings", "Upside Down"}), "False");
+    const struct {
+        const char* item;
+        bool Options::*option;
+        const char* key;
+    } cases[] = {
+        {"mnuUpsideDown", &Options::UpsideDown, "Upside Down"},
+        {"mnuLandingShadow", &Options::LandingShadow, "Landing Shadow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QString item = QString::fromLatin1(c.item);
+        Open("mnuOptions");
+        EXPECT_FALSE(Action(item)->isChecked());
+        Action(item)->trigger();
+        EXPECT_TRUE(session().options.*c.option);
+        EXPECT_EQ(store.values.value({"Settings", c.key}), "True");
+        Open("mnuOptions");
+        EXPECT_TRUE(Action(item)->isChecked());
+        Action(item)->trigger();
+        EXPECT_FALSE(session().options.*c.option);
+        EXPECT_EQ(store.values.value({"Settings", c.key}), "False");
+    }
 }
 
 // Choices that exclude each other are radio items of one exclusive group
@@ -195,7 +208,7 @@ TEST_F(MainMenusTest, ChoicesThatExcludeEachOtherAreRadioItems) {
         EXPECT_TRUE(again->isChecked());
         EXPECT_EQ(group->checkedAction(), again);
     }
-    for (const char* single : {"mnuSound", "mnuUpsideDown", "mnuPause"}) {
+    for (const char* single : {"mnuSound", "mnuUpsideDown", "mnuLandingShadow", "mnuPause"}) {
         EXPECT_EQ(Action(QString::fromLatin1(single))->actionGroup(), nullptr) << single;
     }
 }

@@ -5,6 +5,9 @@
 // two-player game screens (levels 7, 11 and 14: snow, grass and the
 // alternative blend; then a completed game and the anti-gravity option) at
 // 800 x 600 and 1920 x 1080, and writes them as PNGs.
+// quarrion-preview --landing-shadow <output folder>: two-player screens at
+// 1920 x 1080 with the landing shadow, one for each background, the block
+// styles taken in turn.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -80,17 +83,42 @@ void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, const Q
     else std::printf("%s\n", qPrintable(file));
 }
 
+// Each background once, with the shadow of a piece well above the stack.
+void RenderShadows(Renderer& r, Session& s, const QDir& out) {
+    s.options.LandingShadow = true;
+    s.players.PlayerCount = 2;
+    s.GameState = GameState::Running;
+    for (int background = 0; background < BackgroundCount; ++background) {
+        for (int p = 1; p <= 2; ++p) {
+            PlayerState& player = s.Player(p);
+            player.PlayerLevel = 0;
+            player.PlayerBoard.GeneratePiece();
+            BuildLevel(s, r.obstaclePictures(), p);
+            PlayCarelessly(s, p, 10 + 2 * p);
+            player.PlayerBackground = background;
+            player.PlayerBlockStyle = (background + 3 * (p - 1)) % BlockStyleCount;
+        }
+        r.Resize(1920, 1080);
+        r.CalculateLayout();
+        r.RedrawScreen();
+        const QString file = out.filePath(QStringLiteral("shadow_background%1.png").arg(background, 2, 10, QLatin1Char('0')));
+        if (!r.windowImage().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        else std::printf("%s\n", qPrintable(file));
+    }
+}
+
 }  // namespace
 }  // namespace quarrion
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: quarrion-preview <output folder>\n");
+    const bool shadows = argc == 3 && QByteArray(argv[1]) == "--landing-shadow";
+    if (argc != 2 && !shadows) {
+        std::fprintf(stderr, "usage: quarrion-preview [--landing-shadow] <output folder>\n");
         return 2;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir out(QString::fromLocal8Bit(argv[argc - 1]));
     if (!out.mkpath(QStringLiteral("."))) return 1;
 
     using namespace quarrion;
@@ -101,6 +129,10 @@ int main(int argc, char* argv[]) {
     session.StartupComplete = true;
     session.Player(1).PlayerName = "Alice & Bob";
     session.Player(2).PlayerName = "Player 2";
+    if (shadows) {
+        RenderShadows(renderer, session, out);
+        return 0;
+    }
 
     const Screen screens[] = {
         {QStringLiteral("title"), 0, 0, 0, 0, 0},

@@ -98,6 +98,9 @@ private:
     void PlayerCheat(int playerMask);
     void GameCheat();
     void Land(int playerNum, int rowsRemoved, bool& redraw);
+    // Puts the falling piece aside and brings in the one held before, or
+    // the next piece the first time.
+    void HoldPiece(int playerNum);
     void DropWell(int playerNum);
 
     GameServices fx_;

@@ -24,8 +24,8 @@ class Prompts;
 class Session;
 
 // Lists 0..5 are player 1's controls, 6..11 player 2's, 12 the boss key.
-constexpr int ControlListCount = 13;
-constexpr int BossKeyList = 12;
+constexpr int ControlListCount = 2 * ControlCount + 1;
+constexpr int BossKeyList = 2 * ControlCount;
 
 // The codes the lists offer, ascending: every code that KeyName names.
 std::vector<int> ListedKeyCodes();

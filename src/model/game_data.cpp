@@ -74,6 +74,17 @@ void GameData::NextPiece() {
     PieceY = -PieceHeight;
 }
 
+void GameData::StartPiece(int piece) {
+    const std::string next = nextPieceData_;
+    const int nextWidth = nextPieceWidth_, nextHeight = nextPieceHeight_, nextNumber = nextPieceNumber_;
+    SetNextPieceNumber(piece);
+    NextPiece();
+    nextPieceData_ = next;
+    nextPieceWidth_ = nextWidth;
+    nextPieceHeight_ = nextHeight;
+    nextPieceNumber_ = nextNumber;
+}
+
 void GameData::SetNextPiece(const char* shape, uint8_t blockType, int width) {
     nextPieceData_.clear();
     for (const char* c = shape; *c; ++c) {

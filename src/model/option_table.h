@@ -52,6 +52,7 @@ inline constexpr std::array OptionTable{
     option_rows::Boolean("Gamepads", "Enabled", &Options::GamepadsEnabled, true),
     option_rows::Boolean("Settings", "Keep Game Records", &Options::KeepGameRecords, true),
     option_rows::Boolean("Settings", "Landing Shadow", &Options::LandingShadow, false),
+    option_rows::Boolean("Settings", "Hold Piece", &Options::HoldPiece, false),
 };
 
 // The row of a member; every stored member has one.

@@ -251,6 +251,11 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
     const int top = l.PanelTop + PanelPlayerOffset * session_.players.PlayerCount + PreviewTop;
     const QRect area(panelLeft, top - 2, l.PanelWidth, PreviewHeight);
     if (eraseBackground) RestoreFromBack(area);
+    MarkDirty(DrawPieceOutline(pieceData, width, height, panelLeft, top));
+}
+
+QRect Renderer::DrawPieceOutline(const std::string& pieceData, int width, int height, int panelLeft, int top) {
+    const Layout& l = layout_;
     const int left = panelLeft + (l.PanelWidth - width * PreviewCell) / 2;
     QRect drawn;
     for (int i = 0; i < height; ++i) {
@@ -268,7 +273,28 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
             drawn |= QRect(x, y, edge, edge);
         }
     }
-    MarkDirty(drawn);
+    return drawn;
+}
+
+void Renderer::DrawHeldPiece(int playerNum) {
+    if (!ValidPlayer(playerNum)) return;
+    const Layout& l = layout_;
+    const int left = l.Well(playerNum).PanelLeft;
+    const int top = l.PanelTop + PanelPlayerOffset * session_.players.PlayerCount;
+    const QRect area(left, top + HoldCaptionTop, l.PanelWidth, HoldAreaHeight);
+    RestoreFromBack(area);
+    const PlayerState& player = session_.Player(playerNum);
+    if (session_.options.HoldPiece && !player.PlayerBoard.GameOver) {
+        DrawText(window_, {left, top + HoldCaptionTop, l.PanelWidth, PanelRowHeight}, QStringLiteral("Hold"), Yellow,
+                 GameFont(false), TextLayout::SingleLine);
+        if (player.HeldPiece != 0) {
+            GameData shape(&session_);
+            shape.SetNextPieceNumber(player.HeldPiece);
+            DrawPieceOutline(shape.NextPieceData(), shape.NextPieceWidth(), shape.NextPieceHeight(), left,
+                             top + HoldPieceTop);
+        }
+    }
+    RedrawCompletionOverhang(area);
 }
 
 // ---- End pictures ---------------------------------------------------------
@@ -360,6 +386,7 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
                  Yellow, GameFont(false), TextLayout::SingleLine);
         PreviewPiece(p, false);
     }
+    if (session_.options.HoldPiece) DrawHeldPiece(p);
     // The completion picture of a narrow well lies over the panel's edge,
     // as a full redraw shows it: panel first, then the picture.
     RedrawCompletionOverhang(panel);

@@ -75,6 +75,7 @@ public:
     void DrawFixedPiece(int playerNum, const FixResult& fixed) override;
     void DrawWell(int playerNum) override;
     void PreviewPiece(int playerNum, bool eraseBackground) override;
+    void DrawHeldPiece(int playerNum) override;
     void DrawScoreComparison(bool forceRedraw) override;
     void Refresh() override;
     void StartParachute(int x, int y) override;
@@ -94,6 +95,9 @@ private:
     // Copies the rectangle from picBack to the same place on the window.
     void RestoreFromBack(const QRect& rect);
     void DrawMasked(int x, int y, const QRect& mask, const QRect& picture);
+    // The outlined squares of a piece, centred across a panel, from top;
+    // the rectangle drawn.
+    QRect DrawPieceOutline(const std::string& pieceData, int width, int height, int panelLeft, int top);
     // Where the completion picture of a player's well lies on the window.
     QRect CompletionPictureRect(int playerNum) const;
     // Draws again the parts of completion pictures that lie inside area.

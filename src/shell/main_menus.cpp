@@ -152,6 +152,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
             &MenuCommands::BlockSet, blockSetActions_);
     OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
     OptionItem(*optionsMenu_, QStringLiteral("&Landing Shadow"), "mnuLandingShadow", &Options::LandingShadow);
+    OptionItem(*optionsMenu_, QStringLiteral("H&old Piece"), "mnuHoldPiece", &Options::HoldPiece);
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",

@@ -187,6 +187,37 @@ TEST_F(RecordsTest, MenusOpenDuringTheGameAreReplayed) {
     EXPECT_NE(Replayed(without), "");
 }
 
+// Holds, by key and by pad, are in the record with the option that allows
+// them, and replay exactly.
+TEST_F(RecordsTest, HoldsAreReplayed) {
+    session.options.HoldPiece = true;
+    session.Player(1).KeyBindings[Hold] = 'H';
+    session.players.PlayerCount = 2;
+    game.NewGame(0);
+    for (int i = 0; i < 1500 && session.GameState == GameState::Running; ++i) {
+        if (i % 37 == 0) game.KeyDown('H');
+        if (i % 53 == 0) game.PlayerControl(2, Hold);
+        if (i % 5 == 0) game.KeyDown(i % 2 ? Vk::Left : Vk::Down);
+        game.Tick();
+    }
+    ASSERT_NE(session.Player(1).HeldPiece, 0);
+    ASSERT_NE(session.Player(2).HeldPiece, 0);
+    game.EndGameRecord();
+    ASSERT_EQ(records.kept.size(), 1u);
+    const GameRecord& r = records.kept[0];
+    EXPECT_NE(std::find(r.options.begin(), r.options.end(), std::pair<std::string, int>{"Settings/Hold Piece", 1}),
+              r.options.end());
+    EXPECT_EQ(r.players[0].keys[Hold], 'H');
+    EXPECT_EQ(Replayed(r), "");
+    // Without the option the same keys hold nothing, and the game goes
+    // another way.
+    GameRecord without = r;
+    for (auto& [key, value] : without.options) {
+        if (key == "Settings/Hold Piece") value = 0;
+    }
+    EXPECT_NE(Replayed(without), "");
+}
+
 TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
     session.options.BoardRows = 16;
     session.options.BoardCols = 10;

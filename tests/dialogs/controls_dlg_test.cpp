@@ -79,8 +79,9 @@ protected:
     std::unique_ptr<ControlsDlg> dialog;
 };
 
-const QStringList BuiltInKeys{"Left Arrow", "Right Arrow", "Up Arrow", "(None)", "Down Arrow", "(None)", "Z",
-                              "C",          "S",           "(None)",   "X",      "(None)",      "(None)"};
+const QStringList BuiltInKeys{"Left Arrow", "Right Arrow", "Up Arrow", "(None)", "Down Arrow", "(None)", "(None)",
+                              "Z",          "C",           "S",        "(None)", "X",          "(None)", "(None)",
+                              "(None)"};
 
 TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
     Open();
@@ -95,14 +96,14 @@ TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
         EXPECT_FALSE(List(i)->isEditable()) << i;
         EXPECT_EQ(Child<QPushButton>(*dialog, "cmdSelect", i)->text(), "Select") << i;
     }
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < ControlCount; ++k) {
         for (int p = 0; p < 2; ++p) {
-            auto* label = Child<QLabel>(*dialog, "lblControl", k + 6 * p);
+            auto* label = Child<QLabel>(*dialog, "lblControl", k + ControlCount * p);
             EXPECT_EQ(label->text(), ControlName(k) + ":");
             EXPECT_TRUE(label->alignment() & Qt::AlignRight);
         }
     }
-    EXPECT_EQ(Child<QLabel>(*dialog, "lblControl", 12)->text(), "Boss Key:");
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblControl", BossKeyList)->text(), "Boss Key:");
     EXPECT_EQ(Child<QGroupBox>(*dialog, "fraBossKey")->title(), "Boss Key");
     EXPECT_EQ(Child<QLabel>(*dialog, "lblBossKey")->text(),
               "(Quick minimize for when your boss walks into the room and catches you playing games!)");
@@ -122,9 +123,9 @@ TEST_F(ControlsDlgTest, OpensWithStoredBindingsSelected) {
     session.Player(1).KeyBindings[MoveLeft] = Vk::Shift;
     session.players.BossKey = 66;                     // B
     Open();
-    EXPECT_EQ(List(4 + 6)->currentText(), "Numpad .");
+    EXPECT_EQ(List(ControlCount + QuickDrop)->currentText(), "Numpad .");
     EXPECT_EQ(List(0)->currentText(), "Shift");
-    EXPECT_EQ(List(12)->currentText(), "B");
+    EXPECT_EQ(List(BossKeyList)->currentText(), "B");
 }
 
 TEST_F(ControlsDlgTest, FrameCaptionsFollowThePlayerCount) {
@@ -153,7 +154,7 @@ TEST_F(ControlsDlgTest, FrameCaptionsFollowThePlayerCount) {
 
 TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
     Open();
-    Select(9);
+    Select(ControlCount + RotateRight);
     ASSERT_TRUE(dialog->capturing());
     auto* picSelect = Child<QFrame>(*dialog, "picSelect");
     EXPECT_TRUE(picSelect->isVisible());
@@ -168,8 +169,8 @@ TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
     Press(Qt::Key_Q);
     EXPECT_FALSE(dialog->capturing());
     EXPECT_TRUE(picSelect->isHidden());
-    EXPECT_EQ(List(9)->currentText(), "Q");
-    EXPECT_TRUE(List(9)->hasFocus());
+    EXPECT_EQ(List(ControlCount + RotateRight)->currentText(), "Q");
+    EXPECT_TRUE(List(ControlCount + RotateRight)->hasFocus());
     for (int i = 0; i < ControlListCount; ++i) EXPECT_TRUE(List(i)->isEnabled()) << i;
     EXPECT_TRUE(Button("cmdOK")->isEnabled());
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -177,10 +178,10 @@ TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
 
 TEST_F(ControlsDlgTest, BossKeyCaptureSaysSo) {
     Open();
-    Select(12);
+    Select(BossKeyList);
     EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectControl")->text(), "Boss key\n(Quick minimize)");
     Press(Qt::Key_B);
-    EXPECT_EQ(List(12)->currentText(), "B");
+    EXPECT_EQ(List(BossKeyList)->currentText(), "B");
 }
 
 TEST_F(ControlsDlgTest, UnnamedKeysAreRefusedAndCapturingGoesOn) {
@@ -267,11 +268,11 @@ TEST_F(ControlsDlgTest, CapturesTheKeyPressedWhateverItTypes) {
 
 TEST_F(ControlsDlgTest, SwapExchangesThePlayersAndTwiceRestores) {
     Open();
-    List(12)->setCurrentIndex(List(12)->findText("F"));
+    List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("F"));
     const QStringList before = Shown();
     QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
-    EXPECT_EQ(Shown(), (QStringList{"Z", "C", "S", "(None)", "X", "(None)", "Left Arrow", "Right Arrow", "Up Arrow",
-                                    "(None)", "Down Arrow", "(None)", "F"}));
+    EXPECT_EQ(Shown(), (QStringList{"Z", "C", "S", "(None)", "X", "(None)", "(None)", "Left Arrow", "Right Arrow",
+                                    "Up Arrow", "(None)", "Down Arrow", "(None)", "(None)", "F"}));
     QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
     EXPECT_EQ(Shown(), before);
 }
@@ -280,7 +281,7 @@ TEST_F(ControlsDlgTest, CancelAndEscapeChangeNothingSwapsIncluded) {
     for (const bool escape : {false, true}) {
         Open();
         QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
-        List(12)->setCurrentIndex(List(12)->findText("F"));
+        List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("F"));
         if (escape) {
             List(0)->setFocus();
             Press(Qt::Key_Escape);
@@ -292,16 +293,16 @@ TEST_F(ControlsDlgTest, CancelAndEscapeChangeNothingSwapsIncluded) {
     }
 }
 
-TEST_F(ControlsDlgTest, OkAnswersTheThirteenKeys) {
+TEST_F(ControlsDlgTest, OkAnswersEveryKey) {
     Open();
     List(0)->setCurrentIndex(List(0)->findText("A"));    // player 1 Move Left
-    List(11)->setCurrentIndex(List(11)->findText("Numpad /"));  // player 2 Drop To Floor
-    List(12)->setCurrentIndex(List(12)->findText("F"));  // boss key
+    List(ControlCount + DropToFloor)->setCurrentIndex(List(ControlCount + DropToFloor)->findText("Numpad /"));  // player 2 Drop To Floor
+    List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("F"));  // boss key
     QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.shown.isEmpty());
-    const KeyBindingsAnswer expected{{{{'A', Vk::Right, Vk::Up, Vk::None, Vk::Down, Vk::None},
-                                       {'Z', 'C', 'S', Vk::None, 'X', Vk::NumpadDivide}}},
+    const KeyBindingsAnswer expected{{{{'A', Vk::Right, Vk::Up, Vk::None, Vk::Down, Vk::None, Vk::None},
+                                       {'Z', 'C', 'S', Vk::None, 'X', Vk::NumpadDivide, Vk::None}}},
                                      'F'};
     EXPECT_EQ(dialog->answer(), expected);
 }
@@ -312,9 +313,9 @@ TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
         bool refused;
         int focused;  // the list that shares its key
     } cases[] = {
-        {{{0, "A"}, {12, "A"}}, true, 12},    // player 1's Move Left and the boss key
-        {{{12, "Left Arrow"}}, true, 12},     // the boss key and a built-in key
-        {{{0, "Z"}}, true, 6},                // player 1 takes player 2's Move Left
+        {{{0, "A"}, {BossKeyList, "A"}}, true, BossKeyList},    // player 1's Move Left and the boss key
+        {{{BossKeyList, "Left Arrow"}}, true, BossKeyList},     // the boss key and a built-in key
+        {{{0, "Z"}}, true, ControlCount},                // player 1 takes player 2's Move Left
         {{{4, "Right Arrow"}}, true, 4},      // one player twice
         {{{0, "(None)"}, {1, "(None)"}}, false, -1},  // "(None)" beside the others
     };
@@ -361,7 +362,7 @@ TEST_F(ControlsDlgTest, AKeyHeldOnSelectIsNotCapturedAndItsRepeatsPressNothing) 
         SCOPED_TRACE(c.what);
         prompts.shown.clear();
         Open();
-        if (c.sharedKey) List(12)->setCurrentIndex(List(12)->findText("Z"));
+        if (c.sharedKey) List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("Z"));
         Child<QPushButton>(*dialog, "cmdSelect", 0)->setFocus();
         ToWindow(QEvent::KeyPress, c.held, c.scanCode, 1000);
         if (c.held == Qt::Key_Space) ToWindow(QEvent::KeyRelease, c.held, c.scanCode, 1500);  // clicks
@@ -411,7 +412,7 @@ TEST_F(ControlsDlgTest, LaidOutWithoutClipping) {
         // Labels and lists stand in columns: player 1's and the boss key's
         // share one, player 2's the other.
         for (int i = 0; i < ControlListCount; ++i) {
-            const int column = i >= 6 && i < 12 ? 6 : 0;
+            const int column = i >= ControlCount && i < 2 * ControlCount ? ControlCount : 0;
             EXPECT_EQ(RightEdge(*dialog, Child<QLabel>(*dialog, "lblControl", i)),
                       RightEdge(*dialog, Child<QLabel>(*dialog, "lblControl", column))) << i;
             EXPECT_EQ(LeftEdge(*dialog, List(i)), LeftEdge(*dialog, List(column))) << i;

@@ -144,6 +144,7 @@ public:
     void DrawFixedPiece(int p, const FixResult& fixed) override { to->DrawFixedPiece(p, fixed); }
     void DrawWell(int p) override { to->DrawWell(p); }
     void PreviewPiece(int p, bool erase) override { to->PreviewPiece(p, erase); }
+    void DrawHeldPiece(int p) override { to->DrawHeldPiece(p); }
     void DrawScoreComparison(bool force) override { to->DrawScoreComparison(force); }
     void Refresh() override { to->Refresh(); }
     void StartParachute(int x, int y) override { to->StartParachute(x, y); }

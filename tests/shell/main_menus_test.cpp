@@ -63,7 +63,7 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
               (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
-                           "&Anti Gravity", "&Landing Shadow", "Si&ze...", "-", "&Background >", "Block St&yle >"}));
+                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Si&ze...", "-", "&Background >", "Block St&yle >"}));
     EXPECT_EQ(Items(*Menu("mnuHelp")), (QStringList{"&Instructions [F1]", "&Demo", "-", "&About Quarrion...",
                                                     "&Visit www.example.org"}));
     EXPECT_EQ(Items(*Menu("mnuIntelligenceRoot")),
@@ -157,6 +157,7 @@ TEST_F(MainMenusTest, AnOptionItemShowsSwitchesAndStoresItsOption) {
     } cases[] = {
         {"mnuUpsideDown", &Options::UpsideDown, "Upside Down"},
         {"mnuLandingShadow", &Options::LandingShadow, "Landing Shadow"},
+        {"mnuHoldPiece", &Options::HoldPiece, "Hold Piece"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -208,7 +209,7 @@ TEST_F(MainMenusTest, ChoicesThatExcludeEachOtherAreRadioItems) {
         EXPECT_TRUE(again->isChecked());
         EXPECT_EQ(group->checkedAction(), again);
     }
-    for (const char* single : {"mnuSound", "mnuUpsideDown", "mnuLandingShadow", "mnuPause"}) {
+    for (const char* single : {"mnuSound", "mnuUpsideDown", "mnuLandingShadow", "mnuHoldPiece", "mnuPause"}) {
         EXPECT_EQ(Action(QString::fromLatin1(single))->actionGroup(), nullptr) << single;
     }
 }

@@ -36,13 +36,6 @@ constexpr int IconSize = 32;
 // keys exactly as the game will, so this is the only place that maps them.
 int CapturedKeyCode(const QKeyEvent& event) { return VirtualKeyFromEvent(event); }
 
-// One physical key, the same for its press and its release whatever the
-// modifiers made of it in between.
-int64_t KeyIdentity(const QKeyEvent& event) {
-    if (event.nativeScanCode() != 0) return (int64_t{1} << 32) | event.nativeScanCode();
-    return event.key();
-}
-
 // A group box shows '&' as the mark of an access key; a name shows it as typed.
 QString AsCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 

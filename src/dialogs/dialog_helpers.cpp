@@ -3,6 +3,8 @@
 
 #include "dialogs/dialog_helpers.h"
 
+#include <QKeyEvent>
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QLabel>
@@ -51,6 +53,11 @@ void TurnLightBlue(QWidget& dialog) {
     colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
     dialog.setPalette(colours);
     dialog.setAutoFillBackground(true);
+}
+
+int64_t KeyIdentity(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) return (int64_t{1} << 32) | event.nativeScanCode();
+    return event.key();
 }
 
 }  // namespace quarrion

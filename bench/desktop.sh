@@ -20,7 +20,8 @@
 #
 # Usage: bench/desktop.sh [PATH/TO/quarrion]   (default build/bin/quarrion)
 # Environment: RUNS (5), IDLE_SECONDS (10), DEMO_SECONDS (30), OUT (a
-# temporary folder; screenshots and logs stay there when given).
+# temporary folder; screenshots and logs stay there when given),
+# LANDING_SHADOW (1: the demo shows the landing shadow).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -81,6 +82,7 @@ quarrion_settings() {
     {
         printf '[Main%%20Form]\nMax=False\nLeft=1500\nTop=1200\nWidth=10500\nHeight=7800\n'
         [ "${1:-}" = demo ] && printf '[Players]\nCount=2\n[Settings]\nSpeed=3\n'
+        [ "${1:-}" = demo ] && [ "${LANDING_SHADOW:-0}" = 1 ] && printf 'Landing%%20Shadow=True\n'
     } >"$XDG_CONFIG_HOME/Quarrion/Quarrion.ini"
 }
 

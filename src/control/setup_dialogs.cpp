@@ -13,7 +13,10 @@
 namespace quarrion {
 
 KeyBindingsAnswer CurrentKeyBindings(const Session& session) {
-    return {{session.Player(1).KeyBindings, session.Player(2).KeyBindings}, session.players.BossKey};
+    return {{session.Player(1).KeyBindings, session.Player(2).KeyBindings},
+            session.players.BossKey,
+            session.options.RepeatDelay,
+            session.options.RepeatInterval};
 }
 
 PlayersAnswer CurrentPlayers(const Session& session) {
@@ -39,6 +42,12 @@ void ApplyKeyBindings(Session& session, IOFunctions& io, const KeyBindingsAnswer
     }
     session.players.BossKey = answer.bossKey;
     io.WriteSetting(settings::Controls, settings::BossKey, QString::number(answer.bossKey));
+    // The key repeat is stored once a player changes it.
+    Options& o = session.options;
+    if (answer.repeatDelay != o.RepeatDelay) ChangeOption(o, io, &Options::RepeatDelay, answer.repeatDelay);
+    if (answer.repeatInterval != o.RepeatInterval) {
+        ChangeOption(o, io, &Options::RepeatInterval, answer.repeatInterval);
+    }
 }
 
 void ApplyPlayers(Session& session, IOFunctions& io, GameScreen& screen, const PlayersAnswer& answer) {

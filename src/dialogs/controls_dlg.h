@@ -12,6 +12,9 @@
 #include "control/setup_dialogs.h"
 #include "dialogs/held_keys.h"
 
+class QRadioButton;
+class QSpinBox;
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -71,6 +74,11 @@ private:
     std::array<QComboBox*, ControlListCount> keyLists_{};
     std::array<QPushButton*, ControlListCount> selectButtons_{};
     QGroupBox* bossKeyFrame_ = nullptr;
+    QGroupBox* repeatFrame_ = nullptr;
+    QRadioButton* desktopRepeat_ = nullptr;
+    QRadioButton* ownRepeat_ = nullptr;
+    QSpinBox* repeatDelay_ = nullptr;
+    QSpinBox* repeatInterval_ = nullptr;
     QPushButton* swapButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -34,7 +34,12 @@ void GameSurface::paintEvent(QPaintEvent* event) {
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {
-    form_.GameKey(VirtualKeyFromEvent(*event));
+    form_.SurfaceKey(*event);
+}
+
+void GameSurface::keyReleaseEvent(QKeyEvent* event) {
+    form_.SurfaceKey(*event);
+    QWidget::keyReleaseEvent(event);
 }
 
 bool GameSurface::focusNextPrevChild(bool) {

@@ -58,6 +58,18 @@ TEST_F(SetupAnswersTest, KeyBindingsGoToBothPlayersAndTheStoreInOneWrite) {
     EXPECT_EQ(again.Player(2).KeyBindings[Hold], 'H');
     ApplyKeyBindings(session, countingIo, answer);
     EXPECT_FALSE(counting.memory.values.contains({"Controls", "Hold 2"}));
+    EXPECT_FALSE(counting.memory.values.contains({"Controls", "Repeat Delay"})) << "the desktop's, as before";
+
+    // The game's own key repeat is stored once chosen.
+    KeyBindingsAnswer ownRepeat = answer;
+    ownRepeat.repeatDelay = 170;
+    ownRepeat.repeatInterval = 50;
+    ApplyKeyBindings(session, countingIo, ownRepeat);
+    EXPECT_EQ(counting.memory.values.value({"Controls", "Repeat Delay"}), "170");
+    EXPECT_EQ(counting.memory.values.value({"Controls", "Repeat Interval"}), "50");
+    Session withRepeat;
+    LoadSettings(withRepeat, countingIo, true);
+    EXPECT_EQ(CurrentKeyBindings(withRepeat), ownRepeat);
 }
 
 TEST_F(SetupAnswersTest, PlayersNamesAndSidesAreStoredAndTheWindowLaidOutAgain) {

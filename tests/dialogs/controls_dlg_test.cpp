@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include "control/key_bindings.h"
 #include "dialogs/controls_dlg.h"
@@ -305,6 +307,53 @@ TEST_F(ControlsDlgTest, OkAnswersEveryKey) {
                                        {'Z', 'C', 'S', Vk::None, 'X', Vk::NumpadDivide, Vk::None}}},
                                      'F'};
     EXPECT_EQ(dialog->answer(), expected);
+}
+
+// One key repeat for both players: the desktop's unless the game's own
+// was chosen, with 170 and 50 ms offered; the times only count when chosen.
+TEST_F(ControlsDlgTest, KeyRepeatIsTheDesktopsOrTheGamesOwn) {
+    const struct {
+        const char* what;
+        int storedDelay, storedInterval;
+        bool choose;                 // the game's own, before OK
+        int delay, interval;         // typed into the boxes, 0 leaves them
+        int answerDelay, answerInterval;
+    } cases[] = {
+        {"the desktop's, as it was", 0, 0, false, 0, 0, 0, 0},
+        {"times typed but not chosen", 0, 0, false, 300, 20, 0, 0},
+        {"the game's own, as offered", 0, 0, true, 0, 0, 170, 50},
+        {"the game's own, at other times", 0, 0, true, 400, 25, 400, 25},
+        {"chosen before, kept", 250, 40, true, 0, 0, 250, 40},
+        {"chosen before, given up", 250, 40, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.options.RepeatDelay = c.storedDelay;
+        session.options.RepeatInterval = c.storedInterval;
+        Open();
+        auto* own = Child<QRadioButton>(*dialog, QStringLiteral("optOwnRepeat"));
+        auto* desktop = Child<QRadioButton>(*dialog, QStringLiteral("optDesktopRepeat"));
+        auto* delay = Child<QSpinBox>(*dialog, QStringLiteral("txtRepeatDelay"));
+        auto* interval = Child<QSpinBox>(*dialog, QStringLiteral("txtRepeatInterval"));
+        const bool stored = c.storedDelay != 0;
+        EXPECT_EQ(own->isChecked(), stored);
+        EXPECT_EQ(desktop->isChecked(), !stored);
+        EXPECT_EQ(delay->isEnabled(), stored);
+        EXPECT_EQ(delay->value(), stored ? c.storedDelay : 170);
+        EXPECT_EQ(interval->value(), stored ? c.storedInterval : 50);
+        EXPECT_EQ(delay->minimum(), 50);
+        EXPECT_EQ(delay->maximum(), 1000);
+        EXPECT_EQ(interval->minimum(), 10);
+        EXPECT_EQ(interval->maximum(), 500);
+        (c.choose ? own : desktop)->click();
+        EXPECT_EQ(interval->isEnabled(), c.choose);
+        if (c.delay) delay->setValue(c.delay);
+        if (c.interval) interval->setValue(c.interval);
+        QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->answer().repeatDelay, c.answerDelay);
+        EXPECT_EQ(dialog->answer().repeatInterval, c.answerInterval);
+    }
 }
 
 TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {

@@ -18,7 +18,9 @@
 #include "platform/prompts.h"
 #include "platform/session_end_signals.h"
 #include "platform/startup_trace.h"
+#include "records/record_folder.h"
 #include "shell/effect_sound_player.h"
+#include "control/menu_commands.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
 #include "shell/widget_prompts.h"
@@ -66,11 +68,17 @@ int RunGame(int argc, char** argv, const GamepadOptions& padOptions) {
     services.soundFilesPresent = SoundFilesPresent();
     services.seed = static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch());
     services.trace = &trace;
+    // The records of the games played: written in the background, finished
+    // before the program ends.
+    RecordFolder records((XdgDataHome() + QStringLiteral("/Quarrion/games")).toStdString());
+    services.records = &records;
     trace.Mark(QStringLiteral("settings store and sound files checked"));
 
     MainForm form(services);
     prompts.SetOwner(&form);
     highScoreDialogs.SetOwner(&form);
+    highScoreDialogs.SetWatching({[&form] { return form.commands().RecordsOfHighScores(); },
+                                  [&form](const GameRecord& record) { form.commands().Watch(record); }});
     setupDialogs.SetOwner(&form);
     trace.Mark(QStringLiteral("window built"));
     form.show();

@@ -12,9 +12,18 @@ std::optional<QString> QueuedAnswers::InputBox(const QString&, const QString&, c
     return QString::fromStdString(text);
 }
 
-HeadlessGame::HeadlessGame(const ObstaclePictures& obstacles, GameScreen* screen, SoundPlayer* sound,
+namespace {
+
+GameScreen& ScreenOf(const ScreenMaker& makeScreen, Session& session, GameScreen& blank) {
+    GameScreen* screen = makeScreen ? makeScreen(session) : nullptr;
+    return screen ? *screen : blank;
+}
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(const ObstaclePictures& obstacles, const ScreenMaker& makeScreen, SoundPlayer* sound,
                            RecordSink* records)
-    : controller(GameServices{session, screen ? *screen : blank_, window_, answers, sound ? *sound : silent_, clock_,
-                              io_, highScores_, obstacles, records}) {}
+    : controller(GameServices{session, ScreenOf(makeScreen, session, blank_), window_, answers,
+                              sound ? *sound : silent_, clock_, io_, highScores_, obstacles, records}) {}
 
 }  // namespace quarrion

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "control/game_controller.h"
@@ -89,11 +90,16 @@ public:
     bool DeleteSection(const QString&) override { return true; }
 };
 
+// Makes the screen a game draws on, for the game's own session (a replay
+// in the main window draws through a renderer of its own); null draws
+// nothing.
+using ScreenMaker = std::function<GameScreen*(Session& session)>;
+
 // The session and its controller over the services above; the screen and
 // the sound may be given (a replay in the main window draws and sounds).
 class HeadlessGame {
 public:
-    HeadlessGame(const ObstaclePictures& obstacles, GameScreen* screen = nullptr, SoundPlayer* sound = nullptr,
+    HeadlessGame(const ObstaclePictures& obstacles, const ScreenMaker& makeScreen = {}, SoundPlayer* sound = nullptr,
                  RecordSink* records = nullptr);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;

@@ -5,6 +5,7 @@
 
 #include "control/game_controller.h"
 #include "control/help_and_web.h"
+#include "control/record_views.h"
 #include "control/setup_dialogs.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
@@ -40,12 +41,62 @@ void MenuCommands::NewGame(int index) {
     const Session& s = fx_.session;
     const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.Player(1).PlayerLevel);
     if (!MayAbandon(levelGameOn, AbandonQuestion, false)) return;
+    EndReplay();
     fx_.game.NewGame(1 - index);
 }
 
 void MenuCommands::HighScores() { fx_.highScoreDialogs.ShowHighScores(fx_.session, fx_.io); }
 
-void MenuCommands::Pause() { fx_.game.TogglePause(); }
+void MenuCommands::Replays() {
+    if (!fx_.records || !fx_.recordViews) return;
+    const std::vector<ReplayListEntry> entries = ReplayList(*fx_.records);
+    const std::optional<std::size_t> chosen = fx_.recordViews->AskReplay(entries);
+    if (!chosen || *chosen >= entries.size()) return;
+    const ReplayListEntry& entry = entries[*chosen];
+    if (!entry.file.record || !entry.refusal.empty()) return;
+    Watch(*entry.file.record);
+}
+
+void MenuCommands::Watch(const GameRecord& record) {
+    if (!fx_.recordViews) return;
+    if (fx_.session.GameState == GameState::Running) fx_.game.SetGameState(GameState::Paused);
+    fx_.recordViews->Watch(record);
+}
+
+std::vector<std::optional<GameRecord>> MenuCommands::RecordsOfHighScores() {
+    std::vector<std::optional<GameRecord>> found;
+    if (!fx_.records || !fx_.recordViews) return found;
+    const std::vector<ReplayListEntry> kept = ReplayList(*fx_.records);
+    for (const HighScoreEntry& entry : fx_.session.highScores.entries) {
+        const GameRecord* record = RecordOfEntry(kept, entry);
+        found.push_back(record ? std::optional<GameRecord>(*record) : std::nullopt);
+    }
+    return found;
+}
+
+void MenuCommands::Statistics() {
+    if (!fx_.records || !fx_.recordViews) return;
+    fx_.records->Flush();
+    std::vector<GameRecord> all;
+    for (RecordFile& file : fx_.records->List()) {
+        if (file.record) all.push_back(std::move(*file.record));
+    }
+    // The list is newest first: the last game is the first one.
+    const std::vector<GameRecord> last(all.begin(), all.begin() + (all.empty() ? 0 : 1));
+    fx_.recordViews->ShowStatistics(Collect(last), Collect(all));
+}
+
+void MenuCommands::Pause() {
+    if (fx_.recordViews && fx_.recordViews->Watching()) {
+        fx_.recordViews->ToggleReplayPause();
+        return;
+    }
+    fx_.game.TogglePause();
+}
+
+void MenuCommands::EndReplay() {
+    if (fx_.recordViews && fx_.recordViews->Watching()) fx_.recordViews->EndReplay();
+}
 
 void MenuCommands::PlayerCount(int count) {
     Session& s = fx_.session;
@@ -133,6 +184,7 @@ void MenuCommands::Demo() {
     const Session& s = fx_.session;
     const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.Player(1).PlayerLevel);
     if (!MayAbandon(gameOn, AbandonQuestion, false)) return;
+    EndReplay();
     fx_.game.NewGame(-1);
 }
 

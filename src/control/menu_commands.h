@@ -8,8 +8,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "model/session.h"
+#include "records/game_record.h"
 
 namespace quarrion {
 
@@ -19,6 +22,8 @@ class GameScreen;
 class HighScoreDialogs;
 class IOFunctions;
 class Prompts;
+class RecordFolder;
+class RecordViews;
 class SetupDialogs;
 
 struct MenuServices {
@@ -30,15 +35,28 @@ struct MenuServices {
     HighScoreDialogs& highScoreDialogs;
     SetupDialogs& setupDialogs;
     DesktopOpener& opener;
+    RecordFolder* records = nullptr;  // null: no game is kept
+    RecordViews* recordViews = nullptr;
 };
 
 class MenuCommands {
 public:
     explicit MenuCommands(const MenuServices& services) : fx_(services) {}
+    // The window's views of the kept games, made after the commands.
+    void SetRecordViews(RecordViews* views) { fx_.recordViews = views; }
 
     // Game menu. index 0 "New Game" (a level game), 1 "Practise".
     void NewGame(int index);
     void HighScores();
+    // The kept games, one of which may be watched; their statistics.
+    void Replays();
+    void Statistics();
+    // Plays a kept game in the window while the game waits.
+    void Watch(const GameRecord& record);
+    // For each entry of the high score table, the kept game it came from,
+    // if there is one to watch; empty when no games are kept.
+    std::vector<std::optional<GameRecord>> RecordsOfHighScores();
+    // Pauses or resumes the game, or the replay while one is watched.
     void Pause();
 
     // Players menu. count 1 or 2.
@@ -64,6 +82,8 @@ public:
     void Web();
 
 private:
+    // A new game ends the replay being watched.
+    void EndReplay();
     // Asks before a game in progress is lost; true to go ahead.
     bool MayAbandon(bool ask, const char* question, bool warning);
     // A practise background or block style: stored under key, shown by both

@@ -54,10 +54,11 @@ std::string ReplayRefusal(const GameRecord& record) {
     return {};
 }
 
-Replay::Replay(const GameRecord& record, const ObstaclePictures& obstacles, GameScreen* screen, SoundPlayer* sound)
+Replay::Replay(const GameRecord& record, const ObstaclePictures& obstacles, const ScreenMaker& makeScreen,
+               SoundPlayer* sound)
     : record_(record),
       random_(record.random),
-      game_(obstacles, screen, sound),
+      game_(obstacles, makeScreen, sound),
       session_(game_.session),
       controller_(game_.controller) {
     session_.setRandom(&random_);
@@ -82,11 +83,13 @@ void Replay::Apply(const GameEvent& e) {
     switch (e.kind) {
     case EventKind::Key:
         // The level-skip box opens inside the key's handling: its answer,
-        // recorded just after the key, is ready before.
+        // recorded after the key, is ready before. What happened while the
+        // box was open (the game paused as the window lost the focus) may
+        // lie between them.
         for (std::size_t i = nextEvent_; i < record_.events.size(); ++i) {
             const GameEvent& next = record_.events[i];
-            if (next.tick != e.tick || next.kind != EventKind::Answer) break;
-            game_.answers.queued.push_back(next.text);
+            if (next.kind == EventKind::Key) break;
+            if (next.kind == EventKind::Answer) game_.answers.queued.push_back(next.text);
         }
         controller_.KeyDown(e.value);
         game_.answers.queued.clear();

@@ -24,14 +24,16 @@ std::string ReplayRefusal(const GameRecord& record);
 
 class Replay {
 public:
-    // The record must be one ReplayRefusal accepts. The screen and sound,
-    // when given, must outlive it; without them it plays unseen and unheard.
-    Replay(const GameRecord& record, const ObstaclePictures& obstacles, GameScreen* screen = nullptr,
+    // The record must be one ReplayRefusal accepts. The screen made and
+    // the sound, when given, must outlive it; without them it plays unseen
+    // and unheard.
+    Replay(const GameRecord& record, const ObstaclePictures& obstacles, const ScreenMaker& makeScreen = {},
            SoundPlayer* sound = nullptr);
     Replay(const Replay&) = delete;
     Replay& operator=(const Replay&) = delete;
 
     Session& session() { return session_; }
+    const GameController& controller() const { return controller_; }
     const GameRecord& record() const { return record_; }
 
     // Plays the events due and the next tick; false once the record has

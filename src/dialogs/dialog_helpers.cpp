@@ -3,10 +3,11 @@
 
 #include "dialogs/dialog_helpers.h"
 
-#include <QKeyEvent>
-
+#include <QBoxLayout>
 #include <QColor>
+#include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -58,6 +59,16 @@ void TurnLightBlue(QWidget& dialog) {
 int64_t KeyIdentity(const QKeyEvent& event) {
     if (event.nativeScanCode() != 0) return (int64_t{1} << 32) | event.nativeScanCode();
     return event.key();
+}
+
+void AddCloseRow(QDialog& dialog, QBoxLayout& layout) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* close = MakeButton(QStringLiteral("Close"), "cmdClose", &dialog);
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+    buttons->addWidget(close);
+    layout.addLayout(buttons);
 }
 
 }  // namespace quarrion

@@ -8,6 +8,8 @@
 #include <QString>
 #include <Qt>
 
+class QBoxLayout;
+class QDialog;
 class QFontMetrics;
 class QLabel;
 class QPushButton;
@@ -26,6 +28,9 @@ void CentreOnOwner(QWidget& dialog);
 QString IndexedName(const char* name, int index);
 QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent);
 QPushButton* MakeButton(const QString& caption, const char* objectName, QWidget* parent);
+// A row at the foot of the layout with a "Close" button on the right, the
+// dialog's default, which closes it.
+void AddCloseRow(QDialog& dialog, QBoxLayout& layout);
 // Wide enough for maxLength of the widest letters, with the box's frame.
 int NameBoxWidth(const QFontMetrics& metrics, int maxLength);
 // The colour the secret word gives a dialog until it closes.

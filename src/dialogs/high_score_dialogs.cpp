@@ -18,7 +18,14 @@ HighScoreEntryText WidgetHighScoreDialogs::AskNewHighScore(const Session& sessio
 
 void WidgetHighScoreDialogs::ShowHighScores(Session& session, IOFunctions& io) {
     HighScoresDlg dialog(session, io, prompts_, owner_);
+    std::vector<std::optional<GameRecord>> kept;
+    if (watching_.find) kept = watching_.find();
+    std::vector<bool> watchable;
+    for (const auto& record : kept) watchable.push_back(record.has_value());
+    dialog.OfferWatch(watchable);
     dialog.exec();
+    const std::optional<int> chosen = dialog.watchChosen();
+    if (chosen && watching_.watch) watching_.watch(*kept.at(static_cast<std::size_t>(*chosen)));
 }
 
 QFont HighScoreDialogFont() {

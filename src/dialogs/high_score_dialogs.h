@@ -5,8 +5,12 @@
 #pragma once
 
 #include <QFont>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "persist/high_scores.h"
+#include "records/game_record.h"
 #include "platform/prompts.h"
 
 class QWidget;
@@ -19,6 +23,13 @@ public:
     // may be null.
     WidgetHighScoreDialogs(QWidget* owner, Prompts& prompts) : owner_(owner), prompts_(prompts) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
+    // Where the table finds, for each entry, the kept game it came from,
+    // and what plays one.
+    struct Watching {
+        std::function<std::vector<std::optional<GameRecord>>()> find;
+        std::function<void(const GameRecord&)> watch;
+    };
+    void SetWatching(Watching watching) { watching_ = std::move(watching); }
 
     HighScoreEntryText AskNewHighScore(const Session& session, IOFunctions& io) override;
     void ShowHighScores(Session& session, IOFunctions& io) override;
@@ -26,6 +37,7 @@ public:
 private:
     QWidget* owner_;
     Prompts& prompts_;
+    Watching watching_;
 };
 
 // Arial 8.25 points (or its metric twin).

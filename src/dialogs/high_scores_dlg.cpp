@@ -218,12 +218,32 @@ void HighScoresDlg::ShowTable() {
     clearButton_->setEnabled(t.HighScoreCount() > 0);
 }
 
+void HighScoresDlg::OfferWatch(const std::vector<bool>& watchable) {
+    for (int i = 0; i < MaxHighScores; ++i) {
+        Row& row = rows_[i];
+        const bool offered = i < static_cast<int>(watchable.size()) && watchable[static_cast<std::size_t>(i)];
+        if (!offered) continue;
+        row.watch = MakeButton(QStringLiteral("Watch"), IndexedName("cmdWatch", i).toLatin1().constData(), this);
+        row.watch->setAutoDefault(false);
+        row.watch->setAccessibleName(QStringLiteral("Watch the game of %1").arg(row.name->text()));
+        row.watch->setFixedHeight(row.name->height());
+        grid_->addWidget(row.watch, 2 + 2 * i, 4);
+        connect(row.watch, &QPushButton::clicked, this, [this, i] {
+            watchChosen_ = i;
+            accept();
+        });
+    }
+}
+
 void HighScoresDlg::onClearClicked() {
     const PromptAnswer answer =
         prompts_.MessageBox(QStringLiteral("Are you sure that you want to clear the entire high score table?"),
                             AppTitle, PromptIcon::Question, PromptButtons::YesNo);
     if (answer != PromptAnswer::Yes) return;
     ClearHighScores(session_, io_);
+    for (Row& row : rows_) {
+        if (row.watch) row.watch->hide();
+    }
     ShowTable();
 }
 

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "model/session.h"
 #include "persist/io_functions.h"
@@ -22,6 +24,12 @@ class HighScoresDlg final : public QDialog {
 public:
     HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts, QWidget* owner = nullptr);
 
+    // Gives the entries whose game was kept a "Watch" button (watchable
+    // holds one flag per entry); a click closes the dialog.
+    void OfferWatch(const std::vector<bool>& watchable);
+    // The entry (0 for the first) whose game is to be watched, if any.
+    std::optional<int> watchChosen() const { return watchChosen_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -32,6 +40,7 @@ private:
         QLabel* score;
         QLabel* lines;
         QLabel* level;
+        QPushButton* watch = nullptr;
     };
 
     void ShowTable();
@@ -45,6 +54,7 @@ private:
     int quoteHeight_ = 0;  // of a quote on one line, with the gap below it
     QLabel* emptyNotice_ = nullptr;
     QPushButton* clearButton_ = nullptr;
+    std::optional<int> watchChosen_;
 };
 
 }  // namespace quarrion

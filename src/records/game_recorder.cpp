@@ -119,11 +119,11 @@ void GameRecorder::PieceFixed(int player, int piece, int rowsRemoved) {
 }
 
 std::optional<GameRecord> GameRecorder::Finish(const Session& session, GameEnding ending, bool enteredHighScores,
-                                               int64_t nowMs) {
+                                               int64_t durationMs) {
     if (!record_) return std::nullopt;
     GameRecord r = std::move(*record_);
     record_.reset();
-    r.durationMs = std::max<int64_t>(nowMs - r.startedMs, 0);
+    r.durationMs = std::max<int64_t>(durationMs, 0);
     r.ending = ending;
     r.enteredHighScores = enteredHighScores;
     for (int p = 1; p <= 2; ++p) {

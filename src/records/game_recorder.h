@@ -50,8 +50,9 @@ public:
 
     // The game is over or given up: its record, with the result taken from
     // the session. Nothing when nothing was being recorded.
+    // durationMs: how long the game lasted, pauses included.
     std::optional<GameRecord> Finish(const Session& session, GameEnding ending, bool enteredHighScores,
-                                     int64_t nowMs);
+                                     int64_t durationMs);
 
 private:
     static GameEvent Event(EventKind kind, int player = 0, int value = 0) {

@@ -25,12 +25,17 @@ GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), f
 
 void GameSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QImage& image = renderer_.windowImage();
+    const QImage& image = (shown_ ? *shown_ : renderer_).windowImage();
     for (const QRect& r : event->region()) {
         painter.fillRect(r, Qt::black);  // beyond the image while a resize is under way
         painter.drawImage(r.topLeft(), image, r);
     }
     lastPainted_ = event->region();
+}
+
+void GameSurface::Show(const Renderer* renderer) {
+    shown_ = renderer;
+    update();
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {

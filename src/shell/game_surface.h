@@ -16,6 +16,9 @@ class GameSurface final : public QWidget {
 public:
     GameSurface(MainForm& form, Renderer& renderer);
 
+    // Shows another renderer's image (a replay's); null: the game's again.
+    void Show(const Renderer* renderer);
+
     // The region repainted by the last paint event, for tests.
     const QRegion& lastPainted() const { return lastPainted_; }
 
@@ -30,6 +33,7 @@ protected:
 private:
     MainForm& form_;
     Renderer& renderer_;
+    const Renderer* shown_ = nullptr;
     QRegion lastPainted_;
 };
 

@@ -35,6 +35,8 @@
 #include "shell/effect_sound_player.h"
 #include "shell/game_surface.h"
 #include "shell/main_menus.h"
+#include "shell/record_keeper.h"
+#include "shell/replay_player.h"
 #include "shell/window_activity.h"
 #include "shell/widget_prompts.h"
 
@@ -64,12 +66,13 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
       programExit_(std::make_unique<ImmediateExit>()) {
     renderer_ = std::make_unique<Renderer>(*session_, prompts_, *programExit_);
     Trace("renderer and atlas");
+    if (services.records) recordKeeper_ = std::make_unique<RecordKeeper>(*session_, *services.records);
     controller_ = std::make_unique<GameController>(GameServices{*session_, *renderer_, *this, prompts_, sound_, clock_,
                                                                 *io_, services.highScoreDialogs,
-                                                                renderer_->obstaclePictures()});
+                                                                renderer_->obstaclePictures(), recordKeeper_.get()});
     commands_ = std::make_unique<MenuCommands>(MenuServices{*session_, *controller_, *renderer_, *io_, prompts_,
                                                             services.highScoreDialogs, services.setupDialogs,
-                                                            opener_});
+                                                            opener_, services.records});
     menus_ = new MainMenus(*menuBar(), *session_, *commands_,
                            {[this] { ShowAboutBox(); }, [this] { close(); },
                             [this](bool open) { controller_->SetFallWaits(open); }},
@@ -78,6 +81,9 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
 
     BuildSurfaceAndButtons();
     BuildTimers();
+    replayPlayer_ = std::make_unique<ReplayPlayer>(*surface_, *renderer_, prompts_, *programExit_,
+                                                   [this](bool watching) { Watching(watching); });
+    commands_->SetRecordViews(replayPlayer_.get());
     qApp->installEventFilter(this);
     renderer_->setRefreshListener([this](const QRegion& region) { surface_->update(region); });
     // Told once, after whatever was being done when the store failed.
@@ -204,6 +210,8 @@ void MainForm::SaveWindowPlacement() {
 }
 
 bool MainForm::IsActiveWindow() const {
+    // The game waits while a replay is watched, as it does behind another window.
+    if (replayPlayer_ && replayPlayer_->Watching()) return false;
     const QWidget* active = QApplication::activeWindow();
     return CountsAsActive({.active = active == this,
                            .otherWindowActive = active != nullptr && active != this,
@@ -230,18 +238,33 @@ void MainForm::SetParachuteTimer(bool running) {
 bool MainForm::ParachuteTimerRunning() const { return parachuteTimer_.isActive(); }
 
 void MainForm::ShowNewGameButton(bool shown) {
+    newGameWanted_ = shown;
+    if (replayPlayer_ && replayPlayer_->Watching()) shown = false;
     newGameButton_->setVisible(shown);
     if (!shown && newGameButton_->hasFocus()) surface_->setFocus();
 }
 
 void MainForm::ShowPausedButton(bool shown) {
+    pausedWanted_ = shown;
+    if (replayPlayer_ && replayPlayer_->Watching()) shown = false;
     pausedButton_->setVisible(shown);
     if (!shown && pausedButton_->hasFocus()) surface_->setFocus();
+}
+
+void MainForm::Watching(bool watching) {
+    newGameButton_->setVisible(!watching && newGameWanted_);
+    pausedButton_->setVisible(!watching && pausedWanted_);
+    surface_->setFocus();
 }
 
 void MainForm::Minimise() { showMinimized(); }
 
 void MainForm::GameKey(int keyCode) {
+    // Keys never steer a replay.
+    if (replayPlayer_->Watching()) {
+        replayPlayer_->Key(keyCode);
+        return;
+    }
     // "Start a new game" is the window's default and cancel button.
     if (newGameButton_->isVisible() && (keyCode == Vk::Enter || keyCode == Vk::Escape)) {
         newGameButton_->click();
@@ -356,6 +379,7 @@ void MainForm::SurfaceResized() {
         renderer_->Resize(size.width(), size.height());
         renderer_->CalculateLayout();
         renderer_->RedrawScreen();
+        if (replayPlayer_) replayPlayer_->Resized();
     }
 }
 
@@ -410,6 +434,8 @@ void MainForm::closeEvent(QCloseEvent* event) {
     }
     // Nobody is left to answer a dialog when the session ends.
     if (!sessionEnding_) controller_->OfferHighScores();
+    replayPlayer_->EndReplay();
+    controller_->EndGameRecord();
     if (session_->GameState == GameState::Running) controller_->AddRunningTime();
     animateTimer_.stop();
     parachuteTimer_.stop();

@@ -28,6 +28,9 @@ class HighScoreDialogs;
 class MainMenus;
 class MenuCommands;
 class PadControls;
+class RecordFolder;
+class RecordKeeper;
+class ReplayPlayer;
 class SetupDialogs;
 class IOFunctions;
 class ProgramExit;
@@ -57,6 +60,7 @@ struct MainFormServices {
     bool soundFilesPresent = true;
     uint64_t seed = 1;
     StartupTrace* trace = nullptr;  // null: no start-up timestamps
+    RecordFolder* records = nullptr;  // null: no game is kept
 };
 
 class MainForm final : public QMainWindow, public GameWindow {
@@ -91,12 +95,14 @@ public:
 
     Session& session() { return *session_; }
     GameController& controller() { return *controller_; }
+    MenuCommands& commands() { return *commands_; }
     Renderer& renderer() { return *renderer_; }
     GameSurface& surface() { return *surface_; }
     QPushButton& newGameButton() { return *newGameButton_; }
     QPushButton& pausedButton() { return *pausedButton_; }
     QTimer& animateTimer() { return animateTimer_; }
     MainMenus& menus() { return *menus_; }
+    ReplayPlayer& replayPlayer() { return *replayPlayer_; }
     // The resize handling of the game surface.
     void SurfaceResized();
 
@@ -123,6 +129,8 @@ private:
     void ScheduleRepeat();
     // The size the game draws at: the client area, never past the desktop.
     QSize DrawingSize() const;
+    // A replay takes the surface (the game's buttons go) or gives it back.
+    void Watching(bool watching);
 
     std::unique_ptr<Session> session_;
     std::unique_ptr<IOFunctions> io_;
@@ -136,7 +144,9 @@ private:
     std::unique_ptr<ProgramExit> programExit_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<GameController> controller_;
+    std::unique_ptr<RecordKeeper> recordKeeper_;
     std::unique_ptr<MenuCommands> commands_;
+    std::unique_ptr<ReplayPlayer> replayPlayer_;
     std::unique_ptr<GamepadSource> gamepads_;
     std::unique_ptr<PadControls> pads_;
     std::unique_ptr<KeyRepeat> keyRepeat_;
@@ -146,6 +156,9 @@ private:
     GameSurface* surface_ = nullptr;
     QPushButton* newGameButton_ = nullptr;
     QPushButton* pausedButton_ = nullptr;
+    // What the game wants shown of its buttons, while a replay hides them.
+    bool newGameWanted_ = true;
+    bool pausedWanted_ = false;
     QTimer animateTimer_;
     QTimer parachuteTimer_;
     QTimer placementTimer_;

@@ -88,6 +88,8 @@ void MainMenus::BuildGameMenu(QMenuBar& bar) {
         Item(*gameMenu_, QStringLiteral("P&ractise"), "mnuNewGame(1)", [this] { commands_.NewGame(1); });
     Separator(*gameMenu_, "mnuGameBar1");
     Item(*gameMenu_, QStringLiteral("&High Scores..."), "mnuHighScores", [this] { commands_.HighScores(); });
+    Item(*gameMenu_, QStringLiteral("R&eplays..."), "mnuReplays", [this] { commands_.Replays(); });
+    Item(*gameMenu_, QStringLiteral("&Statistics..."), "mnuStatistics", [this] { commands_.Statistics(); });
     Separator(*gameMenu_, "mnuGameBar2");
     pauseAction_ = Item(*gameMenu_, QStringLiteral("&Pause"), "mnuPause", [this] { commands_.Pause(); });
     pauseAction_->setShortcut(Qt::Key_F3);
@@ -159,6 +161,8 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
                               BackgroundCaptions, &MenuCommands::Background, backgroundActions_);
     blockStyleMenu_ = submenu(QStringLiteral("Block St&yle"), "mnuBlockStyleRoot", "mnuBlockStyle",
                               BlockStyleCaptions, &MenuCommands::BlockStyle, blockStyleActions_);
+    Separator(*optionsMenu_, "mnuOptionsBar4");
+    OptionItem(*optionsMenu_, QStringLiteral("&Keep Game Records"), "mnuKeepGameRecords", &Options::KeepGameRecords);
     connect(optionsMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshOptionsMenu);
     WatchOpening(*optionsMenu_);
 }

@@ -2,9 +2,14 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // Games recorded as they are played, and played again from their records.
+#include <QTemporaryDir>
+
+#include "control/menu_commands.h"
 #include "control/record_sink.h"
+#include "control/record_views.h"
 #include "control/replay.h"
 #include "control_fixture.h"
+#include "fake_desktop_opener.h"
 #include "model/option_table.h"
 #include "platform/key_codes.h"
 #include "quiet_game.h"
@@ -218,10 +223,35 @@ TEST_F(RecordsTest, HoldsAreReplayed) {
     EXPECT_NE(Replayed(without), "");
 }
 
+// In the window the level-skip box takes the focus, and the game pauses
+// under it before the answer comes.
+TEST_F(RecordsTest, ALevelSkipAnsweredWhileTheGamePausedUnderItsBoxIsReplayed) {
+    game.NewGame(1);
+    PlayALittle(120, 5);
+    prompts.inputs = {QStringLiteral("6")};
+    prompts.whileShown = [this] {
+        window.active = false;
+        game.Tick();
+    };
+    Type("MNQYBMR");
+    game.KeyDown(Vk::F11);
+    prompts.whileShown = nullptr;
+    ASSERT_EQ(session.GameState, GameState::Paused);
+    ASSERT_EQ(session.Player(1).PlayerLevel, 6);
+    window.active = true;
+    game.SetGameState(GameState::Running);
+    PlayALittle(200, 6);
+    game.EndGameRecord();
+    ASSERT_EQ(records.kept.size(), 1u);
+    EXPECT_EQ(Replayed(records.kept[0]), "");
+}
+
 TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
     session.options.BoardRows = 16;
     session.options.BoardCols = 10;
+    clock.wallClockShift = 1'765'000'000'000;  // the date, far from the time since boot
     game.NewGame(1);
+    clock.now += 95'000;
     for (int i = 0; i < 20000 && session.GameState == GameState::Running; ++i) {
         if (i % 3 == 0) game.KeyDown(Vk::Down);
         game.Tick();
@@ -230,6 +260,8 @@ TEST_F(RecordsTest, AGameOverIsRecordedWithItsEndAndTheHighScoreItEntered) {
     ASSERT_EQ(records.kept.size(), 1u);
     const GameRecord& r = records.kept[0];
     EXPECT_EQ(r.ending, GameEnding::Over);
+    EXPECT_EQ(r.startedMs, clock.NowMs() - 95'000);
+    EXPECT_EQ(r.durationMs, 95'000) << "the game's own length, whatever the wall clock reads";
     EXPECT_TRUE(r.enteredHighScores) << "an empty table takes any game";
     EXPECT_TRUE(r.players[0].gameOver);
     EXPECT_EQ(Replayed(r), "");
@@ -305,6 +337,144 @@ TEST_F(RecordsTest, AScriptedRandomSourceRecordsNothing) {
     PlayALittle(100, 1);
     game.EndGameRecord();
     EXPECT_TRUE(records.kept.empty());
+}
+
+// What the window was asked to show of the kept games.
+class FakeRecordViews final : public RecordViews {
+public:
+    std::optional<std::size_t> AskReplay(const std::vector<ReplayListEntry>& entries) override {
+        listed = entries;
+        return choice;
+    }
+    void ShowStatistics(const Statistics& lastGame, const Statistics& all) override {
+        last = lastGame;
+        everything = all;
+        ++statisticsShown;
+    }
+    void Watch(const GameRecord& record) override { watched = record; }
+    bool Watching() const override { return watched.has_value(); }
+    void EndReplay() override { watched.reset(); }
+    void ToggleReplayPause() override { replayPaused = !replayPaused; }
+
+    std::optional<std::size_t> choice;
+    std::vector<ReplayListEntry> listed;
+    std::optional<GameRecord> watched;
+    bool replayPaused = false;
+    Statistics last, everything;
+    int statisticsShown = 0;
+};
+
+// The Game menu's items for kept games, over a real folder of records.
+class KeptGamesMenuTest : public RecordsTest {
+protected:
+    KeptGamesMenuTest() { menus.SetRecordViews(&views); }
+    // A game of `pieces` pieces or so, kept in the folder.
+    void KeepAGame(int level, int ticks, int seed) {
+        game.NewGame(level);
+        PlayALittle(ticks, seed);
+        game.EndGameRecord();
+        folder.Keep(records.kept.back(), {});
+        folder.Flush();
+    }
+
+    QTemporaryDir dir;
+    RecordFolder folder{dir.path().toStdString()};
+    CountingSetupDialogs setupDialogs;
+    FakeDesktopOpener opener;
+    FakeRecordViews views;
+    MenuCommands menus{MenuServices{session, game, screen, io, prompts, dialogs, setupDialogs, opener, &folder}};
+};
+
+TEST_F(KeptGamesMenuTest, TheChosenGameIsWatchedWhileTheGameWaits) {
+    KeepAGame(0, 300, 1);
+    KeepAGame(1, 500, 2);
+    game.NewGame(1);
+    ASSERT_EQ(session.GameState, GameState::Running);
+
+    views.choice = 1;  // the older one: the list is newest first
+    menus.Replays();
+    ASSERT_EQ(views.listed.size(), 2u);
+    EXPECT_EQ(views.listed[0].file.record->players[0].level, 1);
+    EXPECT_EQ(views.listed[1].file.record->players[0].level, 0);
+    ASSERT_TRUE(views.watched);
+    EXPECT_EQ(*views.watched, *views.listed[1].file.record);
+    EXPECT_EQ(session.GameState, GameState::Paused) << "the game waits behind the replay";
+
+    // Pause acts on the replay, and leaves the game as it is.
+    menus.Pause();
+    EXPECT_TRUE(views.replayPaused);
+    EXPECT_EQ(session.GameState, GameState::Paused);
+
+    // A new game ends the replay.
+    menus.NewGame(1);  // practise, after the question (answered Yes)
+    EXPECT_FALSE(views.Watching());
+    EXPECT_EQ(session.Player(1).PlayerLevel, 0);
+}
+
+TEST_F(KeptGamesMenuTest, NothingIsWatchedWhenTheListIsClosedOrTheRecordRefused) {
+    KeepAGame(0, 200, 3);
+    views.choice.reset();
+    menus.Replays();
+    EXPECT_EQ(views.listed.size(), 1u);
+    EXPECT_FALSE(views.watched);
+
+    // A record of other rules is listed with its reason, and not played.
+    GameRecord other = records.kept.back();
+    other.rulesVersion = RulesVersion + 1;
+    other.programVersion = "9.9.9";
+    folder.Keep(other, {});
+    views.choice = 0;
+    menus.Replays();
+    ASSERT_EQ(views.listed.size(), 2u);
+    EXPECT_NE(views.listed[0].refusal.find("9.9.9"), std::string::npos);
+    EXPECT_EQ(views.listed[1].refusal, "");
+    EXPECT_FALSE(views.watched);
+}
+
+TEST_F(KeptGamesMenuTest, StatisticsCountTheLastGameAndEveryKeptGame) {
+    menus.Statistics();
+    EXPECT_EQ(views.statisticsShown, 1);
+    EXPECT_EQ(views.everything.games, 0) << "no games kept yet";
+
+    KeepAGame(0, 400, 4);
+    KeepAGame(0, 700, 5);
+    menus.Statistics();
+    const int lastPieces = records.kept[1].players[0].stats.Pieces();
+    const int allPieces = lastPieces + records.kept[0].players[0].stats.Pieces();
+    EXPECT_EQ(views.last.games, 1);
+    EXPECT_EQ(views.last.players[0].pieces, lastPieces);
+    EXPECT_EQ(views.everything.games, 2);
+    EXPECT_EQ(views.everything.players[0].pieces, allPieces);
+}
+
+TEST_F(KeptGamesMenuTest, AHighScoreEntryFindsTheGameItCameFrom) {
+    EXPECT_TRUE(menus.RecordsOfHighScores().empty()) << "an empty table";
+    session.options.BoardRows = 16;
+    session.options.BoardCols = 10;
+    game.NewGame(1);
+    for (int i = 0; i < 20000 && session.GameState == GameState::Running; ++i) {
+        if (i % 3 == 0) game.KeyDown(Vk::Down);
+        game.Tick();
+    }
+    ASSERT_EQ(session.GameState, GameState::Ended);
+    ASSERT_EQ(session.highScores.HighScoreCount(), 1);
+    const GameRecord entered = records.kept.back();
+    folder.Keep(entered, {});
+    KeepAGame(0, 200, 6);  // practise never enters the table
+
+    std::vector<std::optional<GameRecord>> found = menus.RecordsOfHighScores();
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_TRUE(found[0]);
+    EXPECT_EQ(*found[0], entered);
+
+    // An entry whose game was not kept has nothing to watch.
+    session.highScores.entries.push_back({"Zed", "", 3, 1, 1});
+    found = menus.RecordsOfHighScores();
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_FALSE(found[1]);
+
+    menus.Watch(entered);
+    EXPECT_EQ(views.watched, entered);
 }
 
 }  // namespace

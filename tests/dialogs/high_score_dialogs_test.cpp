@@ -486,5 +486,53 @@ TEST(WidgetHighScoreDialogs, CheckHighScoresRunsBothDialogs) {
     EXPECT_EQ(session.highScores.Entry(2).quote, "from 1");
 }
 
+// Entries whose game was kept offer "Watch"; a click closes the table and
+// plays that game.
+TEST(WidgetHighScoreDialogs, WatchPlaysTheKeptGameOfAnEntry) {
+    EnsureApp();
+    Session session;
+    MemoryStore store;
+    IOFunctions io(store);
+    FakePrompts prompts;
+    SetTable(session, {{"Ann", 900, 3, 30, ""}, {"Bob", 80, 2, 7, ""}, {"Cy", 50, 1, 2, ""}});
+    GameRecord annsGame, cysGame;
+    annsGame.players[0].score = 900;
+    cysGame.players[0].score = 50;
+
+    std::vector<int> offered;
+    QTimer answerer;
+    answerer.setInterval(10);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        for (int i = 0; i < MaxHighScores; ++i) {
+            if (modal->findChild<QPushButton*>(QStringLiteral("cmdWatch(%1)").arg(i))) offered.push_back(i);
+        }
+        Child<QPushButton>(*modal, "cmdWatch", 2)->click();
+    });
+    answerer.start();
+    WidgetHighScoreDialogs dialogs(nullptr, prompts);
+    std::optional<GameRecord> watched;
+    dialogs.SetWatching({[&] { return std::vector<std::optional<GameRecord>>{annsGame, std::nullopt, cysGame}; },
+                         [&](const GameRecord& record) { watched = record; }});
+    dialogs.ShowHighScores(session, io);
+    answerer.stop();
+
+    EXPECT_EQ(offered, (std::vector<int>{0, 2}));
+    ASSERT_TRUE(watched);
+    EXPECT_EQ(watched->players[0].score, 50);
+}
+
+TEST_F(HighScoresDlgTest, WithoutKeptGamesTheTableIsAsBefore) {
+    SetTable(session, {{"Ann", 900, 3, 30, "Hi"}});
+    HighScoresDlg plain(session, io, prompts);
+    HighScoresDlg offered(session, io, prompts);
+    offered.OfferWatch({false});
+    plain.show();
+    offered.show();
+    EXPECT_EQ(plain.size(), offered.size());
+    EXPECT_EQ(offered.findChildren<QPushButton*>().size(), plain.findChildren<QPushButton*>().size());
+}
+
 }  // namespace
 }  // namespace quarrion::test

@@ -176,7 +176,7 @@ TEST(LandingShadowAudit, NeverLeftBehindAndAlwaysRepainted) {
         SCOPED_TRACE(c.what);
         ForwardingScreen screen;
         SeededRandom random(99);
-        HeadlessGame game(ObstaclesOfSyntheticAtlas(), &screen);
+        HeadlessGame game(ObstaclesOfSyntheticAtlas(), [&screen](Session&) -> GameScreen* { return &screen; });
         Session& s = game.session;
         s.setRandom(&random);
         FakePrompts prompts;

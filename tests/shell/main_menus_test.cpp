@@ -50,6 +50,21 @@ protected:
     void Press(Qt::Key key) { QTest::keyClick(&form->surface(), key); }
 };
 
+// A letter reaches one item of a menu only: two items of one letter would
+// make the key cycle between them instead of choosing.
+TEST_F(MainMenusTest, EachItemOfAMenuHasALetterOfItsOwn) {
+    for (const char* name : {"mnuGame", "mnuPlayers", "mnuOptions", "mnuHelp"}) {
+        QStringList letters;
+        for (const QAction* a : Menu(name)->actions()) {
+            const int amp = a->text().indexOf(QLatin1Char('&'));
+            if (a->isSeparator() || amp < 0) continue;
+            const QString letter = a->text().mid(amp + 1, 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << name << ": " << a->text().toStdString();
+            letters.append(letter);
+        }
+    }
+}
+
 TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
     const QList<QAction*> top = form->menuBar()->actions();
     ASSERT_EQ(top.size(), 4);
@@ -58,12 +73,14 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
     EXPECT_EQ(top[2]->text(), "&Options");
     EXPECT_EQ(top[3]->text(), "&Help");
     EXPECT_EQ(Items(*Menu("mnuGame")),
-              (QStringList{"&New Game [F2]", "P&ractise", "-", "&High Scores...", "-", "&Pause [F3]", "E&xit"}));
+              (QStringList{"&New Game [F2]", "P&ractise", "-", "&High Scores...", "R&eplays...", "&Statistics...", "-",
+                           "&Pause [F3]", "E&xit"}));
     EXPECT_EQ(Items(*Menu("mnuPlayers")),
               (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
-                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Si&ze...", "-", "&Background >", "Block St&yle >"}));
+                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Si&ze...", "-", "&Background >",
+                           "Block St&yle >", "-", "&Keep Game Records"}));
     EXPECT_EQ(Items(*Menu("mnuHelp")), (QStringList{"&Instructions [F1]", "&Demo", "-", "&About Quarrion...",
                                                     "&Visit www.example.org"}));
     EXPECT_EQ(Items(*Menu("mnuIntelligenceRoot")),

@@ -33,6 +33,7 @@ public:
     }
     std::optional<QString> InputBox(const QString& prompt, const QString& title, const QString&) override {
         shown.append({prompt, title, PromptIcon::None, PromptButtons::OkCancel, true});
+        if (whileShown) whileShown();
         std::optional<QString> answer;
         if (!inputs.empty()) {
             answer.swap(inputs.front());
@@ -44,7 +45,7 @@ public:
     QList<RecordedPrompt> shown;
     std::deque<PromptAnswer> answers;               // default: Yes / Ok
     std::deque<std::optional<QString>> inputs;      // default: cancelled
-    // Runs while a message box is up, as what happens meanwhile on the
+    // Runs while a message or input box is up, as what happens meanwhile on the
     // event loop of a real one.
     std::function<void()> whileShown;
 };

@@ -20,6 +20,7 @@
 #include "model/session.h"
 #include "persist/io_functions.h"
 #include "qt_app.h"
+#include "records/record_folder.h"
 #include "shell/main_form.h"
 
 namespace quarrion::test {
@@ -43,6 +44,7 @@ protected:
                                   opener, OpenFakePads(pads)};
         services.soundFilesPresent = soundFilesPresent;
         services.seed = 7;
+        services.records = records;
         form = std::make_unique<MainForm>(services);
         setupDialogs.SetOwner(form.get());
         form->show();
@@ -75,6 +77,7 @@ protected:
     WidgetSetupDialogs setupDialogs{nullptr, prompts};
     FakeDesktopOpener opener;
     FakePadSource pads;
+    RecordFolder* records = nullptr;  // where the window keeps its games; null: nowhere
     std::unique_ptr<MainForm> form;
 };
 

@@ -151,7 +151,7 @@ int RecordedPlay(const Args& args, std::ostream& out, std::ostream& err) {
 
     for (long long g = 1; g <= *games; ++g) {
         FileSink sink(folder, g);
-        HeadlessGame game(*pictures, nullptr, nullptr, &sink);
+        HeadlessGame game(*pictures, {}, nullptr, &sink);
         Session& s = game.session;
         SeededRandom random(static_cast<uint64_t>(*seed) + static_cast<uint64_t>(g));
         s.setRandom(&random);

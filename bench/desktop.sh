@@ -23,7 +23,8 @@
 # temporary folder; screenshots and logs stay there when given), SCALE (the
 # Qt scale factor every measured program runs at, default 1) and SCREEN
 # (the Xvfb screen, default 1280x800, or 3840x2160 when SCALE is not 1),
-# BENCH_DISPLAYS (the X display numbers to try, default 71 to 79).
+# BENCH_DISPLAYS (the X display numbers to try, default 71 to 79),
+# LANDING_SHADOW (1: the demo shows the landing shadow).
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -88,6 +89,7 @@ quarrion_settings() {
     {
         printf '[Main%%20Form]\nMax=False\nLeft=1500\nTop=1200\nWidth=10500\nHeight=7800\n'
         [ "${1:-}" = demo ] && printf '[Players]\nCount=2\n[Settings]\nSpeed=3\n'
+        [ "${1:-}" = demo ] && [ "${LANDING_SHADOW:-0}" = 1 ] && printf 'Landing%%20Shadow=True\n'
     } >"$XDG_CONFIG_HOME/Quarrion/Quarrion.ini"
 }
 

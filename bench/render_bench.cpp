@@ -86,8 +86,11 @@ void BM_DrawBoardArea4x4At40(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoardArea4x4At40)->Unit(benchmark::kMicrosecond);
 
+// Argument 1: with the landing shadow, which follows the piece sideways.
 void BM_MovePieceWithRedraw(benchmark::State& state) {
     Scene scene(1, 1024, 828);
+    scene.session.options.LandingShadow = state.range(0) != 0;
+    scene.renderer.RedrawScreen();
     GameData& b = scene.session.Player(1).PlayerBoard;
     b.SetNextPieceNumber(6);
     b.NextPiece();
@@ -100,6 +103,6 @@ void BM_MovePieceWithRedraw(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_MovePieceWithRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MovePieceWithRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -59,6 +59,9 @@ void GameController::StartRecord(int level) {
     recordStartMs_ = fx_.clock.MonotonicMs();
     recorder_.Start(s_, level, {TickCounter, PieceFixedThisTick, TypedKeys.toStdString()}, fx_.clock.NowMs(),
                     BuildVersion().toStdString());
+    // A game started from a menu item may begin while that menu is still
+    // counted as open.
+    if (fallWaits_) recorder_.FallWaits(true);
 }
 
 void GameController::FinishRecord() {
@@ -124,6 +127,8 @@ void GameController::NewGame(int level) {
         // A drop under way in the abandoned game must not carry over to the
         // first piece of this one.
         s_.Player(p).DropMode = drop::NormalFall;
+        s_.Player(p).HeldPiece = 0;
+        s_.Player(p).HoldUsed = false;
         s_.Player(p).PlayerBoard.GeneratePiece();
         BuildLevel(s_, fx_.obstacles, p);
         if (IsDemo(level)) ChooseComputerMove(s_, p);
@@ -153,6 +158,7 @@ void GameController::StartLevel(int playerNum, int level) {
     s_.Player(playerNum).PlayerLevel = level;
     BuildLevel(s_, fx_.obstacles, playerNum);
     b.NextPiece();
+    s_.Player(playerNum).HoldUsed = false;
     b.GeneratePiece();
     fx_.screen.PreviewPiece(playerNum, true);
     fx_.screen.RedrawScreen();
@@ -162,6 +168,13 @@ void GameController::PlaySoundFile(const QString& fileName) {
     if (s_.options.SoundOn) fx_.sound.Play(fileName);
 }
 
+void GameController::SetFallWaits(bool waits) {
+    if (waits == fallWaits_) return;
+    recorder_.Sync(s_);
+    recorder_.FallWaits(waits);
+    fallWaits_ = waits;
+}
+
 void GameController::Tick() {
     if (!fx_.window.IsActiveWindow()) {
         SetGameState(GameState::Paused);
@@ -169,6 +182,7 @@ void GameController::Tick() {
     }
     recorder_.Sync(s_);
     recorder_.TickRan();
+    if (fallWaits_) return;
     PieceFixedThisTick = false;
     bool redraw = false;
     TickCounter = TickCounter + 1 < TicksPerFall(s_.options.GameSpeed) ? TickCounter + 1 : 0;
@@ -231,6 +245,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
             score = 0;
             lines = 0;
             b.ClearData();
+            s_.Player(p).HoldUsed = false;
             fx_.screen.DrawWell(p);
         }
     } else {
@@ -255,6 +270,7 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
         } else {
             if (n > 0) PlaySoundFile(QStringLiteral("Line.wav"));
             b.NextPiece();
+            s_.Player(p).HoldUsed = false;
             b.GeneratePiece();
             fx_.screen.PreviewPiece(p, true);
             if (IsDemo(level)) ChooseComputerMove(s_, p);
@@ -405,7 +421,31 @@ void GameController::ApplyControl(int playerNum, Control control) {
     case DropToFloor:
         if (!PieceFixedThisTick) dropMode = drop::ToFloor;
         break;
+    case Hold: HoldPiece(p); break;
     }
+}
+
+void GameController::HoldPiece(int p) {
+    PlayerState& player = s_.Player(p);
+    GameData& b = player.PlayerBoard;
+    // Once per piece: what came out of the hold goes back only after a
+    // piece has landed.
+    if (!s_.options.HoldPiece || player.HoldUsed) return;
+    const CellBox before = b.PieceBox();
+    const int held = player.HeldPiece;
+    player.HeldPiece = b.PieceNumber;
+    player.HoldUsed = true;
+    player.DropMode = drop::NormalFall;
+    if (held == 0) {
+        b.NextPiece();
+        b.GeneratePiece();
+        fx_.screen.PreviewPiece(p, true);
+    } else {
+        b.StartPiece(held);
+    }
+    fx_.screen.DrawPieceChange(p, {true, before, b.PieceBox()});
+    fx_.screen.DrawHeldPiece(p);
+    fx_.screen.Refresh();
 }
 
 void GameController::DropWell(int p) {

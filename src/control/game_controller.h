@@ -50,8 +50,13 @@ public:
     // in its mode; the wells of an ended game show empty at the new size.
     void BoardSizeChanged();
 
-    // One step of the game, every 40 ms while it runs.
+    // One step of the game, every 40 ms while it runs. While the fall
+    // waits the tick changes nothing.
     void Tick();
+    // A menu of the window opened (true) or closed (false): the pieces wait
+    // meanwhile, so reading a menu costs no rows.
+    void SetFallWaits(bool waits);
+    bool FallWaits() const { return fallWaits_; }
     // One step of the title screen's parachutist, every 100 ms.
     void ParachuteTick();
     // A key pressed in the main window (or passed on by its buttons).
@@ -93,6 +98,9 @@ private:
     void PlayerCheat(int playerMask);
     void GameCheat();
     void Land(int playerNum, int rowsRemoved, bool& redraw);
+    // Puts the falling piece aside and brings in the one held before, or
+    // the next piece the first time.
+    void HoldPiece(int playerNum);
     void DropWell(int playerNum);
 
     GameServices fx_;
@@ -100,6 +108,7 @@ private:
     GameRecorder recorder_;
     int64_t recordStartMs_ = 0;       // monotonic
     bool enteredHighScores_ = false;  // the game on record entered the table
+    bool fallWaits_ = false;
 };
 
 }  // namespace quarrion

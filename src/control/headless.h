@@ -31,6 +31,7 @@ public:
     void DrawFixedPiece(int, const FixResult&) override {}
     void DrawWell(int) override {}
     void PreviewPiece(int, bool) override {}
+    void DrawHeldPiece(int) override {}
     void DrawScoreComparison(bool) override {}
     void Refresh() override {}
     void StartParachute(int, int) override {}

@@ -27,12 +27,14 @@ void SetOption(Options& options, const std::string& key, int value) {
 }
 
 void SetKeys(Session& session, const std::vector<int>& values) {
+    // Each player's keys, then the boss key; records made before a control
+    // was added hold fewer keys a player, and the new ones have none.
+    const std::size_t perPlayer = values.empty() ? 0 : (values.size() - 1) / 2;
     std::size_t i = 0;
     for (int p = 1; p <= 2; ++p) {
-        for (int& key : session.Player(p).KeyBindings) {
-            if (i < values.size()) key = values[i];
-            ++i;
-        }
+        auto& keys = session.Player(p).KeyBindings;
+        for (std::size_t k = 0; k < keys.size(); ++k) keys[k] = k < perPlayer ? values[i + k] : 0;
+        i += perPlayer;
     }
     if (i < values.size()) session.players.BossKey = values[i];
 }
@@ -98,7 +100,7 @@ void Replay::Apply(const GameEvent& e) {
     case EventKind::Answer: break;  // taken with its key
     case EventKind::Option: SetOption(session_.options, e.text, e.value); break;
     case EventKind::KeyBindings: SetKeys(session_, e.values); break;
-    case EventKind::FallWaits: break;
+    case EventKind::FallWaits: controller_.SetFallWaits(e.value != 0); break;
     }
 }
 

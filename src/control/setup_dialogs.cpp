@@ -13,7 +13,10 @@
 namespace quarrion {
 
 KeyBindingsAnswer CurrentKeyBindings(const Session& session) {
-    return {{session.Player(1).KeyBindings, session.Player(2).KeyBindings}, session.players.BossKey};
+    return {{session.Player(1).KeyBindings, session.Player(2).KeyBindings},
+            session.players.BossKey,
+            session.options.RepeatDelay,
+            session.options.RepeatInterval};
 }
 
 PlayersAnswer CurrentPlayers(const Session& session) {
@@ -23,17 +26,28 @@ PlayersAnswer CurrentPlayers(const Session& session) {
 SizeAnswer CurrentSize(const Session& session) { return {session.options.BoardCols, session.options.BoardRows}; }
 
 void ApplyKeyBindings(Session& session, IOFunctions& io, const KeyBindingsAnswer& answer) {
-    const SettingsBatch batch(io.store());  // the thirteen keys reach the file in one write
+    const SettingsBatch batch(io.store());  // the keys reach the file in one write
     for (int p = 1; p <= 2; ++p) {
         const auto& keys = answer.keys[static_cast<std::size_t>(p - 1)];
         session.Player(p).KeyBindings = keys;
         for (int k = 0; k < ControlCount; ++k) {
-            io.WriteSetting(settings::Controls, settings::ControlKey(k, p),
-                            QString::number(keys[static_cast<std::size_t>(k)]));
+            const int key = keys[static_cast<std::size_t>(k)];
+            // Hold is stored only once a player has given it a key.
+            if (k == Hold && key == Vk::None) {
+                io.DeleteSettings(settings::Controls, settings::ControlKey(k, p));
+                continue;
+            }
+            io.WriteSetting(settings::Controls, settings::ControlKey(k, p), QString::number(key));
         }
     }
     session.players.BossKey = answer.bossKey;
     io.WriteSetting(settings::Controls, settings::BossKey, QString::number(answer.bossKey));
+    // The key repeat is stored once a player changes it.
+    Options& o = session.options;
+    if (answer.repeatDelay != o.RepeatDelay) ChangeOption(o, io, &Options::RepeatDelay, answer.repeatDelay);
+    if (answer.repeatInterval != o.RepeatInterval) {
+        ChangeOption(o, io, &Options::RepeatInterval, answer.repeatInterval);
+    }
 }
 
 void ApplyPlayers(Session& session, IOFunctions& io, GameScreen& screen, const PlayersAnswer& answer) {

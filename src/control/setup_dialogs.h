@@ -20,10 +20,13 @@ class GameController;
 class GameScreen;
 class IOFunctions;
 
-// The Controls dialog: the six key codes of each player and the boss key.
+// The Controls dialog: the key codes of each player's controls, the boss
+// key, and the key repeat (both times 0: the desktop's).
 struct KeyBindingsAnswer {
     std::array<std::array<int, ControlCount>, 2> keys{};  // player 1's, then player 2's
     int bossKey = 0;
+    int repeatDelay = 0;  // ms
+    int repeatInterval = 0;
     bool operator==(const KeyBindingsAnswer&) const = default;
 };
 

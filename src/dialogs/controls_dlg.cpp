@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -25,6 +27,7 @@
 #include "persist/settings_keys.h"
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
+#include "control/key_repeat.h"
 
 namespace quarrion {
 
@@ -35,13 +38,6 @@ constexpr int IconSize = 32;
 // The game's code for a key pressed while capturing. Capturing must see
 // keys exactly as the game will, so this is the only place that maps them.
 int CapturedKeyCode(const QKeyEvent& event) { return VirtualKeyFromEvent(event); }
-
-// One physical key, the same for its press and its release whatever the
-// modifiers made of it in between.
-int64_t KeyIdentity(const QKeyEvent& event) {
-    if (event.nativeScanCode() != 0) return (int64_t{1} << 32) | event.nativeScanCode();
-    return event.key();
-}
 
 // A group box shows '&' as the mark of an access key; a name shows it as typed.
 QString AsCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
@@ -154,6 +150,46 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
     okButton_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &ControlsDlg::onOkClicked);
+    // One key repeat for both players: the desktop's, or the game's own.
+    repeatFrame_ = new QGroupBox(QStringLiteral("Key Repeat"), this);
+    repeatFrame_->setObjectName(QStringLiteral("fraKeyRepeat"));
+    desktopRepeat_ = new QRadioButton(QStringLiteral("Use the desktop's key repeat"), repeatFrame_);
+    desktopRepeat_->setObjectName(QStringLiteral("optDesktopRepeat"));
+    ownRepeat_ = new QRadioButton(QStringLiteral("Repeat after"), repeatFrame_);
+    ownRepeat_->setObjectName(QStringLiteral("optOwnRepeat"));
+    auto spin = [this](const char* name, int minimum, int maximum, int value, const QString& accessibleName) {
+        auto* box = new QSpinBox(repeatFrame_);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(minimum, maximum);
+        box->setSuffix(QStringLiteral(" ms"));
+        box->setValue(value);
+        box->setAccessibleName(accessibleName);
+        return box;
+    };
+    const RepeatTiming timing = RepeatTimingOf(session_.options);
+    repeatDelay_ = spin("txtRepeatDelay", MinRepeatDelay, MaxRepeatDelay, timing.On() ? timing.delayMs : 170,
+                        QStringLiteral("Repeat delay"));
+    repeatInterval_ = spin("txtRepeatInterval", MinRepeatInterval, MaxRepeatInterval,
+                           timing.On() ? timing.intervalMs : 50, QStringLiteral("Repeat interval"));
+    (timing.On() ? ownRepeat_ : desktopRepeat_)->setChecked(true);
+    auto enableTimes = [this] {
+        repeatDelay_->setEnabled(ownRepeat_->isChecked());
+        repeatInterval_->setEnabled(ownRepeat_->isChecked());
+    };
+    enableTimes();
+    connect(ownRepeat_, &QRadioButton::toggled, this, enableTimes);
+    auto* repeatRow = new QHBoxLayout;
+    repeatRow->addWidget(ownRepeat_);
+    repeatRow->addWidget(repeatDelay_);
+    auto* then = new QLabel(QStringLiteral("then every"), repeatFrame_);
+    then->setObjectName(QStringLiteral("lblRepeatThen"));
+    repeatRow->addWidget(then);
+    repeatRow->addWidget(repeatInterval_);
+    repeatRow->addStretch();
+    auto* repeatLayout = new QVBoxLayout(repeatFrame_);
+    repeatLayout->addWidget(desktopRepeat_);
+    repeatLayout->addLayout(repeatRow);
+
     cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -168,6 +204,7 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(frames);
     layout->addWidget(bossKeyFrame_);
+    layout->addWidget(repeatFrame_);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     // The explanation wraps within the width of the second player's frame.
@@ -219,7 +256,7 @@ std::array<int, ControlListCount> ControlsDlg::selectedCodes() const {
 bool ControlsDlg::capturing() const { return !capturePanel_->isHidden(); }
 
 void ControlsDlg::SetCaptureMode(bool captureOn) {
-    const QList<QWidget*> frozen{playerFrames_[0], playerFrames_[1], bossKeyFrame_,
+    const QList<QWidget*> frozen{playerFrames_[0], playerFrames_[1], bossKeyFrame_, repeatFrame_,
                                  okButton_,        cancelButton_,    swapButton_};
     for (QWidget* w : frozen) w->setEnabled(!captureOn);
     for (int i = 0; i < BossKeyList; ++i) keyLists_[i]->setEnabled(!captureOn);
@@ -284,6 +321,9 @@ void ControlsDlg::onOkClicked() {
     }
     for (std::size_t i = 0; i < 2 * ControlCount; ++i) answer_.keys[i / ControlCount][i % ControlCount] = codes[i];
     answer_.bossKey = codes[BossKeyList];
+    const bool own = ownRepeat_->isChecked();
+    answer_.repeatDelay = own ? repeatDelay_->value() : 0;
+    answer_.repeatInterval = own ? repeatInterval_->value() : 0;
     accept();
 }
 

@@ -12,6 +12,9 @@
 #include "control/setup_dialogs.h"
 #include "dialogs/held_keys.h"
 
+class QRadioButton;
+class QSpinBox;
+
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -24,8 +27,8 @@ class Prompts;
 class Session;
 
 // Lists 0..5 are player 1's controls, 6..11 player 2's, 12 the boss key.
-constexpr int ControlListCount = 13;
-constexpr int BossKeyList = 12;
+constexpr int ControlListCount = 2 * ControlCount + 1;
+constexpr int BossKeyList = 2 * ControlCount;
 
 // The codes the lists offer, ascending: every code that KeyName names.
 std::vector<int> ListedKeyCodes();
@@ -71,6 +74,11 @@ private:
     std::array<QComboBox*, ControlListCount> keyLists_{};
     std::array<QPushButton*, ControlListCount> selectButtons_{};
     QGroupBox* bossKeyFrame_ = nullptr;
+    QGroupBox* repeatFrame_ = nullptr;
+    QRadioButton* desktopRepeat_ = nullptr;
+    QRadioButton* ownRepeat_ = nullptr;
+    QSpinBox* repeatDelay_ = nullptr;
+    QSpinBox* repeatInterval_ = nullptr;
     QPushButton* swapButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

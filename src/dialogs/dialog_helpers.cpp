@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -53,6 +54,11 @@ void TurnLightBlue(QWidget& dialog) {
     colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
     dialog.setPalette(colours);
     dialog.setAutoFillBackground(true);
+}
+
+int64_t KeyIdentity(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) return (int64_t{1} << 32) | event.nativeScanCode();
+    return event.key();
 }
 
 void AddCloseRow(QDialog& dialog, QBoxLayout& layout) {

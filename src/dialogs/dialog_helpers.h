@@ -15,6 +15,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
+class QKeyEvent;
+
 namespace quarrion {
 
 // A fixed dialog with a title, no minimise, maximise or help box; with a
@@ -33,5 +35,9 @@ void AddCloseRow(QDialog& dialog, QBoxLayout& layout);
 int NameBoxWidth(const QFontMetrics& metrics, int maxLength);
 // The colour the secret word gives a dialog until it closes.
 void TurnLightBlue(QWidget& dialog);
+
+// One physical key, the same for its press and its release whatever the
+// modifiers made of it in between.
+int64_t KeyIdentity(const QKeyEvent& event);
 
 }  // namespace quarrion

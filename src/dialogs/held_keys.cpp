@@ -33,8 +33,16 @@ HeldKeys::Kind HeldKeys::Take(const Event& event) {
         down_[event.key] = false;
         return Kind::Fresh;
     }
+    if (known == down_.end()) {
+        // The release of a key whose press came before this window saw any
+        // event: held since before the mark, and perhaps the first half of
+        // a repeat.
+        down_[event.key] = true;
+        released_ = event;
+        return Kind::Stale;
+    }
     if (event.autoRepeat) return stale ? Kind::Stale : Kind::Repeat;
-    if (known != down_.end()) released_ = event;
+    released_ = event;
     return stale ? Kind::Stale : Kind::Fresh;
 }
 

@@ -2,8 +2,9 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // Follows the keys held down in a window, to tell a key pressed now from one
-// held since before some moment (the start of a key capture), whose repeats
-// and release nothing should act on.
+// held since before some moment (the start of a key capture, or the window
+// opening while keys were down elsewhere), whose repeats and release nothing
+// should act on.
 //
 // An X server repeats a held key as pairs of a release and a press with the
 // same time stamp, and Qt does not always mark them as repeats: a release

@@ -5,6 +5,8 @@
 #include "dialogs/dialog_helpers.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +97,13 @@ QString NewHighScoreDlg::quote() const { return quoteEdit_->text(); }
 void NewHighScoreDlg::reject() { onOkClicked(); }
 
 bool NewHighScoreDlg::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == windowHandle() && (type == QEvent::KeyPress || type == QEvent::KeyRelease)) {
+        // The window sees each key event once, before any control does.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return heldKeys_.Take({KeyIdentity(*key), type == QEvent::KeyPress, key->isAutoRepeat(), key->timestamp()}) ==
+               HeldKeys::Kind::Stale;
+    }
     if (event->type() == QEvent::FocusOut) {
         if (watched == nameEdit_) onTextBoxFocusLost(nameEdit_);
         if (watched == quoteEdit_) onTextBoxFocusLost(quoteEdit_);
@@ -104,6 +113,7 @@ bool NewHighScoreDlg::eventFilter(QObject* watched, QEvent* event) {
 
 void NewHighScoreDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
     CentreOnOwner(*this);
     // The offered name is selected: typing replaces it, Enter keeps it.
     nameEdit_->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,8 @@
 #include "model/session.h"
 #include "persist/io_functions.h"
 
+#include "dialogs/held_keys.h"
+
 class QLineEdit;
 class QPushButton;
 
@@ -38,6 +40,9 @@ private:
     QLineEdit* nameEdit_ = nullptr;
     QLineEdit* quoteEdit_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    // The keys a player still held when a well filled and the dialog
+    // opened: their repeats and releases change nothing here.
+    HeldKeys heldKeys_;
 };
 
 }  // namespace quarrion

@@ -74,6 +74,17 @@ void GameData::NextPiece() {
     PieceY = -PieceHeight;
 }
 
+void GameData::StartPiece(int piece) {
+    const std::string next = nextPieceData_;
+    const int nextWidth = nextPieceWidth_, nextHeight = nextPieceHeight_, nextNumber = nextPieceNumber_;
+    SetNextPieceNumber(piece);
+    NextPiece();
+    nextPieceData_ = next;
+    nextPieceWidth_ = nextWidth;
+    nextPieceHeight_ = nextHeight;
+    nextPieceNumber_ = nextNumber;
+}
+
 void GameData::SetNextPiece(const char* shape, uint8_t blockType, int width) {
     nextPieceData_.clear();
     for (const char* c = shape; *c; ++c) {
@@ -112,15 +123,25 @@ void GameData::GeneratePiece() {
     session_->NotePieceChosen(*this, lastChoice_);
 }
 
-bool GameData::PiecePositionValid() const {
+bool GameData::PiecePositionValid() const { return PieceFitsAt(PieceX, PieceY); }
+
+int GameData::LandingY() const {
+    // A piece with no cells fits anywhere: it stays where it is.
+    if (PieceData.find_first_not_of('\0') == std::string::npos) return PieceY;
+    int y = PieceY;
+    while (y < session_->options.BoardRows && PieceFitsAt(PieceX, y + 1)) ++y;
+    return y;
+}
+
+bool GameData::PieceFitsAt(int pieceX, int pieceY) const {
     const Options& o = session_->options;
     const bool clipping = !(o.NoClipping && !IsDemo(session_->Player(1).PlayerLevel));
     for (int i = 0; i < PieceHeight; ++i) {
         for (int j = 0; j < PieceWidth; ++j) {
             if (CellAt(PieceData, j, i, PieceWidth) == 0) continue;
-            const int x = PieceX + j;
+            const int x = pieceX + j;
             if (x >= o.BoardCols || x < 0) return false;
-            const int y = PieceY + i;
+            const int y = pieceY + i;
             if (y >= o.BoardRows) return false;
             if (y < 0 || !clipping) continue;
             if (CellAt(ScreenData, x, y, o.BoardCols) != 0) return false;

@@ -112,7 +112,16 @@ public:
     // this board's surface.
     void GeneratePiece();
     void NextPiece();
+    // Makes piece 1..15 of the piece table the falling piece, in its table
+    // orientation just above the well, as NextPiece brings one in; the next
+    // piece stays.
+    void StartPiece(int piece);
     bool PiecePositionValid() const;
+    // Whether the piece fits with its top left cell at (x, y).
+    bool PieceFitsAt(int x, int y) const;
+    // The PieceY the piece would come to rest at if it dropped to the
+    // floor now; PieceY itself when it cannot fall.
+    int LandingY() const;
     // Turns the piece a quarter clockwise (+1) or anticlockwise (-1).
     PieceChange RotatePiece(int rotateDirection);
     std::string CombinedData() const;

@@ -51,6 +51,10 @@ inline constexpr std::array OptionTable{
     option_rows::Whole("Settings", "Practise Block Style", &Options::PractiseBlockStyle, 2, 0, BlockStyleCount - 1),
     option_rows::Boolean("Gamepads", "Enabled", &Options::GamepadsEnabled, true),
     option_rows::Boolean("Settings", "Keep Game Records", &Options::KeepGameRecords, true),
+    option_rows::Boolean("Settings", "Landing Shadow", &Options::LandingShadow, false),
+    option_rows::Boolean("Settings", "Hold Piece", &Options::HoldPiece, false),
+    option_rows::Whole("Controls", "Repeat Delay", &Options::RepeatDelay, 0, 0, 1000),
+    option_rows::Whole("Controls", "Repeat Interval", &Options::RepeatInterval, 0, 0, 500),
 };
 
 // The row of a member; every stored member has one.

@@ -82,9 +82,10 @@ constexpr int Snow = 1;
 constexpr int Grass = 2;
 }  // namespace decoration
 
-// The six controls of each player, in the order of their names.
-enum Control : int { MoveLeft = 0, MoveRight, RotateLeft, RotateRight, QuickDrop, DropToFloor };
-constexpr int ControlCount = 6;
+// The controls of each player, in the order of their names. Hold acts only
+// with the Hold Piece option on, and has no key until the player gives it one.
+enum Control : int { MoveLeft = 0, MoveRight, RotateLeft, RotateRight, QuickDrop, DropToFloor, Hold };
+constexpr int ControlCount = 7;
 
 // The looks a practise game or a demo can take.
 constexpr int BackgroundCount = 14;
@@ -107,6 +108,10 @@ struct Options {
     int PractiseBlockStyle;
     bool GamepadsEnabled;  // read at startup; pads are opened only when set
     bool KeepGameRecords;  // each game's record is kept in the data folder
+    bool LandingShadow;    // where the piece would land is shown faintly
+    bool HoldPiece;        // a player may put the piece aside and take it back later
+    int RepeatDelay;       // the game's own key repeat, in ms; 0 the desktop's
+    int RepeatInterval;
     bool NoClipping = false;  // cheat, never stored
 };
 
@@ -130,6 +135,8 @@ struct PlayerState {
     std::string PlayerName;  // UTF-8
     int DropMode = drop::NormalFall;
     std::array<int, ControlCount> KeyBindings{};  // key codes by Control, 0 none
+    int HeldPiece = 0;      // the piece table's number of the piece put aside, 0 none
+    bool HoldUsed = false;  // the piece in play was held or came from the hold
 
     int PlayerBackground = 0;
     int PlayerBlockStyle = 0;

@@ -146,8 +146,8 @@ QString KeyName(int keyCode) {
 }
 
 QString ControlName(int control) {
-    static const std::array<const char*, 6> names{"Move Left",  "Move Right", "Rotate Left",
-                                                  "Rotate Right", "Quick Drop", "Drop To Floor"};
+    static const std::array<const char*, 7> names{"Move Left",  "Move Right",    "Rotate Left", "Rotate Right",
+                                                  "Quick Drop", "Drop To Floor", "Hold"};
     if (control < 0 || control >= static_cast<int>(names.size())) return {};
     return QString::fromLatin1(names[static_cast<std::size_t>(control)]);
 }

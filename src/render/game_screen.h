@@ -32,6 +32,8 @@ public:
     virtual void DrawWell(int playerNum) = 0;
     // The next piece in the panel.
     virtual void PreviewPiece(int playerNum, bool eraseBackground) = 0;
+    // The held piece in the panel, under the next piece.
+    virtual void DrawHeldPiece(int playerNum) = 0;
     // Draws the comparison strip of a two-player game; unless forced, only
     // when the score share has changed since the last time.
     virtual void DrawScoreComparison(bool forceRedraw) = 0;

@@ -57,6 +57,11 @@ constexpr int PanelEndTextTop = 198;    // "Press F2 to start again" and the lik
 constexpr int PreviewTop = 209;         // top of the next-piece outlines
 constexpr int PreviewCell = 22;         // edge of one outlined square of the preview
 constexpr int PreviewHeight = 92;       // the preview's area, from two pixels above PreviewTop
+// With the Hold Piece option, the held piece's box under the preview: its
+// caption, then its outlines, in an area of its own below the panel's.
+constexpr int HoldCaptionTop = 306;
+constexpr int HoldPieceTop = 339;
+constexpr int HoldAreaHeight = HoldPieceTop - HoldCaptionTop + PreviewHeight;
 // The comparison strip above two wells.
 constexpr int CompareHeight = 44;
 constexpr int CompareScaleInset = 22;  // the scale keeps this far from the strip's centre and right end

@@ -136,6 +136,37 @@ void MaskedBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int 
     }
 }
 
+void BlendBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& src,
+              int sx, int sy, int alpha) {
+    if (!Usable(dst) || !Usable(mask) || !Usable(src) || w <= 0 || h <= 0) return;
+    alpha = std::clamp(alpha, 0, 256);
+    const int left = std::max({0, -x, -mx, -sx});
+    const int top = std::max({0, -y, -my, -sy});
+    const int right = std::min({w, dst.width() - x, mask.width() - mx, src.width() - sx});
+    const int bottom = std::min({h, dst.height() - y, mask.height() - my, src.height() - sy});
+    if (left >= right || top >= bottom) return;
+    // Red and blue in one product, green in another: each weighted sum of
+    // a channel stays within its own 16 bits.
+    const uint32_t keep = static_cast<uint32_t>(256 - alpha), take = static_cast<uint32_t>(alpha);
+    auto mix = [keep, take](QRgb d, QRgb s) {
+        const uint32_t rb = (((d & 0xFF00FFu) * keep + (s & 0xFF00FFu) * take) >> 8) & 0xFF00FFu;
+        const uint32_t g = (((d & 0x00FF00u) * keep + (s & 0x00FF00u) * take) >> 8) & 0x00FF00u;
+        return Opaque | rb | g;
+    };
+    const qsizetype dpl = dst.bytesPerLine(), mpl = mask.bytesPerLine(), spl = src.bytesPerLine();
+    uchar* dRow = dst.bits() + y * dpl + x * 4;
+    const uchar* mRow = mask.constBits() + my * mpl + mx * 4;
+    const uchar* sRow = src.constBits() + sy * spl + sx * 4;
+    for (int r = top; r < bottom; ++r) {
+        auto* d = reinterpret_cast<QRgb*>(dRow + r * dpl);
+        const auto* m = reinterpret_cast<const QRgb*>(mRow + r * mpl);
+        const auto* s = reinterpret_cast<const QRgb*>(sRow + r * spl);
+        for (int c = left; c < right; ++c) {
+            if ((m[c] & 0xFFFFFFu) == 0) d[c] = mix(d[c], s[c]);
+        }
+    }
+}
+
 void StretchBlt(QImage& dst, int x, int y, int w, int h, const QImage& srcIn, int sx, int sy, int sw, int sh,
                 RasterOp op) {
     QImage holder;

@@ -28,6 +28,12 @@ void BitBlt(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, 
 void MaskedBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& src,
                int sx, int sy);
 
+// Mixes the w x h picture at (sx, sy) of src into dst at (x, y): alpha/256
+// of the picture and the rest of what dst shows, wherever the mask at
+// (mx, my) is black; elsewhere dst stays. alpha runs from 0 to 256.
+void BlendBlt(QImage& dst, int x, int y, int w, int h, const QImage& mask, int mx, int my, const QImage& src,
+              int sx, int sy, int alpha);
+
 // Maps the source rectangle onto the destination rectangle by nearest-pixel
 // selection (whole rows and columns are dropped or repeated, colours never
 // mixed). src must not be dst.

@@ -25,6 +25,12 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Yellow = 0xFFFF00;
 constexpr QRgb Black = 0x000000;
 
+// How strongly a landing shadow shows its piece's tile: faintly over the
+// cell, more strongly along the outline of the shape, so that it reads on
+// busy backgrounds yet never passes for a block.
+constexpr int ShadowFillAlpha = 72;   // of 256
+constexpr int ShadowEdgeAlpha = 176;  // of 256
+
 
 }  // namespace
 
@@ -143,13 +149,95 @@ void Renderer::DrawPieceChange(int playerNum, const PieceChange& change) {
     // The piece's old and new place together; a piece still wholly above
     // the well leaves nothing on it to draw.
     const CellBox area = change.before.United(change.after).ClippedTo(o.BoardCols, o.BoardRows);
-    if (area.Empty()) return;
-    DrawBoardArea(session_.Player(playerNum).PlayerBoard.CombinedData(), o.BoardCols, area.x1, area.y1, area.x2,
-                  area.y2, playerNum, true);
+    if (!area.Empty()) {
+        DrawBoardArea(session_.Player(playerNum).PlayerBoard.CombinedData(), o.BoardCols, area.x1, area.y1, area.x2,
+                      area.y2, playerNum, true);
+    }
+    if (o.LandingShadow) FollowShadow(playerNum, area);
+}
+
+// ---- Landing shadow -------------------------------------------------------
+
+Renderer::Shadow Renderer::ShadowNow(int playerNum) const {
+    const Options& o = session_.options;
+    const GameData& b = session_.Player(playerNum).PlayerBoard;
+    if (!o.LandingShadow || session_.GameState == GameState::Title || b.GameOver || b.GameComplete) return {};
+    const int y = b.LandingY();
+    if (y == b.PieceY) return {};  // the piece itself covers it
+    const CellBox box = CellBox{b.PieceX, y, b.PieceX + b.PieceWidth - 1, y + b.PieceHeight - 1}.ClippedTo(
+        o.BoardCols, o.BoardRows);
+    if (box.Empty()) return {};
+    return {box, y, b.PieceData};
+}
+
+void Renderer::DrawShadowCells(int playerNum, const CellBox& area) {
+    const Shadow& shadow = shadows_[static_cast<std::size_t>(playerNum - 1)];
+    const CellBox cells = {std::max(area.x1, shadow.box.x1), std::max(area.y1, shadow.box.y1),
+                           std::min(area.x2, shadow.box.x2), std::min(area.y2, shadow.box.y2)};
+    if (cells.Empty()) return;
+    const Options& o = session_.options;
+    const GameData& b = session_.Player(playerNum).PlayerBoard;
+    const std::string combined = b.CombinedData();
+    const int bs = layout_.BlockSize;
+    const int rows = o.BoardRows;
+    const bool flip = o.UpsideDown;
+    const int left = layout_.Well(playerNum).WellLeft;
+    const int edge = std::max(1, bs / 10);
+    // Whether the landed piece covers the cell (c, r) of the board.
+    auto inShape = [&](int c, int r) {
+        const int pc = c - b.PieceX, pr = r - shadow.landingY;
+        return pc >= 0 && pc < b.PieceWidth && pr >= 0 && pr < b.PieceHeight &&
+               CellAt(shadow.shape, pc, pr, b.PieceWidth) != 0;
+    };
+    for (int i = cells.y1; i <= cells.y2; ++i) {
+        const int y = layout_.WellTop + (flip ? rows - i - 1 : i) * bs;
+        for (int j = cells.x1; j <= cells.x2; ++j) {
+            if (!inShape(j, i) || CellAt(combined, j, i, o.BoardCols) != 0) continue;
+            const uint8_t code = CellAt(shadow.shape, j - b.PieceX, i - shadow.landingY, b.PieceWidth);
+            if (code == 0 || code >= FirstFixedCode) continue;
+            const int x = left + j * bs;
+            const int sx = (code - 1) * bs, sy = playerNum * bs;
+            BlendBlt(window_, x, y, bs, bs, blocks_, 0, 0, blocks_, sx, sy, ShadowFillAlpha);
+            // The outline of the shape, on the screen's sides of the cell.
+            const bool above = !inShape(j, i - 1), below = !inShape(j, i + 1);
+            const bool topSide = flip ? below : above, bottomSide = flip ? above : below;
+            auto band = [&](int dx, int dy, int w, int h) {
+                BlendBlt(window_, x + dx, y + dy, w, h, blocks_, dx, dy, blocks_, sx + dx, sy + dy, ShadowEdgeAlpha);
+            };
+            if (topSide) band(0, 0, bs, edge);
+            if (bottomSide) band(0, bs - edge, bs, edge);
+            if (!inShape(j - 1, i)) band(0, 0, edge, bs);
+            if (!inShape(j + 1, i)) band(bs - edge, 0, edge, bs);
+        }
+    }
+}
+
+void Renderer::FollowShadow(int playerNum, const CellBox& drawn) {
+    Shadow now = ShadowNow(playerNum);
+    Shadow& shown = shadows_[static_cast<std::size_t>(playerNum - 1)];
+    if (now == shown) {
+        // Where the piece's own redraw crossed the shadow, it is drawn again.
+        if (!drawn.Empty()) DrawShadowCells(playerNum, drawn);
+        return;
+    }
+    const CellBox old = shown.box;
+    shown = std::move(now);
+    const Options& o = session_.options;
+    const std::string combined = session_.Player(playerNum).PlayerBoard.CombinedData();
+    // Each box is drawn again whole, blocks and shadow cells: the old cells
+    // lose the shadow, the new ones show it, and where boxes overlap the
+    // later drawing gives the same pixels.
+    for (const CellBox& box : {old, shown.box, drawn}) {
+        if (box.Empty()) continue;
+        DrawBoardArea(combined, o.BoardCols, box.x1, box.y1, box.x2, box.y2, playerNum, true);
+        DrawShadowCells(playerNum, box);
+    }
 }
 
 void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
     if (!ValidPlayer(playerNum)) return;
+    // The landed piece covers its shadow's cells.
+    shadows_[static_cast<std::size_t>(playerNum - 1)] = {};
     const GameData& board = session_.Player(playerNum).PlayerBoard;
     const int cols = session_.options.BoardCols;
     // The fixed piece was drawn while it fell; only removed rows change more.
@@ -160,12 +248,14 @@ void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
 void Renderer::DrawWell(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
     const GameData& board = session_.Player(playerNum).PlayerBoard;
+    shadows_[static_cast<std::size_t>(playerNum - 1)] = ShadowNow(playerNum);
     if (board.GameComplete) {
         DrawGameComplete(playerNum);
         return;
     }
     const Options& o = session_.options;
     DrawBoardArea(board.CombinedData(), o.BoardCols, 0, 0, o.BoardCols - 1, o.BoardRows - 1, playerNum, true);
+    if (o.LandingShadow) DrawShadowCells(playerNum, {0, 0, o.BoardCols - 1, o.BoardRows - 1});
     if (board.GameOver) DrawGameOver(playerNum);
 }
 
@@ -173,6 +263,9 @@ void Renderer::PreviewPiece(int playerNum, bool eraseBackground) {
     if (!ValidPlayer(playerNum)) return;
     const GameData& board = session_.Player(playerNum).PlayerBoard;
     PreviewPiece(board.NextPieceData(), board.NextPieceWidth(), board.NextPieceHeight(), playerNum, eraseBackground);
+    // A new next piece means a new piece in play, whose shadow shows at
+    // once, before its first step.
+    if (session_.options.LandingShadow) FollowShadow(playerNum, {});
 }
 
 void Renderer::PreviewPiece(const std::string& pieceData, int width, int height, int playerNum,
@@ -184,6 +277,12 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
     const int top = l.PanelTop + m.Px(PanelPlayerOffset) * session_.players.PlayerCount + m.Px(PreviewTop);
     const QRect area(panelLeft, top - m.Px(2), l.PanelWidth, m.Px(PreviewHeight));
     if (eraseBackground) RestoreFromBack(area);
+    MarkDirty(DrawPieceOutline(pieceData, width, height, panelLeft, top));
+}
+
+QRect Renderer::DrawPieceOutline(const std::string& pieceData, int width, int height, int panelLeft, int top) {
+    const Layout& l = layout_;
+    const Metrics& m = metrics_;
     const int cell = m.Px(PreviewCell), line = m.Px(1);
     const int left = panelLeft + (l.PanelWidth - width * cell) / 2;
     QRect drawn;
@@ -202,7 +301,29 @@ void Renderer::PreviewPiece(const std::string& pieceData, int width, int height,
             drawn |= QRect(x, y, edge, edge);
         }
     }
-    MarkDirty(drawn);
+    return drawn;
+}
+
+void Renderer::DrawHeldPiece(int playerNum) {
+    if (!ValidPlayer(playerNum)) return;
+    const Layout& l = layout_;
+    const Metrics& m = metrics_;
+    const int left = l.Well(playerNum).PanelLeft;
+    const int top = l.PanelTop + m.Px(PanelPlayerOffset) * session_.players.PlayerCount;
+    const QRect area(left, top + m.Px(HoldCaptionTop), l.PanelWidth, m.Px(HoldAreaHeight));
+    RestoreFromBack(area);
+    const PlayerState& player = session_.Player(playerNum);
+    if (session_.options.HoldPiece && !player.PlayerBoard.GameOver) {
+        DrawText(window_, {left, top + m.Px(HoldCaptionTop), l.PanelWidth, m.Px(PanelRowHeight)},
+                 QStringLiteral("Hold"), Yellow, GameFont(false, false, m.Px(GameFontPixels)), TextLayout::SingleLine);
+        if (player.HeldPiece != 0) {
+            GameData shape(&session_);
+            shape.SetNextPieceNumber(player.HeldPiece);
+            DrawPieceOutline(shape.NextPieceData(), shape.NextPieceWidth(), shape.NextPieceHeight(), left,
+                             top + m.Px(HoldPieceTop));
+        }
+    }
+    RedrawCompletionOverhang(area);
 }
 
 // ---- End pictures ---------------------------------------------------------
@@ -296,6 +417,7 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
                  Yellow, GameFont(false, false, m.Px(GameFontPixels)), TextLayout::SingleLine);
         PreviewPiece(p, false);
     }
+    if (session_.options.HoldPiece) DrawHeldPiece(p);
     // The completion picture of a narrow well lies over the panel's edge,
     // as a full redraw shows it: panel first, then the picture.
     RedrawCompletionOverhang(panel);

@@ -82,6 +82,7 @@ public:
     void DrawFixedPiece(int playerNum, const FixResult& fixed) override;
     void DrawWell(int playerNum) override;
     void PreviewPiece(int playerNum, bool eraseBackground) override;
+    void DrawHeldPiece(int playerNum) override;
     void DrawScoreComparison(bool forceRedraw) override;
     void Refresh() override;
     void StartParachute(int x, int y) override;
@@ -106,11 +107,29 @@ private:
     // An atlas picture at the screen's scale (kept until the atlas or the
     // ratio changes).
     const QImage& Scaled(const QRect& picture);
+    // The outlined squares of a piece, centred across a panel, from top;
+    // the rectangle drawn.
+    QRect DrawPieceOutline(const std::string& pieceData, int width, int height, int panelLeft, int top);
     // Where the completion picture of a player's well lies on the window.
     QRect CompletionPictureRect(int playerNum) const;
     // Draws again the parts of completion pictures that lie inside area.
     void RedrawCompletionOverhang(const QRect& area);
     void MarkDirty(const QRect& rect);
+    // Where the landing shadow of a player's piece lies now, with the
+    // piece's shape; nothing while the option is off or the piece rests.
+    struct Shadow {
+        CellBox box;
+        int landingY = 0;
+        std::string shape;
+        bool operator==(const Shadow&) const = default;
+    };
+    Shadow ShadowNow(int playerNum) const;
+    // Draws the shadow cells that lie in the area, which was just drawn
+    // again from the board.
+    void DrawShadowCells(int playerNum, const CellBox& area);
+    // After the piece changed and the area was drawn again: the shadow
+    // leaves its old cells and shows where the piece would land now.
+    void FollowShadow(int playerNum, const CellBox& drawn);
     bool ValidPlayer(int playerNum) const { return playerNum == 1 || playerNum == 2; }
 
     Session& session_;
@@ -128,6 +147,7 @@ private:
     std::function<void(const QRegion&)> listener_;
     std::function<QImage(int, int)> factory_;
     float lastScoreRatio_ = 0.0f;
+    std::array<Shadow, 2> shadows_;  // as drawn
     int parachuteX_ = 0, parachuteY_ = 0;
     // Distance of the parachutist's left edge from the window's right edge,
     // in window pixels, when it falls down the right margin, which moves

@@ -79,7 +79,12 @@ void GameSurface::Show(const Renderer* renderer) {
 }
 
 void GameSurface::keyPressEvent(QKeyEvent* event) {
-    form_.GameKey(VirtualKeyFromEvent(*event));
+    form_.SurfaceKey(*event);
+}
+
+void GameSurface::keyReleaseEvent(QKeyEvent* event) {
+    form_.SurfaceKey(*event);
+    QWidget::keyReleaseEvent(event);
 }
 
 bool GameSurface::focusNextPrevChild(bool) {

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "control/game_controller.h"
+#include "control/key_repeat.h"
 #include "control/menu_commands.h"
 #include "control/pad_controls.h"
 #include "control/startup.h"
@@ -72,7 +73,9 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     commands_ = std::make_unique<MenuCommands>(MenuServices{*session_, *controller_, *renderer_, *io_, prompts_,
                                                             services.highScoreDialogs, services.setupDialogs,
                                                             opener_, services.records});
-    menus_ = new MainMenus(*menuBar(), *session_, *commands_, {[this] { ShowAboutBox(); }, [this] { close(); }},
+    menus_ = new MainMenus(*menuBar(), *session_, *commands_,
+                           {[this] { ShowAboutBox(); }, [this] { close(); },
+                            [this](bool open) { controller_->SetFallWaits(open); }},
                            services.soundFilesPresent);
     Trace("menus");
 
@@ -125,6 +128,12 @@ void MainForm::BuildTimers() {
     parachuteTimer_.setInterval(100);
     connect(&parachuteTimer_, &QTimer::timeout, this, [this] { controller_->ParachuteTick(); });
 
+    keyRepeat_ = std::make_unique<KeyRepeat>(*session_);
+    repeatTimer_.setObjectName(QStringLiteral("timKeyRepeat"));
+    repeatTimer_.setSingleShot(true);
+    repeatTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&repeatTimer_, &QTimer::timeout, this, &MainForm::RepeatKeys);
+
     placementTimer_.setSingleShot(true);
     placementTimer_.setInterval(300);
     connect(&placementTimer_, &QTimer::timeout, this, &MainForm::SaveWindowPlacement);
@@ -133,6 +142,7 @@ void MainForm::BuildTimers() {
 MainForm::~MainForm() {
     io_->store().SetProblemListener(nullptr);
     padTimer_.stop();
+    repeatTimer_.stop();
     animateTimer_.stop();
     parachuteTimer_.stop();
     placementTimer_.stop();
@@ -264,6 +274,36 @@ void MainForm::GameKey(int keyCode) {
     controller_->KeyDown(keyCode);
 }
 
+void MainForm::SurfaceKey(const QKeyEvent& event) {
+    const int code = VirtualKeyFromEvent(event);
+    if (event.type() == QEvent::KeyRelease) {
+        if (!event.isAutoRepeat()) keyRepeat_->Released(code);
+        ScheduleRepeat();
+        return;
+    }
+    if (event.isAutoRepeat()) {
+        if (keyRepeat_->IgnoresDesktopRepeat(code)) return;
+    } else {
+        keyRepeat_->Pressed(code, clock_.MonotonicMs());
+        ScheduleRepeat();
+    }
+    GameKey(code);
+}
+
+void MainForm::RepeatKeys() {
+    for (int code : keyRepeat_->Due(clock_.MonotonicMs())) controller_->KeyDown(code);
+    ScheduleRepeat();
+}
+
+void MainForm::ScheduleRepeat() {
+    const std::optional<int64_t> due = keyRepeat_->NextDueMs();
+    if (!due) {
+        repeatTimer_.stop();
+        return;
+    }
+    repeatTimer_.start(static_cast<int>(std::clamp<int64_t>(*due - clock_.MonotonicMs(), 0, MaxRepeatDelay)));
+}
+
 void MainForm::PopUpOptionsMenu(const QPoint& globalPosition) { menus_->optionsMenu().popup(globalPosition); }
 
 void MainForm::ShowAboutBox() {
@@ -358,6 +398,11 @@ QSize MainForm::DrawingSize() const {
 void MainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) everActivated_ = true;
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        // Keys let go elsewhere send no release here.
+        keyRepeat_->ReleaseAll();
+        repeatTimer_.stop();
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     if (isMinimized() && session_->GameState == GameState::Running) controller_->SetGameState(GameState::Paused);
     NotePlacement();

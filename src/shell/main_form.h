@@ -15,12 +15,14 @@
 #include "control/game_window.h"
 #include "platform/gamepads.h"
 
+class QKeyEvent;
 class QPushButton;
 
 namespace quarrion {
 
 class DesktopOpener;
 class GameController;
+class KeyRepeat;
 class GameSurface;
 class HighScoreDialogs;
 class MainMenus;
@@ -80,6 +82,12 @@ public:
     void SaveWindowPlacement();
     // A key pressed anywhere in the window, as its game key code.
     void GameKey(int keyCode);
+    // A key pressed or released on the game surface, with the game's own
+    // key repeat when it is on.
+    void SurfaceKey(const QKeyEvent& event);
+    QTimer& repeatTimer() { return repeatTimer_; }
+    // Presses again the held keys that are due, when the repeat timer fires.
+    void RepeatKeys();
     // The Options menu as a pop-up at a point of the screen.
     void PopUpOptionsMenu(const QPoint& globalPosition);
     // The About box, modal.
@@ -122,6 +130,7 @@ private:
     void AfterFirstFrame();
     void OpenPads();
     void Trace(const char* stage);
+    void ScheduleRepeat();
     // The size the game draws at: the client area, never past the desktop.
     QSize DrawingSize() const;
     // A replay takes the surface (the game's buttons go) or gives it back.
@@ -144,6 +153,8 @@ private:
     std::unique_ptr<ReplayPlayer> replayPlayer_;
     std::unique_ptr<GamepadSource> gamepads_;
     std::unique_ptr<PadControls> pads_;
+    std::unique_ptr<KeyRepeat> keyRepeat_;
+    QTimer repeatTimer_;
     QTimer padTimer_;
     MainMenus* menus_ = nullptr;
     GameSurface* surface_ = nullptr;

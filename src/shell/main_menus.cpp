@@ -4,6 +4,7 @@
 #include "shell/main_menus.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
@@ -62,6 +63,21 @@ QAction* MainMenus::OptionItem(QMenu& menu, const QString& caption, const char* 
     return action;
 }
 
+void MainMenus::Exclusive(QMenu& menu, const auto& actions) {
+    auto* group = new QActionGroup(&menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction* action : actions) group->addAction(action);
+}
+
+void MainMenus::WatchOpening(QMenu& menu) {
+    connect(&menu, &QMenu::aboutToShow, this, [this] {
+        if (openMenus_++ == 0 && window_.menuOpen) window_.menuOpen(true);
+    });
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
+        if (openMenus_ > 0 && --openMenus_ == 0 && window_.menuOpen) window_.menuOpen(false);
+    });
+}
+
 void MainMenus::BuildGameMenu(QMenuBar& bar) {
     gameMenu_ = Menu(bar, QStringLiteral("&Game"), "mnuGame");
     bar.addMenu(gameMenu_);
@@ -80,6 +96,7 @@ void MainMenus::BuildGameMenu(QMenuBar& bar) {
     pauseAction_->setCheckable(true);
     Item(*gameMenu_, QStringLiteral("E&xit"), "mnuExit", [this] { window_.exit(); });
     connect(gameMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshGameMenu);
+    WatchOpening(*gameMenu_);
 }
 
 void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
@@ -92,11 +109,13 @@ void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
                                       name.toLatin1().constData(), [this, count] { commands_.PlayerCount(count); });
         playerCountActions_[i]->setCheckable(true);
     }
+    Exclusive(*playersMenu_, playerCountActions_);
     Separator(*playersMenu_, "mnuPlayerBar1");
     playerDetailsAction_ = Item(*playersMenu_, QStringLiteral("&Player Details..."), "mnuPlayerDetails",
                                 [this] { commands_.PlayerDetails(); });
     Item(*playersMenu_, QStringLiteral("&Controls..."), "mnuControls", [this] { commands_.Controls(); });
     connect(playersMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshPlayersMenu);
+    WatchOpening(*playersMenu_);
 }
 
 void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
@@ -123,6 +142,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
                               [commands = &commands_, handler, index] { (commands->*handler)(index); });
             actions[i]->setCheckable(true);
         }
+        Exclusive(*root, actions);
         return root;
     };
     intelligenceMenu_ = submenu(QStringLiteral("&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
@@ -133,6 +153,8 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     submenu(QStringLiteral("Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet", PieceSetCaptions,
             &MenuCommands::BlockSet, blockSetActions_);
     OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
+    OptionItem(*optionsMenu_, QStringLiteral("&Landing Shadow"), "mnuLandingShadow", &Options::LandingShadow);
+    OptionItem(*optionsMenu_, QStringLiteral("H&old Piece"), "mnuHoldPiece", &Options::HoldPiece);
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",
@@ -142,6 +164,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     Separator(*optionsMenu_, "mnuOptionsBar4");
     OptionItem(*optionsMenu_, QStringLiteral("&Keep Game Records"), "mnuKeepGameRecords", &Options::KeepGameRecords);
     connect(optionsMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshOptionsMenu);
+    WatchOpening(*optionsMenu_);
 }
 
 void MainMenus::BuildHelpMenu(QMenuBar& bar) {
@@ -156,6 +179,7 @@ void MainMenus::BuildHelpMenu(QMenuBar& bar) {
          [this] { window_.about(); });
     Item(*helpMenu_, WebSiteMenuCaption(WebAddress()), "mnuWeb", [this] { commands_.Web(); });
     connect(helpMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshHelpMenu);
+    WatchOpening(*helpMenu_);
 }
 
 void MainMenus::Refresh() {

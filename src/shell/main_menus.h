@@ -26,10 +26,12 @@ class Session;
 
 class MainMenus final : public QObject {
 public:
-    // What the window itself does: the About box and closing.
+    // What the window itself does: the About box and closing; and what it
+    // does while any of the menus is open (true) and once none is (false).
     struct WindowActions {
         std::function<void()> about;
         std::function<void()> exit;
+        std::function<void(bool open)> menuOpen;
     };
 
     MainMenus(QMenuBar& bar, Session& session, MenuCommands& commands, WindowActions window,
@@ -48,6 +50,10 @@ private:
     void BuildOptionsMenu(QMenuBar& bar);
     void BuildHelpMenu(QMenuBar& bar);
     QAction* Item(QMenu& menu, const QString& caption, const char* objectName, std::function<void()> handler);
+    // Makes the items choices of which exactly one is checked.
+    void Exclusive(QMenu& menu, const auto& actions);
+    // Follows the opening and closing of a menu of the bar (or the pop-up).
+    void WatchOpening(QMenu& menu);
     // A checkable item that switches a Boolean option of the option table.
     QAction* OptionItem(QMenu& menu, const QString& caption, const char* objectName, bool Options::*option);
 
@@ -81,6 +87,7 @@ private:
     QMenu* blockStyleMenu_ = nullptr;
     std::array<QAction*, BlockStyleCaptions.size()> blockStyleActions_{};
     QAction* demoAction_ = nullptr;
+    int openMenus_ = 0;
 };
 
 }  // namespace quarrion

@@ -43,6 +43,7 @@ public:
     void PreviewPiece(int p, bool erase) override {
         calls.push_back("preview " + std::to_string(p) + (erase ? " erase" : ""));
     }
+    void DrawHeldPiece(int p) override { calls.push_back("held " + std::to_string(p)); }
     void DrawScoreComparison(bool force) override { calls.push_back(force ? "compare force" : "compare"); }
     void Refresh() override { ++refreshes; }
     void StartParachute(int x, int y) override { parachute = {x, y}; }

@@ -149,6 +149,80 @@ TEST_F(RecordsTest, CheatsPausesAndChangesDuringTheGameAreReplayed) {
     EXPECT_EQ(Replayed(r), "");
 }
 
+// The ticks while a menu was open are in the record as ticks in which the
+// fall waited; the replay waits in the same ones. A game begun from a menu
+// item begins waiting.
+TEST_F(RecordsTest, MenusOpenDuringTheGameAreReplayed) {
+    auto fallWaitEvents = [](const GameRecord& r) {
+        std::vector<int> values;
+        for (const GameEvent& e : r.events) {
+            if (e.kind == EventKind::FallWaits) values.push_back(e.value);
+        }
+        return values;
+    };
+    session.players.PlayerCount = 2;
+    game.NewGame(0);
+    PlayALittle(120, 1);
+    game.SetFallWaits(true);
+    game.SetFallWaits(true);  // a second menu of the bar
+    PlayALittle(90, 2);
+    game.SetFallWaits(false);
+    PlayALittle(300, 3);
+    game.SetFallWaits(true);
+    game.NewGame(0);  // from the Game menu, still open
+    PlayALittle(40, 4);
+    game.SetFallWaits(false);
+    PlayALittle(200, 5);
+    game.EndGameRecord();
+
+    ASSERT_EQ(records.kept.size(), 2u);
+    EXPECT_EQ(fallWaitEvents(records.kept[0]), (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(fallWaitEvents(records.kept[1]), (std::vector<int>{1, 0}));
+    EXPECT_EQ(records.kept[1].events.at(0).kind, EventKind::FallWaits);
+    EXPECT_EQ(records.kept[1].events.at(0).tick, 0u);
+    for (const GameRecord& r : records.kept) {
+        EXPECT_EQ(Replayed(r), "");
+        const DecodedRecord read = DecodeRecord(EncodeRecord(r));
+        ASSERT_TRUE(read.record) << read.error;
+        EXPECT_EQ(Replayed(*read.record), "");
+    }
+    // Played without the waits, the first game goes another way.
+    GameRecord without = records.kept[0];
+    std::erase_if(without.events, [](const GameEvent& e) { return e.kind == EventKind::FallWaits; });
+    EXPECT_NE(Replayed(without), "");
+}
+
+// Holds, by key and by pad, are in the record with the option that allows
+// them, and replay exactly.
+TEST_F(RecordsTest, HoldsAreReplayed) {
+    session.options.HoldPiece = true;
+    session.Player(1).KeyBindings[Hold] = 'H';
+    session.players.PlayerCount = 2;
+    game.NewGame(0);
+    for (int i = 0; i < 1500 && session.GameState == GameState::Running; ++i) {
+        if (i % 37 == 0) game.KeyDown('H');
+        if (i % 53 == 0) game.PlayerControl(2, Hold);
+        if (i % 5 == 0) game.KeyDown(i % 2 ? Vk::Left : Vk::Down);
+        game.Tick();
+    }
+    ASSERT_NE(session.Player(1).HeldPiece, 0);
+    ASSERT_NE(session.Player(2).HeldPiece, 0);
+    game.EndGameRecord();
+    ASSERT_EQ(records.kept.size(), 1u);
+    const GameRecord& r = records.kept[0];
+    EXPECT_NE(std::find(r.options.begin(), r.options.end(), std::pair<std::string, int>{"Settings/Hold Piece", 1}),
+              r.options.end());
+    EXPECT_EQ(r.players[0].keys[Hold], 'H');
+    EXPECT_EQ(Replayed(r), "");
+    // Without the option the same keys hold nothing, and the game goes
+    // another way.
+    GameRecord without = r;
+    for (auto& [key, value] : without.options) {
+        if (key == "Settings/Hold Piece") value = 0;
+    }
+    EXPECT_NE(Replayed(without), "");
+}
+
 // In the window the level-skip box takes the focus, and the game pauses
 // under it before the answer comes.
 TEST_F(RecordsTest, ALevelSkipAnsweredWhileTheGamePausedUnderItsBoxIsReplayed) {

@@ -37,7 +37,7 @@ TEST_F(SetupAnswersTest, KeyBindingsGoToBothPlayersAndTheStoreInOneWrite) {
     ApplyKeyBindings(session, countingIo, answer);
     EXPECT_EQ(CurrentKeyBindings(session), answer);
     EXPECT_EQ(counting.rewrites, 1) << "thirteen keys, one write";
-    EXPECT_EQ(counting.memory.values.size(), 13);
+    EXPECT_EQ(counting.memory.values.size(), 13) << "no Hold keys until a player chooses one";
     EXPECT_EQ(counting.memory.values.value({"Controls", "Drop To Floor 1"}), "32");
     EXPECT_EQ(counting.memory.values.value({"Controls", "Move Left 2"}), "37");
     EXPECT_EQ(counting.memory.values.value({"Controls", "Boss Key"}), "66");
@@ -46,6 +46,30 @@ TEST_F(SetupAnswersTest, KeyBindingsGoToBothPlayersAndTheStoreInOneWrite) {
     Session next;
     LoadSettings(next, countingIo, true);
     EXPECT_EQ(CurrentKeyBindings(next), answer);
+
+    // A Hold key is stored once chosen, and taken away with "(None)".
+    KeyBindingsAnswer withHold = answer;
+    withHold.keys[1][Hold] = 'H';
+    ApplyKeyBindings(session, countingIo, withHold);
+    EXPECT_EQ(counting.memory.values.value({"Controls", "Hold 2"}), "72");
+    EXPECT_FALSE(counting.memory.values.contains({"Controls", "Hold 1"}));
+    Session again;
+    LoadSettings(again, countingIo, true);
+    EXPECT_EQ(again.Player(2).KeyBindings[Hold], 'H');
+    ApplyKeyBindings(session, countingIo, answer);
+    EXPECT_FALSE(counting.memory.values.contains({"Controls", "Hold 2"}));
+    EXPECT_FALSE(counting.memory.values.contains({"Controls", "Repeat Delay"})) << "the desktop's, as before";
+
+    // The game's own key repeat is stored once chosen.
+    KeyBindingsAnswer ownRepeat = answer;
+    ownRepeat.repeatDelay = 170;
+    ownRepeat.repeatInterval = 50;
+    ApplyKeyBindings(session, countingIo, ownRepeat);
+    EXPECT_EQ(counting.memory.values.value({"Controls", "Repeat Delay"}), "170");
+    EXPECT_EQ(counting.memory.values.value({"Controls", "Repeat Interval"}), "50");
+    Session withRepeat;
+    LoadSettings(withRepeat, countingIo, true);
+    EXPECT_EQ(CurrentKeyBindings(withRepeat), ownRepeat);
 }
 
 TEST_F(SetupAnswersTest, PlayersNamesAndSidesAreStoredAndTheWindowLaidOutAgain) {

@@ -227,6 +227,48 @@ TEST_F(TickTest, InactiveWindowPausesBeforeAnythingMoves) {
     EXPECT_EQ(Board().PieceY, 3);
 }
 
+// While a menu is open the ticks change nothing: not the fall, a drop under
+// way, the demo's moves or the fall counter; afterwards the game goes on
+// from where it was.
+TEST_F(TickTest, WhileTheFallWaitsTicksChangeNothing) {
+    struct Case {
+        const char* what;
+        int level;
+        int dropMode;
+    } cases[] = {
+        {"the fall", 1, drop::NormalFall},
+        {"a drop to the floor", 1, drop::ToFloor},
+        {"a quick drop", 0, drop::QuickDropTicks},
+        {"the demo", -1, drop::NormalFall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.NewGame(c.level);
+        session.options.GameSpeed = 3;
+        Place(Board(), 3, 5, 0);
+        Board().BestRotation = 1;
+        Board().BestPieceX = 0;
+        if (!IsDemo(c.level)) Board().BestRotation = 0;
+        session.Player(1).DropMode = c.dropMode;
+        const GameData before = Board();
+        const int counter = game.TickCounter;
+        game.SetFallWaits(true);
+        Ticks(30);
+        EXPECT_EQ(Board().ScreenData, before.ScreenData);
+        EXPECT_EQ(Board().PieceX, before.PieceX);
+        EXPECT_EQ(Board().PieceY, before.PieceY);
+        EXPECT_EQ(Board().PieceWidth, before.PieceWidth);
+        EXPECT_EQ(session.Player(1).DropMode, c.dropMode);
+        EXPECT_EQ(game.TickCounter, counter);
+        EXPECT_EQ(session.GameState, GameState::Running);
+        game.SetFallWaits(false);
+        Ticks(1);
+        EXPECT_TRUE(Board().PieceY != before.PieceY || Board().PieceX != before.PieceX ||
+                    Board().PieceWidth != before.PieceWidth)
+            << "it goes on";
+    }
+}
+
 TEST_F(TickTest, DemoTurnsSlidesAndDrops) {
     game.NewGame(-1);
     session.options.GameSpeed = 0;

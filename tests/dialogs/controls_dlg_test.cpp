@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include "control/key_bindings.h"
 #include "dialogs/controls_dlg.h"
@@ -79,8 +81,9 @@ protected:
     std::unique_ptr<ControlsDlg> dialog;
 };
 
-const QStringList BuiltInKeys{"Left Arrow", "Right Arrow", "Up Arrow", "(None)", "Down Arrow", "(None)", "Z",
-                              "C",          "S",           "(None)",   "X",      "(None)",      "(None)"};
+const QStringList BuiltInKeys{"Left Arrow", "Right Arrow", "Up Arrow", "(None)", "Down Arrow", "(None)", "(None)",
+                              "Z",          "C",           "S",        "(None)", "X",          "(None)", "(None)",
+                              "(None)"};
 
 TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
     Open();
@@ -95,14 +98,14 @@ TEST_F(ControlsDlgTest, OpensWithTheBindingsInEveryList) {
         EXPECT_FALSE(List(i)->isEditable()) << i;
         EXPECT_EQ(Child<QPushButton>(*dialog, "cmdSelect", i)->text(), "Select") << i;
     }
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < ControlCount; ++k) {
         for (int p = 0; p < 2; ++p) {
-            auto* label = Child<QLabel>(*dialog, "lblControl", k + 6 * p);
+            auto* label = Child<QLabel>(*dialog, "lblControl", k + ControlCount * p);
             EXPECT_EQ(label->text(), ControlName(k) + ":");
             EXPECT_TRUE(label->alignment() & Qt::AlignRight);
         }
     }
-    EXPECT_EQ(Child<QLabel>(*dialog, "lblControl", 12)->text(), "Boss Key:");
+    EXPECT_EQ(Child<QLabel>(*dialog, "lblControl", BossKeyList)->text(), "Boss Key:");
     EXPECT_EQ(Child<QGroupBox>(*dialog, "fraBossKey")->title(), "Boss Key");
     EXPECT_EQ(Child<QLabel>(*dialog, "lblBossKey")->text(),
               "(Quick minimize for when your boss walks into the room and catches you playing games!)");
@@ -122,9 +125,9 @@ TEST_F(ControlsDlgTest, OpensWithStoredBindingsSelected) {
     session.Player(1).KeyBindings[MoveLeft] = Vk::Shift;
     session.players.BossKey = 66;                     // B
     Open();
-    EXPECT_EQ(List(4 + 6)->currentText(), "Numpad .");
+    EXPECT_EQ(List(ControlCount + QuickDrop)->currentText(), "Numpad .");
     EXPECT_EQ(List(0)->currentText(), "Shift");
-    EXPECT_EQ(List(12)->currentText(), "B");
+    EXPECT_EQ(List(BossKeyList)->currentText(), "B");
 }
 
 TEST_F(ControlsDlgTest, FrameCaptionsFollowThePlayerCount) {
@@ -153,7 +156,7 @@ TEST_F(ControlsDlgTest, FrameCaptionsFollowThePlayerCount) {
 
 TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
     Open();
-    Select(9);
+    Select(ControlCount + RotateRight);
     ASSERT_TRUE(dialog->capturing());
     auto* picSelect = Child<QFrame>(*dialog, "picSelect");
     EXPECT_TRUE(picSelect->isVisible());
@@ -168,8 +171,8 @@ TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
     Press(Qt::Key_Q);
     EXPECT_FALSE(dialog->capturing());
     EXPECT_TRUE(picSelect->isHidden());
-    EXPECT_EQ(List(9)->currentText(), "Q");
-    EXPECT_TRUE(List(9)->hasFocus());
+    EXPECT_EQ(List(ControlCount + RotateRight)->currentText(), "Q");
+    EXPECT_TRUE(List(ControlCount + RotateRight)->hasFocus());
     for (int i = 0; i < ControlListCount; ++i) EXPECT_TRUE(List(i)->isEnabled()) << i;
     EXPECT_TRUE(Button("cmdOK")->isEnabled());
     EXPECT_TRUE(prompts.shown.isEmpty());
@@ -177,10 +180,10 @@ TEST_F(ControlsDlgTest, SelectCapturesTheNextKey) {
 
 TEST_F(ControlsDlgTest, BossKeyCaptureSaysSo) {
     Open();
-    Select(12);
+    Select(BossKeyList);
     EXPECT_EQ(Child<QLabel>(*dialog, "lblSelectControl")->text(), "Boss key\n(Quick minimize)");
     Press(Qt::Key_B);
-    EXPECT_EQ(List(12)->currentText(), "B");
+    EXPECT_EQ(List(BossKeyList)->currentText(), "B");
 }
 
 TEST_F(ControlsDlgTest, UnnamedKeysAreRefusedAndCapturingGoesOn) {
@@ -267,11 +270,11 @@ TEST_F(ControlsDlgTest, CapturesTheKeyPressedWhateverItTypes) {
 
 TEST_F(ControlsDlgTest, SwapExchangesThePlayersAndTwiceRestores) {
     Open();
-    List(12)->setCurrentIndex(List(12)->findText("F"));
+    List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("F"));
     const QStringList before = Shown();
     QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
-    EXPECT_EQ(Shown(), (QStringList{"Z", "C", "S", "(None)", "X", "(None)", "Left Arrow", "Right Arrow", "Up Arrow",
-                                    "(None)", "Down Arrow", "(None)", "F"}));
+    EXPECT_EQ(Shown(), (QStringList{"Z", "C", "S", "(None)", "X", "(None)", "(None)", "Left Arrow", "Right Arrow",
+                                    "Up Arrow", "(None)", "Down Arrow", "(None)", "(None)", "F"}));
     QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
     EXPECT_EQ(Shown(), before);
 }
@@ -280,7 +283,7 @@ TEST_F(ControlsDlgTest, CancelAndEscapeChangeNothingSwapsIncluded) {
     for (const bool escape : {false, true}) {
         Open();
         QTest::mouseClick(Button("cmdSwap"), Qt::LeftButton);
-        List(12)->setCurrentIndex(List(12)->findText("F"));
+        List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("F"));
         if (escape) {
             List(0)->setFocus();
             Press(Qt::Key_Escape);
@@ -292,18 +295,65 @@ TEST_F(ControlsDlgTest, CancelAndEscapeChangeNothingSwapsIncluded) {
     }
 }
 
-TEST_F(ControlsDlgTest, OkAnswersTheThirteenKeys) {
+TEST_F(ControlsDlgTest, OkAnswersEveryKey) {
     Open();
     List(0)->setCurrentIndex(List(0)->findText("A"));    // player 1 Move Left
-    List(11)->setCurrentIndex(List(11)->findText("Numpad /"));  // player 2 Drop To Floor
-    List(12)->setCurrentIndex(List(12)->findText("F"));  // boss key
+    List(ControlCount + DropToFloor)->setCurrentIndex(List(ControlCount + DropToFloor)->findText("Numpad /"));  // player 2 Drop To Floor
+    List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("F"));  // boss key
     QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.shown.isEmpty());
-    const KeyBindingsAnswer expected{{{{'A', Vk::Right, Vk::Up, Vk::None, Vk::Down, Vk::None},
-                                       {'Z', 'C', 'S', Vk::None, 'X', Vk::NumpadDivide}}},
+    const KeyBindingsAnswer expected{{{{'A', Vk::Right, Vk::Up, Vk::None, Vk::Down, Vk::None, Vk::None},
+                                       {'Z', 'C', 'S', Vk::None, 'X', Vk::NumpadDivide, Vk::None}}},
                                      'F'};
     EXPECT_EQ(dialog->answer(), expected);
+}
+
+// One key repeat for both players: the desktop's unless the game's own
+// was chosen, with 170 and 50 ms offered; the times only count when chosen.
+TEST_F(ControlsDlgTest, KeyRepeatIsTheDesktopsOrTheGamesOwn) {
+    const struct {
+        const char* what;
+        int storedDelay, storedInterval;
+        bool choose;                 // the game's own, before OK
+        int delay, interval;         // typed into the boxes, 0 leaves them
+        int answerDelay, answerInterval;
+    } cases[] = {
+        {"the desktop's, as it was", 0, 0, false, 0, 0, 0, 0},
+        {"times typed but not chosen", 0, 0, false, 300, 20, 0, 0},
+        {"the game's own, as offered", 0, 0, true, 0, 0, 170, 50},
+        {"the game's own, at other times", 0, 0, true, 400, 25, 400, 25},
+        {"chosen before, kept", 250, 40, true, 0, 0, 250, 40},
+        {"chosen before, given up", 250, 40, false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.options.RepeatDelay = c.storedDelay;
+        session.options.RepeatInterval = c.storedInterval;
+        Open();
+        auto* own = Child<QRadioButton>(*dialog, QStringLiteral("optOwnRepeat"));
+        auto* desktop = Child<QRadioButton>(*dialog, QStringLiteral("optDesktopRepeat"));
+        auto* delay = Child<QSpinBox>(*dialog, QStringLiteral("txtRepeatDelay"));
+        auto* interval = Child<QSpinBox>(*dialog, QStringLiteral("txtRepeatInterval"));
+        const bool stored = c.storedDelay != 0;
+        EXPECT_EQ(own->isChecked(), stored);
+        EXPECT_EQ(desktop->isChecked(), !stored);
+        EXPECT_EQ(delay->isEnabled(), stored);
+        EXPECT_EQ(delay->value(), stored ? c.storedDelay : 170);
+        EXPECT_EQ(interval->value(), stored ? c.storedInterval : 50);
+        EXPECT_EQ(delay->minimum(), 50);
+        EXPECT_EQ(delay->maximum(), 1000);
+        EXPECT_EQ(interval->minimum(), 10);
+        EXPECT_EQ(interval->maximum(), 500);
+        (c.choose ? own : desktop)->click();
+        EXPECT_EQ(interval->isEnabled(), c.choose);
+        if (c.delay) delay->setValue(c.delay);
+        if (c.interval) interval->setValue(c.interval);
+        QTest::mouseClick(Button("cmdOK"), Qt::LeftButton);
+        ASSERT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->answer().repeatDelay, c.answerDelay);
+        EXPECT_EQ(dialog->answer().repeatInterval, c.answerInterval);
+    }
 }
 
 TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
@@ -312,9 +362,9 @@ TEST_F(ControlsDlgTest, OkRefusesAKeyUsedTwiceButNotTwoNones) {
         bool refused;
         int focused;  // the list that shares its key
     } cases[] = {
-        {{{0, "A"}, {12, "A"}}, true, 12},    // player 1's Move Left and the boss key
-        {{{12, "Left Arrow"}}, true, 12},     // the boss key and a built-in key
-        {{{0, "Z"}}, true, 6},                // player 1 takes player 2's Move Left
+        {{{0, "A"}, {BossKeyList, "A"}}, true, BossKeyList},    // player 1's Move Left and the boss key
+        {{{BossKeyList, "Left Arrow"}}, true, BossKeyList},     // the boss key and a built-in key
+        {{{0, "Z"}}, true, ControlCount},                // player 1 takes player 2's Move Left
         {{{4, "Right Arrow"}}, true, 4},      // one player twice
         {{{0, "(None)"}, {1, "(None)"}}, false, -1},  // "(None)" beside the others
     };
@@ -361,7 +411,7 @@ TEST_F(ControlsDlgTest, AKeyHeldOnSelectIsNotCapturedAndItsRepeatsPressNothing) 
         SCOPED_TRACE(c.what);
         prompts.shown.clear();
         Open();
-        if (c.sharedKey) List(12)->setCurrentIndex(List(12)->findText("Z"));
+        if (c.sharedKey) List(BossKeyList)->setCurrentIndex(List(BossKeyList)->findText("Z"));
         Child<QPushButton>(*dialog, "cmdSelect", 0)->setFocus();
         ToWindow(QEvent::KeyPress, c.held, c.scanCode, 1000);
         if (c.held == Qt::Key_Space) ToWindow(QEvent::KeyRelease, c.held, c.scanCode, 1500);  // clicks
@@ -411,7 +461,7 @@ TEST_F(ControlsDlgTest, LaidOutWithoutClipping) {
         // Labels and lists stand in columns: player 1's and the boss key's
         // share one, player 2's the other.
         for (int i = 0; i < ControlListCount; ++i) {
-            const int column = i >= 6 && i < 12 ? 6 : 0;
+            const int column = i >= ControlCount && i < 2 * ControlCount ? ControlCount : 0;
             EXPECT_EQ(RightEdge(*dialog, Child<QLabel>(*dialog, "lblControl", i)),
                       RightEdge(*dialog, Child<QLabel>(*dialog, "lblControl", column))) << i;
             EXPECT_EQ(LeftEdge(*dialog, List(i)), LeftEdge(*dialog, List(column))) << i;

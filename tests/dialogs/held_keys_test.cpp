@@ -74,6 +74,12 @@ TEST(HeldKeys, TellsKeysHeldSinceTheMarkFromKeysPressedAfterIt) {
         {"a later mark leaves a key released meanwhile alone",
          {{'P', Enter, 10, Kind::Fresh}, {'R', Enter, 50, Kind::Fresh}, {'M', 0, 0, Kind::Fresh},
           {'P', Enter, 90, Kind::Fresh}}},
+        {"unmarked repeats of a key held before the window saw anything",
+         {{'R', Enter, 600, Kind::Stale}, {'P', Enter, 600, Kind::Stale}, {'R', Enter, 640, Kind::Stale},
+          {'P', Enter, 640, Kind::Stale}, {'R', Enter, 700, Kind::Stale},  // let go
+          {'P', Enter, 900, Kind::Fresh}, {'R', Enter, 950, Kind::Fresh}}},
+        {"the release of a key held before the window saw anything",
+         {{'R', A, 300, Kind::Stale}, {'P', Enter, 320, Kind::Fresh}, {'P', A, 500, Kind::Fresh}}},
         {"without a mark nothing is stale",
          {{'P', Enter, 10, Kind::Fresh}, {'R', Enter, 600, Kind::Fresh}, {'P', Enter, 600, Kind::Repeat},
           {'R', Enter, 700, Kind::Fresh}, {'P', Enter, 800, Kind::Fresh}}},

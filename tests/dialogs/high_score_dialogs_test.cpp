@@ -86,6 +86,37 @@ TEST_F(NewHighScoreDlgTest, TypingReplacesTheOfferedNameAndEnterKeepsIt) {
     }
 }
 
+// A well fills while keys are held: the dialog opens with them down. Their
+// repeats (as an X server sends them, marked or not) and their releases
+// change nothing; a key pressed after the dialog opened types as usual.
+TEST_F(NewHighScoreDlgTest, KeysHeldWhenItOpensAreIgnored) {
+    constexpr quint32 LeftScan = 113, ZScan = 52, SpaceScan = 65, YScan = 29;
+    NewHighScoreDlg dialog(session, io);
+    Show(dialog);
+    auto toWindow = [&](QEvent::Type type, Qt::Key key, quint32 scanCode, quint64 time, bool autoRepeat) {
+        const QString text = key == Qt::Key_Left ? QString() : key == Qt::Key_Space ? QStringLiteral(" ")
+                                                                                      : QKeySequence(key).toString().toLower();
+        QKeyEvent event(type, key, Qt::NoModifier, scanCode, 0, 0, text, autoRepeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(dialog.windowHandle(), &event);
+    };
+    for (const auto& [key, scan] : {std::pair{Qt::Key_Left, LeftScan}, std::pair{Qt::Key_Z, ZScan},
+                                    std::pair{Qt::Key_Space, SpaceScan}}) {
+        for (int i = 0; i < 6; ++i) {
+            const quint64 time = 1000 + 40 * i;
+            toWindow(QEvent::KeyRelease, key, scan, time, i % 2 == 1);
+            toWindow(QEvent::KeyPress, key, scan, time, i % 2 == 1);
+        }
+        toWindow(QEvent::KeyRelease, key, scan, 1400, false);  // let go
+    }
+    auto* name = Child<QLineEdit>(dialog, "txtName");
+    EXPECT_EQ(dialog.name(), "Ann");
+    EXPECT_EQ(name->selectedText(), "Ann") << "still offered whole";
+    toWindow(QEvent::KeyPress, Qt::Key_Y, YScan, 2000, false);
+    toWindow(QEvent::KeyRelease, Qt::Key_Y, YScan, 2060, false);
+    EXPECT_EQ(dialog.name(), "y") << "a new key replaces it";
+}
+
 TEST_F(NewHighScoreDlgTest, ControlsHaveTheirLimitsAndTips) {
     NewHighScoreDlg dialog(session, io);
     auto* txtName = Child<QLineEdit>(dialog, "txtName");

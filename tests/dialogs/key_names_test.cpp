@@ -45,10 +45,12 @@ TEST(KeyName, ListsSixtyEightKeysInCodeOrder) {
     EXPECT_EQ(named, 68);
 }
 
-TEST(ControlName, NamesTheSixControls) {
-    const char* names[] = {"Move Left", "Move Right", "Rotate Left", "Rotate Right", "Quick Drop", "Drop To Floor"};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(ControlName(k), QString::fromUtf8(names[k])) << k;
-    for (int k : {-1, 6, 12, 100}) EXPECT_EQ(ControlName(k), QString()) << k;
+TEST(ControlName, NamesEveryControl) {
+    const char* names[] = {"Move Left",  "Move Right",    "Rotate Left", "Rotate Right",
+                           "Quick Drop", "Drop To Floor", "Hold"};
+    static_assert(std::size(names) == ControlCount);
+    for (int k = 0; k < ControlCount; ++k) EXPECT_EQ(ControlName(k), QString::fromUtf8(names[k])) << k;
+    for (int k : {-1, 7, 12, 100}) EXPECT_EQ(ControlName(k), QString()) << k;
 }
 
 TEST(FirstSharedKey, NoneMayRepeatButNoKeyMay) {
@@ -57,12 +59,12 @@ TEST(FirstSharedKey, NoneMayRepeatButNoKeyMay) {
         Codes codes;
         int expected;
     } cases[] = {
-        {{37, 39, 38, 0, 40, 0, 90, 67, 83, 0, 88, 0, 0}, -1},     // the built-in keys
-        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1},             // nothing bound at all
-        {{65, 39, 38, 0, 40, 0, 90, 67, 83, 0, 88, 0, 65}, 12},    // a player's key as the boss key
-        {{37, 39, 38, 0, 40, 37, 90, 67, 83, 0, 88, 0, 0}, 5},     // one player twice
-        {{37, 39, 38, 0, 40, 0, 90, 67, 83, 0, 39, 0, 0}, 10},     // both players
-        {{37, 37, 38, 38, 40, 0, 90, 67, 83, 0, 88, 0, 0}, 1},     // the first pair counts
+        {{37, 39, 38, 0, 40, 0, 0, 90, 67, 83, 0, 88, 0, 0, 0}, -1},     // the built-in keys
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1},             // nothing bound at all
+        {{65, 39, 38, 0, 40, 0, 0, 90, 67, 83, 0, 88, 0, 0, 65}, 14},    // a player's key as the boss key
+        {{37, 39, 38, 0, 40, 37, 0, 90, 67, 83, 0, 88, 0, 0, 0}, 5},     // one player twice
+        {{37, 39, 38, 0, 40, 0, 0, 90, 67, 83, 0, 39, 0, 0, 0}, 11},     // both players
+        {{37, 37, 38, 38, 40, 0, 0, 90, 67, 83, 0, 88, 0, 0, 0}, 1},     // the first pair counts
     };
     for (const Case& c : cases) EXPECT_EQ(FirstSharedKey(c.codes), c.expected);
 }

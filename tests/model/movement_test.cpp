@@ -88,6 +88,40 @@ TEST_F(Movement, NoClippingPassesBlocksButNotWallsOrFloor) {
     EXPECT_FALSE(b.MovePiece(0, 1));
 }
 
+// Where a drop to the floor would end, without dropping: the same place a
+// drop reaches, over blocks, fixed blocks, holes it cannot enter, with and
+// without the no-clipping cheat.
+TEST_F(Movement, LandingPlaceIsWhereADropEnds) {
+    struct Case {
+        const char* what;
+        Rows rows;
+        int piece, x, y;
+        bool noClipping;
+        int landingY;
+    } cases[] = {
+        {"empty well: the floor", Rows(6, "......"), 2, 1, 0, false, 4},
+        {"on a block", {"......", "......", "......", "..1...", "......", "......"}, 2, 1, 0, false, 1},
+        {"on a fixed block", {"......", "......", "......", "......", "...a..", "bbbbbb"}, 1, 0, -1, false, 3},
+        {"a hole it cannot enter", {"......", "......", "......", "......", "1.1111", "1.1111"}, 1, 0, 0, false, 3},
+        {"the tee's foot enters", {"......", "......", "......", "......", "11.111", "11.111"}, 5, 1, 0, false, 3},
+        {"from above the well", {"......", "......", "......", "......", "......", "c.c.c."}, 3, 2, -2, false, 3},
+        {"already resting", {"......", "......", "......", "......", "111111", "111111"}, 2, 0, 2, false, 2},
+        {"no clipping: through to the floor", {"......", "111111", "......", "222222", "......", "......"}, 2, 0, 0,
+         true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameData& b = Board(c.rows);
+        session.options.NoClipping = c.noClipping;
+        session.Player(1).PlayerLevel = 1;
+        Place(b, c.piece, c.x, c.y);
+        EXPECT_EQ(b.LandingY(), c.landingY);
+        EXPECT_EQ(b.PieceY, c.y) << "the piece stays where it is";
+        b.MovePiece(0, 99);
+        EXPECT_EQ(b.PieceY, c.landingY) << "a drop ends there";
+    }
+}
+
 TEST_F(Movement, BarTurnsAboutItsMiddleOthersAboutTheirCorner) {
     GameData& b = Board(Rows(10, ".........."));
     Place(b, 1, 4, 5);

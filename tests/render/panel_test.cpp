@@ -90,6 +90,41 @@ TEST_F(PanelTest, PreviewShowsTheShapeInOutlinesMirroredUnderAntiGravity) {
     }
 }
 
+// With the Hold Piece option the panel shows a "Hold" box under the next
+// piece, with the held piece's outlines once there is one; without it the
+// place shows the background, as it always did.
+TEST_F(PanelTest, HoldBoxOnlyWithTheOption) {
+    for (int players : {1, 2}) {
+        SCOPED_TRACE(players);
+        session.options.HoldPiece = false;
+        session.Player(1).HeldPiece = 0;
+        ShowGame(players, 1024, 900);
+        const QRect caption = PanelRow(1, HoldCaptionTop);
+        const QRect box = PanelRow(1, HoldPieceTop, PreviewHeight - 2);
+        EXPECT_TRUE(ShowsBack(caption.united(box)));
+
+        session.options.HoldPiece = true;
+        renderer.RedrawScreen();
+        EXPECT_TRUE(ShowsText(caption, QStringLiteral("Hold"), 0xFFFF00, false, TextLayout::SingleLine));
+        EXPECT_TRUE(ShowsBack(box)) << "nothing held yet";
+
+        session.Player(1).HeldPiece = 2;  // the square
+        renderer.Refresh();
+        renderer.DrawHeldPiece(1);
+        const int left = layout().Well(1).PanelLeft + (layout().PanelWidth - 44) / 2;
+        const int top = box.top();
+        EXPECT_EQ(Pixel(left, top), 0xFFFFFFu);
+        EXPECT_EQ(Pixel(left + 44, top + 44), 0xFFFFFFu);
+        EXPECT_EQ(Pixel(left + 11, top + 11), BackPixel(left + 11, top + 11)) << "outline only";
+        EXPECT_TRUE(QRegion(caption.united(box)).subtracted(renderer.dirtyRegion()).isEmpty())
+            << "the whole box is repainted";
+
+        session.options.HoldPiece = false;
+        renderer.RedrawScreen();
+        EXPECT_TRUE(ShowsBack(caption.united(box))) << "gone with the option";
+    }
+}
+
 TEST_F(PanelTest, EndTextsForOneAndTwoPlayers) {
     struct Case { int players; bool over1, over2; const char* text1; const char* text2; };
     const Case cases[] = {

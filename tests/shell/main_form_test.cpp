@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -141,6 +142,39 @@ TEST_F(MainFormTest, ClosingAsksThenStoresPlayTimeAndPlacement) {
     EXPECT_EQ(store.values.value({"Main Form", "Max"}), "False");
     EXPECT_EQ(store.values.value({"Main Form", "Width"}), QString::number(700 * 15));
     EXPECT_EQ(highScores.asked.size(), 1u);  // a level game in progress is offered the table
+}
+
+// With the game's own key repeat, a held arrow moves the piece from the
+// repeat timer on the game's clock, and the desktop's repeats of it are
+// left out; without it, the desktop's repeats move it as before.
+TEST_F(MainFormTest, HeldKeysRepeatFromTheGamesTimerWhenChosen) {
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "the game's repeat" : "the desktop's");
+        Session& s = form->session();
+        s.options.RepeatDelay = own ? 170 : 0;
+        s.options.RepeatInterval = own ? 50 : 0;
+        form->controller().NewGame(0);
+        form->animateTimer().stop();
+        GameData& b = s.Player(1).PlayerBoard;
+        b.PieceY = 5;
+        b.PieceX = 8;
+        QTest::keyPress(&form->surface(), Qt::Key_Left);
+        EXPECT_EQ(b.PieceX, 7);
+        QKeyEvent desktopRepeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&form->surface(), &desktopRepeat);
+        EXPECT_EQ(b.PieceX, own ? 7 : 6);
+        EXPECT_EQ(form->repeatTimer().isActive(), own);
+        if (own) {
+            clock.now += 170;
+            form->RepeatKeys();  // the repeat timer fired
+            EXPECT_EQ(b.PieceX, 6);
+            clock.now += 50;
+            form->RepeatKeys();  // the repeat timer fired
+            EXPECT_EQ(b.PieceX, 5);
+        }
+        QTest::keyRelease(&form->surface(), Qt::Key_Left);
+        EXPECT_FALSE(form->repeatTimer().isActive());
+    }
 }
 
 TEST_F(MainFormTest, TabAndShiftTabAreGameKeys) {

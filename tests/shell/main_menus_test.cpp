@@ -4,6 +4,7 @@
 // The menu bar of the real main window: its items, what each menu shows
 // when it opens, shortcuts, and the pop-up menu at the mouse.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -78,8 +79,8 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
               (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
-                           "&Anti Gravity", "Si&ze...", "-", "&Background >", "Block St&yle >", "-",
-                           "&Keep Game Records"}));
+                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Si&ze...", "-", "&Background >",
+                           "Block St&yle >", "-", "&Keep Game Records"}));
     EXPECT_EQ(Items(*Menu("mnuHelp")), (QStringList{"&Instructions [F1]", "&Demo", "-", "&About Quarrion...",
                                                     "&Visit www.example.org"}));
     EXPECT_EQ(Items(*Menu("mnuIntelligenceRoot")),
@@ -166,15 +167,99 @@ TEST_F(MainMenusTest, ItemsCallTheirCommands) {
 
 // An item of an on-or-off option shows the option, switches and stores it.
 TEST_F(MainMenusTest, AnOptionItemShowsSwitchesAndStoresItsOption) {
-    Open("mnuOptions");
-    EXPECT_FALSE(Action("mnuUpsideDown")->isChecked());
-    Action("mnuUpsideDown")->trigger();
-    EXPECT_TRUE(session().options.UpsideDown);
-    EXPECT_EQ(store.values.value({"Settings", "Upside Down"}), "True");
-    Open("mnuOptions");
-    EXPECT_TRUE(Action("mnuUpsideDown")->isChecked());
-    Action("mnuUpsideDown")->trigger();
-    EXPECT_EQ(store.values.value({"Settings", "Upside Down"}), "False");
+    const struct {
+        const char* item;
+        bool Options::*option;
+        const char* key;
+    } cases[] = {
+        {"mnuUpsideDown", &Options::UpsideDown, "Upside Down"},
+        {"mnuLandingShadow", &Options::LandingShadow, "Landing Shadow"},
+        {"mnuHoldPiece", &Options::HoldPiece, "Hold Piece"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QString item = QString::fromLatin1(c.item);
+        Open("mnuOptions");
+        EXPECT_FALSE(Action(item)->isChecked());
+        Action(item)->trigger();
+        EXPECT_TRUE(session().options.*c.option);
+        EXPECT_EQ(store.values.value({"Settings", c.key}), "True");
+        Open("mnuOptions");
+        EXPECT_TRUE(Action(item)->isChecked());
+        Action(item)->trigger();
+        EXPECT_FALSE(session().options.*c.option);
+        EXPECT_EQ(store.values.value({"Settings", c.key}), "False");
+    }
+}
+
+// Choices that exclude each other are radio items of one exclusive group
+// each; the on-or-off items stand alone. Choosing the checked item again
+// leaves it checked.
+TEST_F(MainMenusTest, ChoicesThatExcludeEachOtherAreRadioItems) {
+    const struct {
+        const char* menu;
+        int items;   // the choices, from the menu's first item
+        const char* checkedAgain;
+    } cases[] = {
+        {"mnuPlayers", 2, "mnuPlayerCount(1)"},
+        {"mnuIntelligenceRoot", 5, "mnuIntelligence(3)"},
+        {"mnuSpeedRoot", 4, "mnuSpeed(1)"},
+        {"mnuBlockSetRoot", 2, "mnuBlockSet(0)"},
+        {"mnuBackgroundRoot", 14, "mnuBackground(3)"},
+        {"mnuBlockStyleRoot", 6, "mnuBlockStyle(2)"},
+    };
+    form->menus().Refresh();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menu);
+        const QList<QAction*> actions = Menu(c.menu)->actions();
+        ASSERT_GE(actions.size(), c.items);
+        QActionGroup* group = actions[0]->actionGroup();
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->isExclusive());
+        EXPECT_EQ(group->actions().size(), c.items);
+        for (int i = 0; i < c.items; ++i) EXPECT_EQ(actions[i]->actionGroup(), group) << i;
+        for (int i = c.items; i < actions.size(); ++i) EXPECT_EQ(actions[i]->actionGroup(), nullptr) << i;
+
+        QAction* again = Action(QString::fromLatin1(c.checkedAgain));
+        ASSERT_TRUE(again->isChecked());
+        again->trigger();
+        EXPECT_TRUE(again->isChecked());
+        EXPECT_EQ(group->checkedAction(), again);
+    }
+    for (const char* single : {"mnuSound", "mnuUpsideDown", "mnuLandingShadow", "mnuHoldPiece", "mnuPause"}) {
+        EXPECT_EQ(Action(QString::fromLatin1(single))->actionGroup(), nullptr) << single;
+    }
+}
+
+// While a menu of the bar or the pop-up is open, ticks leave the game as it
+// is; the pieces fall again once every menu is closed, also when the
+// player slid from one menu of the bar to the next.
+TEST_F(MainMenusTest, ThePiecesWaitWhileAMenuIsOpen) {
+    StartGame(0);
+    const GameData& board = session().Player(1).PlayerBoard;
+    auto fallsIn = [&](int ticks) {
+        const int before = board.PieceY;
+        for (int i = 0; i < ticks; ++i) form->controller().Tick();
+        return board.PieceY != before;
+    };
+    ASSERT_TRUE(fallsIn(40));
+
+    QMenu* options = Menu("mnuOptions");
+    options->popup(form->surface().mapToGlobal(QPoint(100, 100)));
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_TRUE(form->controller().FallWaits());
+    EXPECT_FALSE(fallsIn(40));
+    options->hide();
+    EXPECT_FALSE(form->controller().FallWaits());
+    EXPECT_TRUE(fallsIn(40));
+
+    emit Menu("mnuGame")->aboutToShow();
+    emit Menu("mnuPlayers")->aboutToShow();
+    emit Menu("mnuGame")->aboutToHide();
+    EXPECT_FALSE(fallsIn(40)) << "the next menu of the bar is open";
+    emit Menu("mnuPlayers")->aboutToHide();
+    EXPECT_TRUE(fallsIn(40));
+    EXPECT_EQ(session().GameState, GameState::Running);
 }
 
 TEST_F(MainMenusTest, RightClickOpensTheOptionsMenuAtTheMouse) {

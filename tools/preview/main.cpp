@@ -8,6 +8,9 @@
 // scale, the windows stand on a screen of that device pixel ratio: the
 // pictures have that many times the pixels, and their names end in
 // "@RATIOx" (title_800x600@2x.png).
+// quarrion-preview [--scale RATIO] --landing-shadow <output folder>:
+// two-player screens at 1920 x 1080 with the landing shadow, one for each
+// background, the block styles taken in turn.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -84,20 +87,53 @@ void Render(Renderer& r, Session& s, const Screen& screen, int w, int h, double 
     else std::printf("%s\n", qPrintable(file));
 }
 
+// Each background once, with the shadow of a piece well above the stack.
+void RenderShadows(Renderer& r, Session& s, double ratio, const QDir& out) {
+    s.options.LandingShadow = true;
+    s.players.PlayerCount = 2;
+    s.GameState = GameState::Running;
+    for (int background = 0; background < BackgroundCount; ++background) {
+        for (int p = 1; p <= 2; ++p) {
+            PlayerState& player = s.Player(p);
+            player.PlayerLevel = 0;
+            player.PlayerBoard.GeneratePiece();
+            BuildLevel(s, r.obstaclePictures(), p);
+            PlayCarelessly(s, p, 10 + 2 * p);
+            player.PlayerBackground = background;
+            player.PlayerBlockStyle = (background + 3 * (p - 1)) % BlockStyleCount;
+        }
+        r.Resize(1920, 1080, ratio);
+        r.CalculateLayout();
+        r.RedrawScreen();
+        const QString scale = ratio == 1.0 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const QString file = out.filePath(
+            QStringLiteral("shadow_background%1%2.png").arg(background, 2, 10, QLatin1Char('0')).arg(scale));
+        if (!r.windowImage().save(file)) std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        else std::printf("%s\n", qPrintable(file));
+    }
+}
+
 }  // namespace
 }  // namespace quarrion
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     double ratio = 1.0;
-    bool ratioOk = true;
-    if (args.size() == 3 && args[0] == QStringLiteral("--scale")) ratio = args[1].toDouble(&ratioOk);
-    // Up to 4: the largest screens scale by that much.
-    if (!(args.size() == 1 || args.size() == 3) || (args.size() == 3 && args[0] != QStringLiteral("--scale")) ||
-        !ratioOk || !(ratio >= 1.0 && ratio <= 4.0)) {
-        std::fprintf(stderr, "usage: quarrion-preview [--scale RATIO] <output folder>   (RATIO from 1 to 4)\n");
+    bool usable = !args.isEmpty();
+    const qsizetype scaleAt = args.indexOf(QStringLiteral("--scale"));
+    if (scaleAt >= 0) {
+        bool ratioOk = scaleAt + 1 < args.size();
+        if (ratioOk) ratio = args[scaleAt + 1].toDouble(&ratioOk);
+        // Up to 4: the largest screens scale by that much.
+        usable = usable && ratioOk && ratio >= 1.0 && ratio <= 4.0;
+        if (ratioOk) args.remove(scaleAt, 2);
+    }
+    const bool shadows = args.removeAll(QStringLiteral("--landing-shadow")) == 1;
+    if (!usable || args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr,
+                     "usage: quarrion-preview [--scale RATIO] [--landing-shadow] <output folder>   (RATIO from 1 to 4)\n");
         return 2;
     }
     QDir out(args.back());
@@ -111,6 +147,10 @@ int main(int argc, char* argv[]) {
     session.StartupComplete = true;
     session.Player(1).PlayerName = "Alice & Bob";
     session.Player(2).PlayerName = "Player 2";
+    if (shadows) {
+        RenderShadows(renderer, session, ratio, out);
+        return 0;
+    }
 
     const Screen screens[] = {
         {QStringLiteral("title"), 0, 0, 0, 0, 0},

@@ -137,7 +137,8 @@ class Game:
         self.process = subprocess.Popen([program], stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
                                         env=env)
         self.window = wait_for("the game's window", 30, lambda: desktop.windows("Quarrion"))[0]
-        self.app = wait_for("the game on the accessibility bus", 30, self.find_app)
+        # A loaded machine may take a while to register a second run on the bus.
+        self.app = wait_for("the game on the accessibility bus", 60, self.find_app)
         desktop.run(["xdotool", "windowactivate", "--sync", self.window])
         time.sleep(0.5)
 

@@ -26,6 +26,12 @@ protected:
         records = &folder;
         OpenWindow();
     }
+    // The window keeps the game it closes on into the folder, which goes
+    // before the fixture's own clean-up.
+    void TearDown() override {
+        form->close();
+        form.reset();
+    }
     // Plays a practise game in the window (keys between ticks), then gives
     // it up; the window's picture of its last tick and its record.
     QImage PlayAndKeepAGame(int ticks) {

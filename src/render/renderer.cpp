@@ -71,6 +71,10 @@ void Renderer::Resize(int w, int h, double ratio) {
 
 void Renderer::CalculateLayout() { quarrion::CalculateLayout(layout_, session_, w_, h_, metrics_); }
 
+QFont Renderer::Font(bool bold, bool italic) const { return GameFont(bold, italic, metrics_.Px(GameFontPixels)); }
+
+Renderer::Shadow& Renderer::ShadowShown(int playerNum) { return shadows_[static_cast<std::size_t>(playerNum - 1)]; }
+
 const QImage& Renderer::Scaled(const QRect& picture) {
     const std::array<int, 4> key{picture.x(), picture.y(), picture.width(), picture.height()};
     auto found = scaled_.find(key);
@@ -171,7 +175,7 @@ Renderer::Shadow Renderer::ShadowNow(int playerNum) const {
 }
 
 void Renderer::DrawShadowCells(int playerNum, const CellBox& area) {
-    const Shadow& shadow = shadows_[static_cast<std::size_t>(playerNum - 1)];
+    const Shadow& shadow = ShadowShown(playerNum);
     const CellBox cells = {std::max(area.x1, shadow.box.x1), std::max(area.y1, shadow.box.y1),
                            std::min(area.x2, shadow.box.x2), std::min(area.y2, shadow.box.y2)};
     if (cells.Empty()) return;
@@ -214,7 +218,7 @@ void Renderer::DrawShadowCells(int playerNum, const CellBox& area) {
 
 void Renderer::FollowShadow(int playerNum, const CellBox& drawn) {
     Shadow now = ShadowNow(playerNum);
-    Shadow& shown = shadows_[static_cast<std::size_t>(playerNum - 1)];
+    Shadow& shown = ShadowShown(playerNum);
     if (now == shown) {
         // Where the piece's own redraw crossed the shadow, it is drawn again.
         if (!drawn.Empty()) DrawShadowCells(playerNum, drawn);
@@ -237,7 +241,7 @@ void Renderer::FollowShadow(int playerNum, const CellBox& drawn) {
 void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
     if (!ValidPlayer(playerNum)) return;
     // The landed piece covers its shadow's cells.
-    shadows_[static_cast<std::size_t>(playerNum - 1)] = {};
+    ShadowShown(playerNum) = {};
     const GameData& board = session_.Player(playerNum).PlayerBoard;
     const int cols = session_.options.BoardCols;
     // The fixed piece was drawn while it fell; only removed rows change more.
@@ -248,7 +252,7 @@ void Renderer::DrawFixedPiece(int playerNum, const FixResult& fixed) {
 void Renderer::DrawWell(int playerNum) {
     if (!ValidPlayer(playerNum)) return;
     const GameData& board = session_.Player(playerNum).PlayerBoard;
-    shadows_[static_cast<std::size_t>(playerNum - 1)] = ShadowNow(playerNum);
+    ShadowShown(playerNum) = ShadowNow(playerNum);
     if (board.GameComplete) {
         DrawGameComplete(playerNum);
         return;
@@ -315,7 +319,7 @@ void Renderer::DrawHeldPiece(int playerNum) {
     const PlayerState& player = session_.Player(playerNum);
     if (session_.options.HoldPiece && !player.PlayerBoard.GameOver) {
         DrawText(window_, {left, top + m.Px(HoldCaptionTop), l.PanelWidth, m.Px(PanelRowHeight)},
-                 QStringLiteral("Hold"), Yellow, GameFont(false, false, m.Px(GameFontPixels)), TextLayout::SingleLine);
+                 QStringLiteral("Hold"), Yellow, Font(false), TextLayout::SingleLine);
         if (player.HeldPiece != 0) {
             GameData shape(&session_);
             shape.SetNextPieceNumber(player.HeldPiece);
@@ -351,7 +355,7 @@ void Renderer::DrawGameComplete(int playerNum) {
 
     const QString text = QStringLiteral("You have completed Quarrion");
     const Metrics& m = metrics_;
-    const QFont font = GameFont(true, false, m.Px(GameFontPixels));
+    const QFont font = Font(true);
     const int right = wellLeft + l.WellWidth - m.Px(5), bottom = l.WellTop + l.WellHeight - m.Px(3);
     const QRect shadow(QPoint(wellLeft + m.Px(7), y + m.Px(38)), QPoint(right - 1, bottom - 1));
     const QRect front(QPoint(wellLeft + m.Px(5), y + m.Px(36)), QPoint(right - 1, bottom - 1));
@@ -397,7 +401,7 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     const QRect panel(left, top, l.PanelWidth, m.Px(PanelHeight));
     if (eraseBackground) RestoreFromBack(panel);
 
-    const QFont bold = GameFont(true, false, m.Px(GameFontPixels));
+    const QFont bold = Font(true);
     const PlayerState& player = session_.Player(p);
     const QString values[3] = {LevelText(player.PlayerLevel), FormatNumber(player.PlayerScore),
                                FormatNumber(player.PlayerLines)};
@@ -414,7 +418,7 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
                  TextLayout::WrapFromTop);
     } else {
         DrawText(window_, {left, top + m.Px(PanelNextPieceTop), l.PanelWidth, row}, QStringLiteral("Next Piece"),
-                 Yellow, GameFont(false, false, m.Px(GameFontPixels)), TextLayout::SingleLine);
+                 Yellow, Font(false), TextLayout::SingleLine);
         PreviewPiece(p, false);
     }
     if (session_.options.HoldPiece) DrawHeldPiece(p);
@@ -449,7 +453,7 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
     }
     const int half = l.CompareWidth / 2;
     DrawText(window_, {l.CompareLeft + m.Px(2), l.CompareTop, half - m.Px(4), m.Px(CompareHeight)}, text, White,
-             GameFont(false, false, m.Px(GameFontPixels)), TextLayout::WrapFromTop);
+             Font(false), TextLayout::WrapFromTop);
 
     // The whole position is rounded to the nearest pixel, halves to even
     // (the default rounding mode): rounding only the distance along the
@@ -541,7 +545,7 @@ void Renderer::DrawBackSurface() {
         FillRect(back_, {outer.right() + 1 - frame, outer.y(), frame, outer.height()}, Yellow);
     }
 
-    const QFont plain = GameFont(false, false, m.Px(GameFontPixels));
+    const QFont plain = Font(false);
     const int row = m.Px(PanelRowHeight);
     static const QString labels[3] = {QStringLiteral("Level"), QStringLiteral("Score"), QStringLiteral("Lines")};
     for (int p = 1; p <= pl.PlayerCount; ++p) {
@@ -549,7 +553,7 @@ void Renderer::DrawBackSurface() {
         if (pl.PlayerCount > 1) {
             DrawText(back_, {left, l.PanelTop, l.PanelWidth, row},
                      QString::fromStdString(session_.Player(p).PlayerName), Yellow,
-                     GameFont(false, true, m.Px(GameFontPixels)), TextLayout::SingleLineEllipsis);
+                     Font(false, true), TextLayout::SingleLineEllipsis);
             // The scale of the comparison strip, 2 pixels thick.
             const int x1 = l.CompareLeft + l.CompareWidth / 2 + m.Px(CompareScaleInset);
             const int x2 = l.CompareLeft + l.CompareWidth - m.Px(CompareScaleInset);
@@ -570,7 +574,7 @@ void Renderer::DrawTitleText() {
     const QString text =
         QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + WebAddress();
     const QRect rect(x1, buttonTop - m.Px(100), x2 - x1, m.Px(100));
-    DrawText(window_, rect, text, White, GameFont(true, false, m.Px(GameFontPixels)), TextLayout::WrapFromTop);
+    DrawText(window_, rect, text, White, Font(true), TextLayout::WrapFromTop);
     MarkDirty(rect);
 }
 

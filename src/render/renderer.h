@@ -107,6 +107,8 @@ private:
     // An atlas picture at the screen's scale (kept until the atlas or the
     // ratio changes).
     const QImage& Scaled(const QRect& picture);
+    // The game's font at the screen's scale.
+    QFont Font(bool bold, bool italic = false) const;
     // The outlined squares of a piece, centred across a panel, from top;
     // the rectangle drawn.
     QRect DrawPieceOutline(const std::string& pieceData, int width, int height, int panelLeft, int top);
@@ -148,6 +150,7 @@ private:
     std::function<QImage(int, int)> factory_;
     float lastScoreRatio_ = 0.0f;
     std::array<Shadow, 2> shadows_;  // as drawn
+    Shadow& ShadowShown(int playerNum);
     int parachuteX_ = 0, parachuteY_ = 0;
     // Distance of the parachutist's left edge from the window's right edge,
     // in window pixels, when it falls down the right margin, which moves

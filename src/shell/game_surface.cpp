@@ -23,6 +23,15 @@ GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), f
     setAutoFillBackground(false);
 }
 
+namespace {
+
+// The rectangle scaled by factor, grown to whole pixels on every side.
+QRect ScaledOut(const QRect& r, qreal factor) {
+    return QRectF(r.x() * factor, r.y() * factor, r.width() * factor, r.height() * factor).toAlignedRect();
+}
+
+}  // namespace
+
 void GameSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // The renderer whose image is on show: the game's, or a replay's.
@@ -33,8 +42,7 @@ void GameSurface::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     if (ratio != 1.0) painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     for (const QRect& r : event->region()) {
-        const QRect device =
-            ratio == 1.0 ? r : QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect();
+        const QRect device = ratio == 1.0 ? r : ScaledOut(r, ratio);
         painter.fillRect(device, Qt::black);  // beyond the image while a resize is under way
         painter.drawImage(device.topLeft(), image, device);
     }
@@ -68,7 +76,7 @@ void GameSurface::UpdateImageRegion(const QRegion& deviceRegion, double ratio) {
     // Every window pixel that shows a changed device pixel, whole.
     QRegion region;
     for (const QRect& r : deviceRegion) {
-        region += QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio).toAlignedRect();
+        region += ScaledOut(r, 1.0 / ratio);
     }
     update(region);
 }

@@ -488,12 +488,7 @@ TEST(WidgetHighScoreDialogs, CheckHighScoresRunsBothDialogs) {
 
 // Entries whose game was kept offer "Watch"; a click closes the table and
 // plays that game.
-TEST(WidgetHighScoreDialogs, WatchPlaysTheKeptGameOfAnEntry) {
-    EnsureApp();
-    Session session;
-    MemoryStore store;
-    IOFunctions io(store);
-    FakePrompts prompts;
+TEST_F(HighScoresDlgTest, WatchPlaysTheKeptGameOfAnEntry) {
     SetTable(session, {{"Ann", 900, 3, 30, ""}, {"Bob", 80, 2, 7, ""}, {"Cy", 50, 1, 2, ""}});
     GameRecord annsGame, cysGame;
     annsGame.players[0].score = 900;

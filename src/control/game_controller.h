@@ -76,6 +76,9 @@ public:
     // The game on screen is left for good (the window closes): its record
     // is kept as given up.
     void EndGameRecord();
+    // The record of the game being played, so far (a network game sends it
+    // as it grows); null when it is not recorded.
+    const GameRecord* RecordSoFar() const { return recorder_.Current(); }
     // Adds the running time since RunStartTime to PlaySeconds, by the
     // monotonic clock; never less than nothing, never beyond 32 bits.
     void AddRunningTime();

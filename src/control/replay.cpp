@@ -3,6 +3,7 @@
 
 #include "control/replay.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "control/startup.h"
@@ -112,7 +113,9 @@ bool Replay::Step() {
         Apply(record_.events[nextEvent_++]);
     }
     // A game that no longer runs has nothing more to play: the record is
-    // played to its end, or the game went another way than recorded.
+    // played to its end, or the game went another way than recorded. A live
+    // one waits at the last tick known for more.
+    if (live_ && ticksRun_ >= record_.ticks && session_.GameState == GameState::Running) return false;
     if (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running) {
         done_ = true;
         return false;
@@ -120,6 +123,18 @@ bool Replay::Step() {
     controller_.Tick();
     ++ticksRun_;
     return true;
+}
+
+void Replay::Extend(const std::vector<GameEvent>& events, uint32_t ticks) {
+    if (!live_) return;
+    record_.events.insert(record_.events.end(), events.begin(), events.end());
+    record_.ticks = std::max(record_.ticks, ticks);
+}
+
+void Replay::End(uint32_t ticks) {
+    if (!live_) return;
+    record_.ticks = std::max(record_.ticks, ticks);
+    live_ = false;
 }
 
 void Replay::StepPiece() {

@@ -45,6 +45,16 @@ public:
     void RunToEnd();
     uint32_t TicksRun() const { return ticksRun_; }
 
+    // A game still being played elsewhere (the other side of a network
+    // game): made from its record without events or result, it is given the
+    // events and the ticks run as they come. Step plays up to the ticks
+    // known and then waits, false but not Done, until Extend brings more or
+    // End says how many ticks the game had in all.
+    void Live() { live_ = true; }
+    void Extend(const std::vector<GameEvent>& events, uint32_t ticks);
+    void End(uint32_t ticks);
+    bool Waiting() const { return live_ && !done_ && ticksRun_ >= record_.ticks; }
+
     // The first way the game as played here differs from its record's
     // result; empty when it is identical.
     std::string Difference() const;
@@ -60,6 +70,7 @@ private:
     std::size_t nextEvent_ = 0;
     uint32_t ticksRun_ = 0;
     bool done_ = false;
+    bool live_ = false;
 };
 
 }  // namespace quarrion

@@ -177,6 +177,81 @@ void ReadStats(Reader& r, PlayerRecordStats& s) {
     }
 }
 
+
+// The events, each tick as the difference to the one before (the first to
+// tickBefore).
+void WriteEvents(Writer& w, const std::vector<GameEvent>& events, uint32_t tickBefore) {
+    w.Unsigned(events.size());
+    uint32_t tick = tickBefore;
+    for (const GameEvent& e : events) {
+        w.Unsigned(e.tick - tick);
+        tick = e.tick;
+        w.Unsigned(static_cast<uint64_t>(e.kind));
+        switch (e.kind) {
+        case EventKind::Key:
+        case EventKind::FallWaits: w.Signed(e.value); break;
+        case EventKind::Control:
+            w.Signed(e.player);
+            w.Signed(e.value);
+            break;
+        case EventKind::Pause:
+        case EventKind::Resume: break;
+        case EventKind::Answer: w.Text(e.text); break;
+        case EventKind::Option:
+            w.Text(e.text);
+            w.Signed(e.value);
+            break;
+        case EventKind::KeyBindings:
+            w.Unsigned(e.values.size());
+            for (int v : e.values) w.Signed(v);
+            break;
+        }
+    }
+}
+
+std::vector<GameEvent> ReadEvents(Reader& r, std::size_t totalBytes, uint32_t tickBefore, uint64_t maxEvents) {
+    std::vector<GameEvent> read;
+    const uint64_t events = r.Count(maxEvents, "events");
+    // Every event takes two bytes at least: no more can follow than there are.
+    if (r.ok() && events > (totalBytes - r.position()) / 2) r.Fail("the record ends too soon");
+    uint64_t tick = tickBefore;
+    for (uint64_t i = 0; i < events && r.ok(); ++i) {
+        GameEvent e;
+        tick += r.Unsigned();
+        if (tick > std::numeric_limits<uint32_t>::max()) r.Fail("an event comes too late");
+        e.tick = static_cast<uint32_t>(tick);
+        const uint64_t kind = r.Unsigned();
+        if (!r.ok()) break;
+        if (kind < static_cast<uint64_t>(EventKind::Key) || kind > static_cast<uint64_t>(EventKind::FallWaits)) {
+            r.Fail("an event of an unknown kind");
+            break;
+        }
+        e.kind = static_cast<EventKind>(kind);
+        switch (e.kind) {
+        case EventKind::Key: e.value = r.Int(0, 255, "a key code"); break;
+        case EventKind::FallWaits: e.value = r.Int(0, 1, "a fall wait"); break;
+        case EventKind::Control:
+            e.player = r.Int(1, 2, "a player");
+            e.value = r.Int(0, ControlCount - 1, "a control");
+            break;
+        case EventKind::Pause:
+        case EventKind::Resume: break;
+        case EventKind::Answer: e.text = r.Text(); break;
+        case EventKind::Option:
+            e.text = r.Text();
+            e.value = r.Int(Int32Min, Int32Max, "an option");
+            break;
+        case EventKind::KeyBindings: {
+            const uint64_t n = r.Count(MaxValues, "key bindings");
+            for (uint64_t k = 0; k < n && r.ok(); ++k) e.values.push_back(r.Int(0, 255, "a key code"));
+            break;
+        }
+        }
+        read.push_back(std::move(e));
+    }
+    return read;
+}
+
 }  // namespace
 
 int PlayerRecordStats::Pieces() const { return std::accumulate(piecesByShape.begin(), piecesByShape.end(), 0); }
@@ -219,32 +294,7 @@ std::string EncodeRecord(const GameRecord& r) {
     w.Flag(r.pieceFixedThisTick);
     w.Text(r.typedKeys);
 
-    w.Unsigned(r.events.size());
-    uint32_t tick = 0;
-    for (const GameEvent& e : r.events) {
-        w.Unsigned(e.tick - tick);
-        tick = e.tick;
-        w.Unsigned(static_cast<uint64_t>(e.kind));
-        switch (e.kind) {
-        case EventKind::Key:
-        case EventKind::FallWaits: w.Signed(e.value); break;
-        case EventKind::Control:
-            w.Signed(e.player);
-            w.Signed(e.value);
-            break;
-        case EventKind::Pause:
-        case EventKind::Resume: break;
-        case EventKind::Answer: w.Text(e.text); break;
-        case EventKind::Option:
-            w.Text(e.text);
-            w.Signed(e.value);
-            break;
-        case EventKind::KeyBindings:
-            w.Unsigned(e.values.size());
-            for (int v : e.values) w.Signed(v);
-            break;
-        }
-    }
+    WriteEvents(w, r.events, 0);
 
     w.Signed(r.ticks);
     w.Signed(r.durationMs);
@@ -302,44 +352,7 @@ DecodedRecord DecodeRecord(const std::string& bytes) {
     g.pieceFixedThisTick = r.Flag();
     g.typedKeys = r.Text();
 
-    const uint64_t events = r.Count(MaxEvents, "events");
-    // Every event takes two bytes at least: no more can follow than there are.
-    if (r.ok() && events > (bytes.size() - r.position()) / 2) r.Fail("the record ends too soon");
-    uint64_t tick = 0;
-    for (uint64_t i = 0; i < events && r.ok(); ++i) {
-        GameEvent e;
-        tick += r.Unsigned();
-        if (tick > std::numeric_limits<uint32_t>::max()) r.Fail("an event comes too late");
-        e.tick = static_cast<uint32_t>(tick);
-        const uint64_t kind = r.Unsigned();
-        if (!r.ok()) break;
-        if (kind < static_cast<uint64_t>(EventKind::Key) || kind > static_cast<uint64_t>(EventKind::FallWaits)) {
-            r.Fail("an event of an unknown kind");
-            break;
-        }
-        e.kind = static_cast<EventKind>(kind);
-        switch (e.kind) {
-        case EventKind::Key: e.value = r.Int(0, 255, "a key code"); break;
-        case EventKind::FallWaits: e.value = r.Int(0, 1, "a fall wait"); break;
-        case EventKind::Control:
-            e.player = r.Int(1, 2, "a player");
-            e.value = r.Int(0, ControlCount - 1, "a control");
-            break;
-        case EventKind::Pause:
-        case EventKind::Resume: break;
-        case EventKind::Answer: e.text = r.Text(); break;
-        case EventKind::Option:
-            e.text = r.Text();
-            e.value = r.Int(Int32Min, Int32Max, "an option");
-            break;
-        case EventKind::KeyBindings: {
-            const uint64_t n = r.Count(MaxValues, "key bindings");
-            for (uint64_t k = 0; k < n && r.ok(); ++k) e.values.push_back(r.Int(0, 255, "a key code"));
-            break;
-        }
-        }
-        g.events.push_back(std::move(e));
-    }
+    g.events = ReadEvents(r, bytes.size(), 0, MaxEvents);
 
     g.ticks = static_cast<uint32_t>(r.Int(0, std::numeric_limits<uint32_t>::max() >> 1, "the tick count"));
     if (r.ok() && !g.events.empty() && g.events.back().tick > g.ticks) r.Fail("an event comes after the end");
@@ -360,6 +373,20 @@ DecodedRecord DecodeRecord(const std::string& bytes) {
     if (r.ok() && !r.AtEnd()) r.Fail("something follows the end of the record");
     if (!r.ok()) return {std::nullopt, r.error()};
     return {std::move(g), {}};
+}
+
+std::string EncodeEvents(const std::vector<GameEvent>& events, uint32_t tickBefore) {
+    Writer w;
+    WriteEvents(w, events, tickBefore);
+    return w.Take();
+}
+
+DecodedEvents DecodeEvents(const std::string& bytes, uint32_t tickBefore, std::size_t maxEvents) {
+    Reader r(bytes);
+    std::vector<GameEvent> events = ReadEvents(r, bytes.size(), tickBefore, maxEvents);
+    if (r.ok() && !r.AtEnd()) r.Fail("something follows the events");
+    if (!r.ok()) return {std::nullopt, r.error()};
+    return {std::move(events), {}};
 }
 
 }  // namespace quarrion

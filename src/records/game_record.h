@@ -119,6 +119,16 @@ struct DecodedRecord {
 };
 DecodedRecord DecodeRecord(const std::string& bytes);
 
+// Events alone, written as a record writes them, the first tick counted from
+// tickBefore: a game sent as it is played. Reading refuses anything damaged,
+// more than maxEvents events, or events before tickBefore.
+std::string EncodeEvents(const std::vector<GameEvent>& events, uint32_t tickBefore);
+struct DecodedEvents {
+    std::optional<std::vector<GameEvent>> events;
+    std::string error;  // when there are none
+};
+DecodedEvents DecodeEvents(const std::string& bytes, uint32_t tickBefore, std::size_t maxEvents);
+
 // The largest record file read: a day of play makes far less.
 constexpr std::size_t MaxRecordBytes = 4u << 20;
 

@@ -27,6 +27,8 @@ public:
     void Start(const Session& session, int startLevel, const ControllerCarry& carry, int64_t nowMs,
                const std::string& programVersion);
     bool Recording() const { return record_.has_value(); }
+    // The game being recorded, so far; null when none is.
+    const GameRecord* Current() const { return record_ ? &*record_ : nullptr; }
 
     // Notes options or key bindings changed since the last call, as events:
     // called before every input and tick.

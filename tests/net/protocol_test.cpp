@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+#include <gtest/gtest.h>
+
+#include "net/link.h"
+#include "net/protocol.h"
+
+namespace quarrion::net {
+namespace {
+
+GameRecord Header() {
+    GameRecord r;
+    r.programVersion = "1.0.0";
+    r.startLevel = 1;
+    r.players[0].name = "Ann";
+    r.players[0].keys = {37, 39, 38, 69, 40, 32};
+    r.players[0].boardBefore = std::string(200, '\0');
+    r.options = {{"Settings/Columns", 10}, {"Settings/Speed", 3}};
+    r.random = {42, 7};
+    return r;
+}
+
+std::vector<Message> EveryKind() {
+    return {
+        Hello{ProtocolVersion, "1.0.0", "Zoë", true, 100, {{"Settings/Columns", 12}, {"Settings/Intelligence", -2}}},
+        Hello{ProtocolVersion, "1.0.0", "", false, 0, {}},
+        Start{3, 3000},
+        Begin{3, Header()},
+        Progress{3, 120, 125, 987654321, {{120, EventKind::Key, 0, 37, {}, {}}, {125, EventKind::Pause, 0, 0, {}, {}}}},
+        Progress{3, 125, 4000, -1, {}},
+        Heartbeat{123456789},
+        Result{3, 4000, 1234, 33, 4, 0xFEDCBA9876543210ull, true},
+        Goodbye{GoodbyeReason::Fault, "a message of an unknown kind"},
+    };
+}
+
+TEST(ProtocolTest, EveryMessageReadsBackAsWritten) {
+    for (const Message& m : EveryKind()) {
+        SCOPED_TRACE(KindName(m));
+        const Decoded d = Decode(Encode(m));
+        ASSERT_TRUE(d.message) << d.error;
+        EXPECT_TRUE(d.error.empty());
+        EXPECT_EQ(*d.message, m);
+    }
+}
+
+TEST(ProtocolTest, EveryTruncatedMessageIsRefused) {
+    for (const Message& m : EveryKind()) {
+        const std::string bytes = Encode(m);
+        for (std::size_t n = 0; n < bytes.size(); ++n) {
+            const Decoded d = Decode(bytes.substr(0, n));
+            EXPECT_FALSE(d.message) << KindName(m) << " cut to " << n << " bytes";
+            EXPECT_FALSE(d.error.empty());
+        }
+    }
+}
+
+// Bytes for a message written by hand: its kind, then its fields.
+std::string Bytes(std::initializer_list<int> values) {
+    std::string s;
+    for (int v : values) s.push_back(static_cast<char>(v));
+    return s;
+}
+
+std::string HelloOfVersion(int version) {
+    std::string s = Bytes({1, 'Q', 'N', 'E', 'T', version});
+    s += Bytes({5}) + "9.9.9";
+    return s + Bytes({0, 0, 0, 0});
+}
+
+TEST(ProtocolTest, BadMessagesAreRefusedWithTheirReason) {
+    const std::string hello = Encode(Hello{ProtocolVersion, "1.0.0", "Bob", false, 0, {}});
+    const std::string progress = Encode(Progress{1, 0, 10, 0, {{3, EventKind::Key, 0, 37, {}, {}}}});
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error;  // a part of the reason
+    };
+    const std::vector<Case> cases = {
+        {"nothing", "", "empty"},
+        {"an unknown kind", Bytes({99, 0}), "unknown kind"},
+        {"kind zero", Bytes({0}), "unknown kind"},
+        {"too large", std::string(MaxMessageBytes + 1, '\4'), "larger than any"},
+        {"another program", Bytes({1, 'H', 'T', 'T', 'P', 1}), "not a Quarrion network game"},
+        {"another protocol", HelloOfVersion(ProtocolVersion + 1), "runs Quarrion 9.9.9, which speaks network protocol 2"},
+        {"protocol zero", HelloOfVersion(0), "speaks network protocol 0"},
+        {"trailing bytes", hello + "x", "follows the end"},
+        {"a name too long", Encode(Hello{ProtocolVersion, "1.0.0", std::string(MaxNameBytes + 1, 'n'), false, 0, {}}),
+         "name is too long"},
+        {"a name with a control character", Encode(Hello{ProtocolVersion, "1.0.0", "Bo\nb", false, 0, {}}),
+         "control character"},
+        {"too many games", Encode(Hello{ProtocolVersion, "1.0.0", "B", true, MaxGames + 1, {}}), "too many games"},
+        {"a start of game 0", Encode(Start{0, 0}), "numbered 0"},
+        {"a countdown too long", Encode(Start{1, MaxCountdownMs + 1}), "too many milliseconds"},
+        {"a beginning that is no record", Bytes({3, 1, 'x'}), "does not read"},
+        {"a beginning with events", [] {
+             Begin b{1, Header()};
+             b.record.ticks = 5;
+             std::string s = Bytes({3, 1});
+             return s + EncodeRecord(b.record);
+         }(), "holds events"},
+        {"too many ticks at once", Encode(Progress{1, 0, MaxTicksPerProgress + 1, 0, {}}), "too many ticks in one"},
+        {"an event after the ticks", Encode(Progress{1, 0, 2, 0, {{3, EventKind::Key, 0, 37, {}, {}}}}), "after the ticks"},
+        {"an event of an unknown kind", progress.substr(0, progress.size() - 2) + Bytes({9, 0}), "unknown kind"},
+        {"a key code out of range", progress.substr(0, progress.size() - 2) + Bytes({1, 0x80, 0x04}), "key code"},
+        {"too many events", Bytes({4, 1, 0, 0, 0, 0x81, 0x20}), "too many events"},
+        {"a level out of range", Encode(Result{1, 0, 0, 0, 99, 0, false}), "level is out of range"},
+        {"a flag that is neither", Encode(Result{1, 0, 0, 0, 1, 0, false}).substr(0, 7) + Bytes({2}), "neither"},
+        {"a goodbye of another kind", Bytes({7, 3, 0}), "unknown kind"},
+        {"a number too long", Bytes({6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), "too large"},
+    };
+    for (const Case& c : cases) {
+        const Decoded d = Decode(c.bytes);
+        EXPECT_FALSE(d.message) << c.what;
+        EXPECT_NE(d.error.find(c.error), std::string::npos) << c.what << ": " << d.error;
+    }
+}
+
+TEST(ProtocolTest, MessagesOutOfOrderAreRefused) {
+    const Hello hostHello{ProtocolVersion, "1.0.0", "Ann", true, 2, {}};
+    const Hello joinHello{ProtocolVersion, "1.0.0", "Bob", false, 0, {}};
+    const Begin begin1{1, Header()};
+    struct Case {
+        const char* what;
+        bool fromHost;
+        std::vector<Message> stream;  // all but the last are taken
+        const char* error;            // a part of the reason the last is refused
+    };
+    const std::vector<Case> cases = {
+        {"progress before the greeting", true, {Progress{1, 0, 1, 0, {}}}, "before the greeting"},
+        {"a heartbeat before the greeting", false, {Heartbeat{1}}, "before the greeting"},
+        {"two greetings", false, {joinHello, joinHello}, "twice"},
+        {"a host where one joins", false, {hostHello}, "hosts a game of its own"},
+        {"a joiner where a host is", true, {joinHello}, "does not host"},
+        {"a start from the joiner", false, {joinHello, Start{1, 0}}, "from the side that joined"},
+        {"a beginning before its start", true, {hostHello, begin1}, "before its start"},
+        {"a start skipping a game", true, {hostHello, Start{2, 0}}, "for game 2 after game 0"},
+        {"a start beyond those offered", true,
+         {hostHello, Start{1, 0}, begin1, Result{1, 0, 0, 0, 1, 0, false}, Start{2, 0}, Begin{2, Header()},
+          Result{2, 0, 0, 0, 1, 0, false}, Start{3, 0}},
+         "beyond those offered"},
+        {"a start during a game", true, {hostHello, Start{1, 0}, begin1, Start{2, 0}}, "during a game"},
+        {"progress outside a game", false, {joinHello, Progress{1, 0, 1, 0, {}}}, "outside a game"},
+        {"progress of another game", false, {joinHello, begin1, Progress{2, 0, 1, 0, {}}}, "for game 2 during game 1"},
+        {"progress with a gap", false, {joinHello, begin1, Progress{1, 0, 5, 0, {}}, Progress{1, 6, 7, 0, {}}},
+         "from tick 6 after tick 5"},
+        {"progress going back", false, {joinHello, begin1, Progress{1, 0, 5, 0, {}}, Progress{1, 4, 7, 0, {}}},
+         "from tick 4 after tick 5"},
+        {"a result before its ticks", false, {joinHello, begin1, Progress{1, 0, 5, 0, {}}, Result{1, 9, 0, 0, 1, 0, false}},
+         "at tick 9 after progress to tick 5"},
+        {"a result outside a game", false, {joinHello, Result{1, 0, 0, 0, 1, 0, false}}, "outside a game"},
+        {"a beginning twice", false, {joinHello, begin1, begin1}, "during a game"},
+        {"anything after the goodbye", false, {joinHello, Goodbye{}, Heartbeat{1}}, "after the goodbye"},
+    };
+    for (const Case& c : cases) {
+        PeerOrder order(c.fromHost);
+        for (std::size_t i = 0; i + 1 < c.stream.size(); ++i) {
+            ASSERT_EQ(order.Accept(c.stream[i]), "") << c.what << ": message " << i;
+        }
+        const std::string error = order.Accept(c.stream.back());
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": \"" << error << "\"";
+    }
+}
+
+TEST(ProtocolTest, AWholeGameIsTakenInOrder) {
+    PeerOrder order(true);
+    const std::vector<Message> stream = {
+        Hello{ProtocolVersion, "1.0.0", "Ann", true, 0, {}},
+        Heartbeat{5},
+        Start{1, 3000},
+        Begin{1, Header()},
+        Progress{1, 0, 10, 0, {{0, EventKind::Key, 0, 37, {}, {}}, {10, EventKind::Key, 0, 39, {}, {}}}},
+        Progress{1, 10, 10, 0, {{10, EventKind::Key, 0, 32, {}, {}}}},
+        Heartbeat{6},
+        Progress{1, 10, 30, 0, {}},
+        Result{1, 30, 10, 0, 1, 99, true},
+        Start{2, 0},
+        Begin{2, Header()},
+        Result{2, 0, 0, 0, 1, 99, false},
+        Goodbye{},
+    };
+    for (const Message& m : stream) EXPECT_EQ(order.Accept(m), "") << KindName(m);
+    EXPECT_EQ(order.Game(), 2u);
+    EXPECT_FALSE(order.InGame());
+}
+
+TEST(ProtocolTest, AddressesSplitIntoHostAndPort) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        uint16_t port;
+    };
+    const std::vector<Case> cases = {
+        {"127.0.0.1:5000", true, "127.0.0.1", 5000}, {"localhost", true, "localhost", DefaultPort},
+        {"[::1]:47475", true, "::1", 47475},         {"[::1]", true, "::1", DefaultPort},
+        {"host:0", false, "", 0},                    {"host:65536", false, "", 0},
+        {"host:", false, "", 0},                     {":5000", false, "", 0},
+        {"", false, "", 0},                          {"[::1", false, "", 0},
+        {"host:12x", false, "", 0},                  {"[::1]x", false, "", 0},
+    };
+    for (const Case& c : cases) {
+        std::string host, error;
+        uint16_t port = 0;
+        EXPECT_EQ(Link::SplitAddress(c.text, host, port, error), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(host, c.host) << c.text;
+            EXPECT_EQ(port, c.port) << c.text;
+        } else {
+            EXPECT_FALSE(error.empty()) << c.text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quarrion::net

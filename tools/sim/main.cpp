@@ -16,7 +16,11 @@ constexpr const char* Usage =
     "  play --record DIR --games N --seed S --cols C --rows R --intelligence I [--extended]\n"
     "       [--kind level|practise|demo] [--players 1|2] [--speed 0..3] [--max-pieces M]\n"
     "  replay FILE...    each record played again: identical, or how it differs\n"
-    "  stats FILE...     the statistics of the records\n";
+    "  stats FILE...     the statistics of the records\n"
+    "  versus --host PORT | --join HOST:PORT [--games N] [--seed S] [--cols C] [--rows R]\n"
+    "       [--intelligence I] [--extended] [--speed 0..3] [--max-pieces M] [--tick-ms T]\n"
+    "                    network games of the computer against the computer; each side\n"
+    "                    mirrors the other's well and checks it ends as the other's did\n";
 }
 
 int main(int argc, char** argv) {
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
     if (command == "play") return Play(args, std::cin, std::cout, std::cerr);
     if (command == "level") return Level(args, std::cin, std::cout, std::cerr);
     if (command == "replay") return Replay(args, std::cin, std::cout, std::cerr);
+    if (command == "versus") return Versus(args, std::cin, std::cout, std::cerr);
     if (command == "stats") return Stats(args, std::cin, std::cout, std::cerr);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << Usage;

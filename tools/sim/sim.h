@@ -21,6 +21,8 @@ int Level(const Args& args, std::istream& in, std::ostream& out, std::ostream& e
 // play with --record DIR: whole games through the game's controller.
 int RecordedPlay(const Args& args, std::ostream& out, std::ostream& err);
 int Replay(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Network games, computer against computer: one side hosts, one joins.
+int Versus(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int Stats(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace quarrion::sim

@@ -107,6 +107,65 @@ TEST_F(RecordsTest, EveryKindOfGameReplaysIdentically) {
     }
 }
 
+// A game sent as it is played (a network game's other well): a replay made
+// from its beginning and fed its events and ticks in pieces of every size
+// waits at the last tick it knows, and ends where the game ended.
+TEST_F(RecordsTest, AReplayFedAsTheGameIsPlayedEndsAsTheGameDid) {
+    for (int chunk : {1, 3, 64}) {
+        SCOPED_TRACE(chunk);
+        records.kept.clear();
+        session.options.GameSpeed = speed::VeryFast;
+        game.NewGame(1);
+        ASSERT_NE(game.RecordSoFar(), nullptr);
+        GameRecord header = *game.RecordSoFar();
+        Replay mirror(header, AtlasObstacles());
+        mirror.Live();
+        EXPECT_FALSE(mirror.Step());
+        EXPECT_TRUE(mirror.Waiting());
+        EXPECT_FALSE(mirror.Done());
+        std::size_t sent = 0;
+        for (int i = 0; i < 40; ++i) {
+            PlayALittle(chunk, i);
+            const GameRecord* sofar = game.RecordSoFar();
+            if (!sofar) break;  // the game is over
+            mirror.Extend({sofar->events.begin() + static_cast<std::ptrdiff_t>(sent), sofar->events.end()},
+                          sofar->ticks);
+            sent = sofar->events.size();
+            mirror.RunToEnd();
+            EXPECT_TRUE(mirror.Waiting());
+            EXPECT_EQ(mirror.TicksRun(), sofar->ticks);
+            EXPECT_EQ(mirror.session().Player(1).PlayerScore, session.Player(1).PlayerScore);
+            EXPECT_EQ(mirror.session().Player(1).PlayerBoard.ScreenData, session.Player(1).PlayerBoard.ScreenData);
+        }
+        game.EndGameRecord();
+        ASSERT_EQ(records.kept.size(), 1u);
+        const GameRecord& r = records.kept[0];
+        mirror.Extend({r.events.begin() + static_cast<std::ptrdiff_t>(sent), r.events.end()}, r.ticks);
+        mirror.End(r.ticks);
+        mirror.RunToEnd();
+        EXPECT_TRUE(mirror.Done());
+        EXPECT_FALSE(mirror.Waiting());
+        EXPECT_EQ(mirror.TicksRun(), r.ticks);
+        EXPECT_EQ(mirror.record().events, r.events);
+        EXPECT_EQ(mirror.session().Player(1).PlayerScore, r.players[0].score);
+        EXPECT_EQ(BoardHash(mirror.session().Player(1).PlayerBoard.ScreenData), r.players[0].boardHash);
+    }
+}
+
+// A replay of a whole record takes nothing more.
+TEST_F(RecordsTest, AReplayOfAWholeRecordIsNotExtended) {
+    game.NewGame(1);
+    PlayALittle(200, 1);
+    game.EndGameRecord();
+    ASSERT_EQ(records.kept.size(), 1u);
+    Replay replay(records.kept[0], AtlasObstacles());
+    replay.Extend({{5, EventKind::Key, 0, Vk::Left, {}, {}}}, records.kept[0].ticks + 100);
+    replay.End(records.kept[0].ticks + 100);
+    replay.RunToEnd();
+    EXPECT_EQ(replay.Difference(), "");
+    EXPECT_FALSE(replay.Waiting());
+}
+
 // Cheats, pauses, a changed speed and key bindings, the level-skip box's
 // answer: everything that changes a game is in its record.
 TEST_F(RecordsTest, CheatsPausesAndChangesDuringTheGameAreReplayed) {

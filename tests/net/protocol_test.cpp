@@ -215,3 +215,65 @@ TEST(ProtocolTest, AddressesSplitIntoHostAndPort) {
 
 }  // namespace
 }  // namespace quarrion::net
+
+#include "model/option_table.h"
+#include "net/offered_options.h"
+
+namespace quarrion::net {
+namespace {
+
+// The side that joins plays with the host's well, pieces, Intelligence,
+// speed, anti-gravity and play options, and nothing else the host sends.
+TEST(OfferedOptionsTest, OnlyTheOptionsOfTheGameAreTakenWithinTheirRanges) {
+    Options host;
+    host.BoardCols = 15;
+    host.BoardRows = 25;
+    host.ExtendedBlockSet = true;
+    host.Intelligence = -2;
+    host.GameSpeed = 0;
+    host.UpsideDown = true;
+    host.LandingShadow = true;
+    host.HoldPiece = true;
+    host.SoundOn = false;
+    const OptionList offered = OfferedOptions(host);
+    EXPECT_EQ(offered.size(), 8u);
+
+    Options mine;
+    mine.SoundOn = true;
+    mine.KeepGameRecords = true;
+    mine.RepeatDelay = 250;
+    TakeOfferedOptions(mine, offered);
+    EXPECT_EQ(mine.BoardCols, 15);
+    EXPECT_EQ(mine.BoardRows, 25);
+    EXPECT_TRUE(mine.ExtendedBlockSet);
+    EXPECT_EQ(mine.Intelligence, -2);
+    EXPECT_EQ(mine.GameSpeed, 0);
+    EXPECT_TRUE(mine.UpsideDown);
+    EXPECT_TRUE(mine.LandingShadow);
+    EXPECT_TRUE(mine.HoldPiece);
+    EXPECT_TRUE(mine.SoundOn);
+
+    struct Case {
+        const char* key;
+        int value;
+    } hostile[] = {
+        {"Settings/Sound", 0},
+        {"Settings/Keep Game Records", 0},
+        {"Controls/Repeat Delay", 5},
+        {"Gamepads/Enabled", 0},
+        {"Settings/Columns", 1000},
+        {"Settings/Rows", -5},
+        {"Settings/Speed", 99},
+        {"Nonsense/Key", 1},
+    };
+    for (const Case& c : hostile) TakeOfferedOptions(mine, {{c.key, c.value}});
+    EXPECT_TRUE(mine.SoundOn);
+    EXPECT_TRUE(mine.KeepGameRecords);
+    EXPECT_EQ(mine.RepeatDelay, 250);
+    EXPECT_EQ(mine.BoardCols, MaxBoardCols);
+    EXPECT_EQ(mine.BoardRows, MinBoardRows);
+    EXPECT_EQ(mine.GameSpeed, speed::VeryFast);
+}
+
+}  // namespace
+}  // namespace quarrion::net

@@ -194,3 +194,40 @@ TEST(RecordFolder, RemovesTheOldestBeyondTheLimit) {
 
 }  // namespace
 }  // namespace quarrion
+
+namespace quarrion {
+namespace {
+
+// Events alone, as a game sends them while it is played: the same bytes as
+// in the record, the ticks counted on from where the last ones stopped.
+TEST(GameRecordEvents, EventsAloneReadBackFromTheTickBefore) {
+    const std::vector<GameEvent> events = Sample().events;
+    for (uint32_t before : {0u, 1u, 300u}) {
+        std::vector<GameEvent> later = events;
+        for (GameEvent& e : later) e.tick += before;
+        const DecodedEvents read = DecodeEvents(EncodeEvents(later, before), before, 100);
+        ASSERT_TRUE(read.events) << read.error;
+        EXPECT_EQ(*read.events, later);
+    }
+    const std::string bytes = EncodeEvents(events, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t max;
+        const char* error;
+    } cases[] = {
+        {"more than allowed", bytes, events.size() - 1, "too many events"},
+        {"cut short", bytes.substr(0, bytes.size() - 1), 100, "ends too soon"},
+        {"something after them", bytes + "x", 100, "follows the events"},
+        {"nothing at all", "", 100, "ends too soon"},
+    };
+    for (const Case& c : cases) {
+        const DecodedEvents read = DecodeEvents(c.bytes, 0, c.max);
+        EXPECT_FALSE(read.events) << c.what;
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << c.what << ": " << read.error;
+    }
+    EXPECT_TRUE(DecodeEvents(EncodeEvents({}, 7), 7, 0).events);
+}
+
+}  // namespace
+}  // namespace quarrion

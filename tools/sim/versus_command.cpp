@@ -310,7 +310,6 @@ int Versus(const Args& args, std::istream&, std::ostream& out, std::ostream& err
     uint32_t gameCount = static_cast<uint32_t>(*games);
     if (!hosting) {
         quarrion::Options taken;  // the joining side's own options stay as they are
-        taken.BoardCols = 10;
         TakeOfferedOptions(taken, theirs->options);
         gameOptions = taken;
         gameCount = theirs->games;

@@ -25,12 +25,14 @@ Connection::~Connection() {
 
 bool Connection::Send(const Message& message) {
     if (!ended_.empty()) return false;
-    if (!link_->Send(Encode(message))) {
+    const std::string bytes = Encode(message);
+    if (!link_->Send(bytes)) {
         Pump(0);
         if (ended_.empty()) ended_ = peerName_ + " has left";
         return false;
     }
     lastSentMs_ = now_();
+    bytesSent_ += bytes.size();
     return true;
 }
 
@@ -73,6 +75,7 @@ std::optional<Message> Connection::Next(int waitMs) {
         windowBytes_ = 0;
     }
     windowBytes_ += bytes.size();
+    bytesReceived_ += bytes.size();
     if (++windowMessages_ > MaxMessagesPerSecond || windowBytes_ > MaxBytesPerSecond) {
         link_->received.clear();
         Fault("more messages than a game sends");

@@ -42,6 +42,10 @@ public:
     // Says goodbye and closes.
     void Close(GoodbyeReason reason, const std::string& text = {});
     int64_t NowMs() const { return now_(); }
+    // The bytes of the messages sent and received (ENet's own headers and
+    // acknowledgements not counted).
+    uint64_t BytesSent() const { return bytesSent_; }
+    uint64_t BytesReceived() const { return bytesReceived_; }
 
     // Flood limits over one second.
     static constexpr int MaxMessagesPerSecond = 4000;
@@ -63,6 +67,8 @@ private:
     int64_t windowStartMs_ = 0;
     int windowMessages_ = 0;
     std::size_t windowBytes_ = 0;
+    uint64_t bytesSent_ = 0;
+    uint64_t bytesReceived_ = 0;
 };
 
 }  // namespace quarrion::net

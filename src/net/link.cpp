@@ -159,7 +159,13 @@ public:
     uint16_t Port() const override { return host_->address.port; }
 
 private:
-    static void Limit(ENetPeer* peer) { enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs); }
+    static void Limit(ENetPeer* peer) {
+        enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
+        // A game sends a few hundred bytes a second: ENet's throttle, made
+        // to spare a congested link, would only hold its messages back after
+        // a loss. It goes up at once and never comes down.
+        enet_peer_throttle_configure(peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+    }
 
     ENetHost* host_;
     ENetPeer* peer_;

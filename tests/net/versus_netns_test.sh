@@ -13,7 +13,7 @@
 set -uo pipefail
 sim=${1:?quarrion-sim}
 games=${2:-4}
-tick_ms=${3:-10}
+tick_ms=${3:-40}
 here=$(cd "$(dirname "$0")" && pwd)
 
 [ "$(id -u)" -eq 0 ] || { echo "skipped: needs root"; exit 77; }

@@ -344,7 +344,7 @@ int Versus(const Args& args, std::istream&, std::ostream& out, std::ostream& err
     if (!side.lagsMs.empty()) {
         out << " lag_ms median " << Percentile(side.lagsMs, 0.5) << " p99 " << Percentile(side.lagsMs, 0.99);
     }
-    out << std::endl;
+    out << " bytes_sent " << connection.BytesSent() << " bytes_received " << connection.BytesReceived() << std::endl;
     connection.Close(GoodbyeReason::Done);
     return status;
 }

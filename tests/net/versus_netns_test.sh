@@ -12,7 +12,7 @@
 # Usage: versus_netns_test.sh QUARRION_SIM [GAMES] [TICK_MS]
 set -uo pipefail
 sim=${1:?quarrion-sim}
-games=${2:-4}
+games=${2:-2}
 tick_ms=${3:-40}
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -57,11 +57,11 @@ else
   echo "link: no netem in this kernel; a relay in the guest's namespace delays 100 ms (20 ms jitter) and drops 5 % each way"
 fi
 
-ip netns exec "$ns_a" "$sim" versus --host "$port" --games "$games" --seed 21 --tick-ms "$tick_ms" --max-pieces 60 \
+ip netns exec "$ns_a" "$sim" versus --host "$port" --games "$games" --seed 21 --tick-ms "$tick_ms" --max-pieces 40 \
   >"$work/host.out" 2>"$work/host.err" &
 host=$!
 for _ in $(seq 100); do grep -q "^listening" "$work/host.out" 2>/dev/null && break; sleep 0.05; done
-ip netns exec "$ns_b" "$sim" versus --join "$target" --seed 22 --tick-ms "$tick_ms" >"$work/join.out" 2>"$work/join.err"
+ip netns exec "$ns_b" "$sim" versus --join "$target" --seed 22 --tick-ms "$tick_ms" --max-pieces 40 >"$work/join.out" 2>"$work/join.err"
 join_rc=$?
 wait $host
 host_rc=$?

@@ -11,7 +11,6 @@
 #include <iomanip>
 #include <memory>
 #include <ostream>
-#include <thread>
 
 #include "control/headless.h"
 #include "control/record_sink.h"
@@ -182,8 +181,17 @@ int PlayGame(Side& side, uint32_t game) {
     while (playing || !mirror.Done()) {
         if (playing) {
             if (side.tickMs > 0) {
+                // Until the next tick is due, the other side's messages are
+                // taken as they come.
                 next += std::chrono::milliseconds(side.tickMs);
-                std::this_thread::sleep_until(next);
+                for (auto now = std::chrono::steady_clock::now(); now < next; now = std::chrono::steady_clock::now()) {
+                    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
+                    if (!Receive(side, mirror, game, static_cast<int>(std::max<int64_t>(wait, 1)))) {
+                        side.err << "quarrion-sim versus: " << side.link.Ended() << '\n';
+                        return 3;
+                    }
+                    StepMirror(mirror);
+                }
             }
             computer.BeforeTick(local, 1);
             local.controller.Tick();

@@ -12,6 +12,7 @@
 #include "platform/text_helpers.h"
 #include "render/atlas_cells.h"
 #include "render/atlas_map.h"
+#include "render/block_symbols.h"
 #include "render/block_tiles.h"
 #include "render/out_of_memory.h"
 #include "render/raster.h"
@@ -581,6 +582,8 @@ void Renderer::RedrawScreen() {
     });
     Guarded([&] { EnsureSurface(blocks_, atlas::ColourCount * bs, (started ? playerCount + 1 : 2) * bs, true); });
     Guarded([&] { BuildBlockTiles(blocks_, store_, session_, bs); });
+    if (session_.options.BlockSymbols)
+        Guarded([&] { AddBlockSymbols(blocks_, BlockSymbolsAt(bs), TilePlayerRows(session_), bs); });
     if (started) {
         Guarded([&] { BuildFixedBlocks(blocks_, store_, bs); });
         Guarded([&] {

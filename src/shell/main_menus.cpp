@@ -155,6 +155,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
     OptionItem(*optionsMenu_, QStringLiteral("&Landing Shadow"), "mnuLandingShadow", &Options::LandingShadow);
     OptionItem(*optionsMenu_, QStringLiteral("H&old Piece"), "mnuHoldPiece", &Options::HoldPiece);
+    OptionItem(*optionsMenu_, QStringLiteral("Block Sy&mbols"), "mnuBlockSymbols", &Options::BlockSymbols);
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",

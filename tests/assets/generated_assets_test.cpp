@@ -68,6 +68,20 @@ TEST(GeneratedAssets, IconsAreWhatTheGeneratorMakes) {
     EXPECT_TRUE(svg == ReadAll(test::SourcePath("assets/icons/quarrion.svg")));
 }
 
+TEST(GeneratedAssets, BlockSymbolsAreWhatTheGeneratorMakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(RunTool("quarrion-atlasgen", {"symbols", dir.path()}));
+    const struct {
+        const char* name;
+        int scale;
+    } files[] = {{"symbols.png", 1}, {"symbols-2x.png", 2}, {"symbols-4x.png", 4}};
+    for (const auto& file : files) {
+        ExpectSameImage(dir.filePath(file.name), test::SourcePath(QString("assets/") + file.name));
+        EXPECT_EQ(QImage(dir.filePath(file.name)).size(), QSize(400 * file.scale, 50 * file.scale)) << file.name;
+    }
+}
+
 TEST(GeneratedAssets, SoundsAreWhatTheGeneratorMakes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

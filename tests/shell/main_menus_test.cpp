@@ -79,7 +79,7 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
               (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
-                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Si&ze...", "-", "&Background >",
+                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Block Sy&mbols", "Si&ze...", "-", "&Background >",
                            "Block St&yle >", "-", "&Keep Game Records"}));
     EXPECT_EQ(Items(*Menu("mnuHelp")), (QStringList{"&Instructions [F1]", "&Demo", "-", "&About Quarrion...",
                                                     "&Visit www.example.org"}));
@@ -175,6 +175,7 @@ TEST_F(MainMenusTest, AnOptionItemShowsSwitchesAndStoresItsOption) {
         {"mnuUpsideDown", &Options::UpsideDown, "Upside Down"},
         {"mnuLandingShadow", &Options::LandingShadow, "Landing Shadow"},
         {"mnuHoldPiece", &Options::HoldPiece, "Hold Piece"},
+        {"mnuBlockSymbols", &Options::BlockSymbols, "Block Symbols"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

@@ -6,6 +6,7 @@
 //   quarrion-atlasgen atlas OUT.png
 //   quarrion-atlasgen icons OUTDIR       quarrion-16.png ... quarrion-512.png, quarrion.svg
 //   quarrion-atlasgen preview OUTDIR     contact sheets for judging the art
+//   quarrion-atlasgen symbols OUTDIR     symbols.png, symbols-2x.png, symbols-4x.png
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,15 +16,25 @@
 
 #include "atlas.h"
 #include "preview.h"
+#include "symbols.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s atlas OUT.png | icons OUTDIR | preview OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s atlas OUT.png | icons OUTDIR | preview OUTDIR | symbols OUTDIR\n", argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
     const QString target = QString::fromLocal8Bit(argv[2]);
     try {
+        if (mode == "symbols") {
+            for (int scale : atlasgen::SymbolScales) {
+                const QString path =
+                    target + (scale == 1 ? QStringLiteral("/symbols.png") : QStringLiteral("/symbols-%1x.png").arg(scale));
+                if (!atlasgen::DrawBlockSymbols(scale).save(path, "PNG"))
+                    throw std::runtime_error("cannot write " + path.toStdString());
+            }
+            return 0;
+        }
         atlasgen::Palette palette;
         const QImage atlas = atlasgen::BuildAtlas(palette).ToImage();
         if (mode == "atlas") {

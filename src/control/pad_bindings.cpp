@@ -81,7 +81,8 @@ std::optional<PadInputs> PadInputsFromText(std::string_view text) {
 
 QString PadInputCaption(const PadInput& input) {
     if (input.isAxis) {
-        if (input.axis == PadAxis::LeftX) return input.direction < 0 ? QStringLiteral("Stick Left") : QStringLiteral("Stick Right");
+        if (input.axis == PadAxis::LeftX)
+            return input.direction < 0 ? QStringLiteral("Stick Left") : QStringLiteral("Stick Right");
         return input.direction < 0 ? QStringLiteral("Stick Up") : QStringLiteral("Stick Down");
     }
     switch (input.button) {
@@ -149,8 +150,8 @@ PadSetups ReadPadSetups(IOFunctions& io) {
     PadSetups setups{DefaultPadSetup(), DefaultPadSetup()};
     for (int p = 1; p <= 2; ++p) {
         PadPlayerSetup& setup = setups[static_cast<std::size_t>(p - 1)];
-        setup.padName = io.ReadStringSetting(settings::Gamepads, settings::PadName(p), QString(), MaxPadNameLength)
-                            .toStdString();
+        setup.padName =
+            io.ReadStringSetting(settings::Gamepads, settings::PadName(p), QString(), MaxPadNameLength).toStdString();
         for (int c = 0; c < ControlCount; ++c) {
             const QString text =
                 io.ReadStringSetting(settings::Gamepads, settings::ControlKey(c, p), QString(), MaxPadNameLength);

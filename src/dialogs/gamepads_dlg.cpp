@@ -77,6 +77,9 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
             selectButtons_[row] = new QPushButton(QStringLiteral("Select"), playerFrames_[p]);
             selectButtons_[row]->setObjectName(IndexedName("cmdSelect", row));
             selectButtons_[row]->setAccessibleName(QStringLiteral("Select ") + ControlName(c));
+            // Enter is OK's even where a Select button has the focus, as it
+            // is in the Controls dialog; Space presses the button.
+            selectButtons_[row]->setAutoDefault(false);
             connect(selectButtons_[row], &QPushButton::clicked, this, [this, row] { onSelectClicked(row); });
             grid->addWidget(label, c + 1, 0);
             grid->addWidget(inputLabels_[row], c + 1, 1);
@@ -122,13 +125,12 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
     QFont bold = captureControlLabel_->font();
     bold.setBold(true);
     captureControlLabel_->setFont(bold);
-    auto* pressNote = new QLabel(
-        QStringLiteral("Please press the button or push the stick that you wish to use for this control."),
-        capturePanel_);
+    auto* pressNote =
+        new QLabel(QStringLiteral("Please press the button or push the stick that you wish to use for this control."),
+                   capturePanel_);
     pressNote->setObjectName(IndexedName("lblSelectInfo", 0));
     pressNote->setWordWrap(true);
-    auto* keysNote =
-        new QLabel(QStringLiteral("(Press Escape to cancel, or Delete for no button.)"), capturePanel_);
+    auto* keysNote = new QLabel(QStringLiteral("(Press Escape to cancel, or Delete for no button.)"), capturePanel_);
     keysNote->setObjectName(IndexedName("lblSelectInfo", 1));
     auto* panel = new QVBoxLayout(capturePanel_);
     panel->addStretch();
@@ -162,8 +164,8 @@ void GamepadsDlg::FillPadList(int player, const std::string& chosen) {
 }
 
 void GamepadsDlg::ShowControl(int row) {
-    const PadInputs& inputs = setups_[static_cast<std::size_t>(row / ControlCount)]
-                                  .controls[static_cast<std::size_t>(row % ControlCount)];
+    const PadInputs& inputs =
+        setups_[static_cast<std::size_t>(row / ControlCount)].controls[static_cast<std::size_t>(row % ControlCount)];
     inputLabels_[row]->setText(PadInputsCaption(inputs));
 }
 
@@ -207,8 +209,9 @@ void GamepadsDlg::onPadCaptured(const PadInput& input) {
     PadPlayerSetup& setup = setups_[static_cast<std::size_t>(captureRow_ / ControlCount)];
     const int control = captureRow_ % ControlCount;
     if (PadInputReserved(input)) {
-        prompts_.MessageBox(QStringLiteral("Sorry, you cannot use this button: it pauses the game or starts a new one."),
-                            AppTitle, PromptIcon::Warning, PromptButtons::Ok);
+        prompts_.MessageBox(
+            QStringLiteral("Sorry, you cannot use this button: it pauses the game or starts a new one."), AppTitle,
+            PromptIcon::Warning, PromptButtons::Ok);
         capturePanel_->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -74,12 +74,18 @@ TEST(PadSetup, TheDefaultsAreThePadsFixedLayout) {
         std::optional<Control> control;
     };
     const Case cases[] = {
-        {Button(B::Left), MoveLeft},       {Stick(PadAxis::LeftX, -1), MoveLeft},
-        {Button(B::Right), MoveRight},     {Stick(PadAxis::LeftX, 1), MoveRight},
-        {Button(B::East), RotateLeft},     {Button(B::South), RotateRight},
-        {Button(B::Down), QuickDrop},      {Button(B::Up), DropToFloor},
-        {Button(B::North), DropToFloor},   {Button(B::West), std::nullopt},
-        {Button(B::Start), std::nullopt},  {Button(B::Back), std::nullopt},
+        {Button(B::Left), MoveLeft},
+        {Stick(PadAxis::LeftX, -1), MoveLeft},
+        {Button(B::Right), MoveRight},
+        {Stick(PadAxis::LeftX, 1), MoveRight},
+        {Button(B::East), RotateLeft},
+        {Button(B::South), RotateRight},
+        {Button(B::Down), QuickDrop},
+        {Button(B::Up), DropToFloor},
+        {Button(B::North), DropToFloor},
+        {Button(B::West), std::nullopt},
+        {Button(B::Start), std::nullopt},
+        {Button(B::Back), std::nullopt},
         {Stick(PadAxis::LeftY, 1), std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ControlOfPadInput(d, c.input), c.control) << PadInputText(c.input);

@@ -267,7 +267,12 @@ TEST_F(PadDialog, APressOnAPadIsCapturedForTheControl) {
     EXPECT_EQ(prompts.shown.size(), 2);
 
     Child<QComboBox>(*dialog, "cmbPad", 0)->setCurrentIndex(1);
-    Click("cmdOK");
+    // Enter is OK's, also where the focus is on a Select button.
+    Select(1, MoveRight);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::focusWidget(), Child<QPushButton>(*dialog, "cmdSelect", MoveRight));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog->capturing());
     ASSERT_EQ(dialog->result(), QDialog::Accepted);
     PadSetups expected{DefaultPadSetup(), DefaultPadSetup()};
     expected[0].padName = VirtualPadName;

@@ -11,7 +11,8 @@ file and once with them off, starts a level game and looks at screenshots:
 
 - a sideways move changes the lower half of the well only with the shadow
   on (the shadow moves with the piece; without it nothing down there moves);
-- the Hold key fills a box under "Next Piece" only with Hold Piece on;
+- the Hold key fills a box under "Next Piece" only with Hold Piece on (the
+  Hold key is chosen in both runs);
 - a held Right key takes the piece to the right wall only with the game's
   own repeat (the desktop's is off, so without the game's the piece moves
   one column).
@@ -53,18 +54,6 @@ def diff(before, after, box, inside=True):
             if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > 25:
                 points.append((x, y))
     return points
-
-
-def row_groups(points, gap):
-    """The (top, bottom) of the bands of rows that points fall in, bands
-    split where gap or more rows hold none."""
-    groups = []
-    for y in sorted({y for _, y in points}):
-        if groups and y - groups[-1][1] < gap:
-            groups[-1][1] = y
-        else:
-            groups.append([y, y])
-    return [tuple(g) for g in groups]
 
 
 class Game:
@@ -175,24 +164,40 @@ def check_shadow(game, on):
         raise Failure(f"{game.name}: the bottom of the well changed without a shadow ({before}, {after})")
 
 
+def lowest_white(path, box):
+    """The lowest row outside box (left, top, right, bottom) with white
+    pixels: the panel draws its numbers and the outlines of the pieces in its
+    boxes in white, on a background that has none."""
+    width, height, rgb = read_ppm(path)
+    left, top, right, bottom = box
+    for y in range(height - 1, -1, -1):
+        for x in range(width):
+            if left <= x <= right and top <= y <= bottom:
+                continue
+            i = 3 * (x + y * width)
+            if min(rgb[i], rgb[i + 1], rgb[i + 2]) >= 240:
+                return y
+    return -1
+
+
 def check_hold(game, on):
-    """The Hold key fills a box under "Next Piece": outside the well, the
-    next piece and the held one change, two bands of rows apart. Off, the
-    key changes nothing there; a move typed after it shows it was handled."""
+    """The Hold key fills a box under "Next Piece": a piece's outline comes
+    below everything the panel showed. Off, the key changes nothing outside
+    the well; a move typed after it shows that it was handled."""
     left, top, right, bottom = game.well
     well = (left - 2, top - 2, right + 2, bottom + 2)
     before = game.shot("before-hold")
+    lowest = lowest_white(before, well)
     game.key("h")
     if on:
         after = []
 
-        def two_bands():
+        def held():
             after[:] = [game.shot("after-hold")]
-            outside = diff(before, after[0], well, inside=False)
-            return len(row_groups(outside, gap=int(game.cell / 2))) >= 2
+            return lowest_white(after[0], well) > lowest + game.cell
 
         try:
-            wait_for("the held piece", 10, two_bands, interval=0.05)
+            wait_for("the held piece", 10, held, interval=0.05)
         except Failure:
             raise Failure(f"{game.name}: no piece came into the Hold box ({before}, {after[0]})")
         after = after[0]
@@ -200,8 +205,8 @@ def check_hold(game, on):
         game.key("Right")
         after = seen(game, before, "after-hold", upper_half(game))
     outside = diff(before, after, well, inside=False)
-    bands = row_groups(outside, gap=int(game.cell / 2))
-    print(f"{game.name}: the hold changed {len(outside)} pixels outside the well, in rows {bands}", flush=True)
+    print(f"{game.name}: the hold changed {len(outside)} pixels outside the well; the panel's white reaches "
+          f"row {lowest} before, {lowest_white(after, well)} after", flush=True)
     if not on and outside:
         raise Failure(f"{game.name}: H changed the panel with Hold Piece off ({before}, {after})")
 

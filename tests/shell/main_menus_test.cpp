@@ -76,7 +76,7 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
               (QStringList{"&New Game [F2]", "P&ractise", "-", "&High Scores...", "R&eplays...", "&Statistics...", "-",
                            "&Pause [F3]", "E&xit"}));
     EXPECT_EQ(Items(*Menu("mnuPlayers")),
-              (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
+              (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls...", "&Gamepads..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
                            "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Block Sy&mbols", "Si&ze...", "-", "&Background >",
@@ -101,6 +101,7 @@ TEST_F(MainMenusTest, OpeningHandlersOnTheTitleScreen) {
     EXPECT_TRUE(Action("mnuPlayerCount(1)")->isChecked());
     EXPECT_FALSE(Action("mnuPlayerCount(2)")->isChecked());
     EXPECT_FALSE(Action("mnuPlayerDetails")->isEnabled());
+    EXPECT_EQ(Action("mnuGamepads")->isEnabled(), GamepadSupportBuilt());
     Open("mnuOptions");
     EXPECT_TRUE(Action("mnuSound")->isChecked());
     EXPECT_EQ(Checks(*Menu("mnuIntelligenceRoot")), (std::vector<bool>{false, false, false, true, false}));

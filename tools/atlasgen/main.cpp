@@ -3,7 +3,7 @@
 
 // quarrion-atlasgen: makes the sprite atlas (and, from it, previews and the
 // application icons).
-//   quarrion-atlasgen atlas OUT.png
+//   quarrion-atlasgen atlas OUT.png      also OUT-2x.png and OUT-4x.png beside it
 //   quarrion-atlasgen icons OUTDIR       quarrion-16.png ... quarrion-512.png, quarrion.svg
 //   quarrion-atlasgen preview OUTDIR     contact sheets for judging the art
 #include <QFile>
@@ -16,6 +16,17 @@
 #include "atlas.h"
 #include "preview.h"
 
+namespace {
+
+// Where the atlas at scale k goes beside the plain one: atlas.png ->
+// atlas-2x.png.
+QString DetailedPath(const QString& plain, int k) {
+    const QString stem = plain.endsWith(QLatin1String(".png")) ? plain.chopped(4) : plain;
+    return stem + QStringLiteral("-%1x.png").arg(k);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s atlas OUT.png | icons OUTDIR | preview OUTDIR\n", argv[0]);
@@ -25,9 +36,16 @@ int main(int argc, char** argv) {
     const QString target = QString::fromLocal8Bit(argv[2]);
     try {
         atlasgen::Palette palette;
-        const QImage atlas = atlasgen::BuildAtlas(palette).ToImage();
+        const atlasgen::Canvas plain = atlasgen::BuildAtlas(palette);
+        // Made before the detailed atlases add to the palette.
+        const QImage atlas = plain.ToImage();
         if (mode == "atlas") {
             if (!atlas.save(target, "PNG")) throw std::runtime_error("cannot write " + target.toStdString());
+            for (int k : atlasgen::DetailScales) {
+                const QString path = DetailedPath(target, k);
+                if (!atlasgen::BuildDetailedAtlas(palette, plain, k).ToImage().save(path, "PNG"))
+                    throw std::runtime_error("cannot write " + path.toStdString());
+            }
         } else if (mode == "icons") {
             for (int size : atlasgen::IconSizes) {
                 const QString path = target + QString("/quarrion-%1.png").arg(size);

@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
                     throw std::runtime_error("cannot write " + path.toStdString());
             }
         } else if (mode == "icons") {
+            const QImage detailed = atlasgen::BuildDetailedAtlas(palette, plain, 4).ToImage();
             for (int size : atlasgen::IconSizes) {
                 const QString path = target + QString("/quarrion-%1.png").arg(size);
-                if (!atlasgen::MakeIcon(atlas, size).save(path, "PNG"))
+                const QImage icon = size <= atlasgen::LargestPlainIcon ? atlasgen::MakeIcon(atlas, size)
+                                                                       : atlasgen::MakeIcon(detailed, size, 4);
+                if (!icon.save(path, "PNG"))
                     throw std::runtime_error("cannot write " + path.toStdString());
             }
             QFile svg(target + "/quarrion.svg");

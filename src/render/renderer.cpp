@@ -15,6 +15,7 @@
 #include "render/block_tiles.h"
 #include "render/out_of_memory.h"
 #include "render/raster.h"
+#include "render/screen_texts.h"
 #include "render/text.h"
 
 namespace quarrion {
@@ -435,25 +436,14 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
     const Players& pl = session_.players;
     if (pl.PlayerCount == 1) return;
     const Layout& l = layout_;
-    // The sum is taken in 64 bits: two large scores must not overflow.
-    const int64_t sum = int64_t{session_.Player(1).PlayerScore} + session_.Player(2).PlayerScore;
-    float ratio = 0.5f;
-    if (sum != 0) ratio = static_cast<float>(session_.Player(pl.RightPlayer).PlayerScore) / static_cast<float>(sum);
+    const float ratio = RightPlayerShare(session_);
     if (ratio == lastScoreRatio_ && !forceRedraw) return;
 
     const Metrics& m = metrics_;
     const QRect strip(l.CompareLeft, l.CompareTop, l.CompareWidth, m.Px(CompareHeight));
     RestoreFromBack(strip);
 
-    QString text;
-    if (ratio != 0.5f) {
-        const int leader = ratio < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
-        const bool won = session_.Player(OtherPlayer(leader)).PlayerBoard.GameOver;
-        text = QString::fromStdString(session_.Player(leader).PlayerName) +
-               (won ? QStringLiteral(" has won") : QStringLiteral(" is winning"));
-    } else {
-        text = QStringLiteral("Both players are equal");
-    }
+    const QString text = ScoreComparisonText(session_, ratio);
     const int half = l.CompareWidth / 2;
     DrawText(window_, {l.CompareLeft + m.Px(2), l.CompareTop, half - m.Px(4), m.Px(CompareHeight)}, text, White,
              Font(false), TextLayout::WrapFromTop);
@@ -574,8 +564,7 @@ void Renderer::DrawTitleText() {
     const int buttonTop = h_ - 2 * m.Px(NewGameButtonHeight);
     const int x1 = static_cast<int>(std::nearbyint(w_ * 0.25));
     const int x2 = static_cast<int>(std::nearbyint(w_ * 0.75));
-    const QString text =
-        QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + WebAddress();
+    const QString text = TitleText();
     const QRect rect(x1, buttonTop - m.Px(100), x2 - x1, m.Px(100));
     DrawText(window_, rect, text, White, Font(true), TextLayout::WrapFromTop);
     MarkDirty(rect);

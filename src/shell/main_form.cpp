@@ -17,6 +17,7 @@
 #include "control/key_repeat.h"
 #include "control/menu_commands.h"
 #include "control/pad_controls.h"
+#include "control/replay.h"
 #include "control/startup.h"
 #include "dialogs/high_score_dialogs.h"
 #include "dialogs/setup_dialogs.h"
@@ -37,6 +38,7 @@
 #include "shell/main_menus.h"
 #include "shell/record_keeper.h"
 #include "shell/replay_player.h"
+#include "shell/spoken_surface.h"
 #include "shell/window_activity.h"
 #include "shell/widget_prompts.h"
 
@@ -84,6 +86,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     replayPlayer_ = std::make_unique<ReplayPlayer>(*surface_, *renderer_, prompts_, *programExit_,
                                                    [this](bool watching) { Watching(watching); });
     commands_->SetRecordViews(replayPlayer_.get());
+    BuildSpokenSurface();
     qApp->installEventFilter(this);
     renderer_->setRefreshListener(
         [this](const QRegion& region) { surface_->UpdateImageRegion(region, renderer_->metrics().ratio); });
@@ -117,6 +120,28 @@ void MainForm::BuildSurfaceAndButtons() {
     for (QPushButton* b : {newGameButton_, pausedButton_}) b->installEventFilter(this);
     connect(newGameButton_, &QPushButton::clicked, this, [this] { controller_->NewGame(1); });
     connect(pausedButton_, &QPushButton::clicked, this, [this] { controller_->SetGameState(GameState::Running); });
+}
+
+void MainForm::BuildSpokenSurface() {
+    // The game on show: a replay's while one is watched.
+    const auto shown = [this]() -> const Renderer& {
+        const Renderer* replay = replayPlayer_->Watching() ? replayPlayer_->renderer() : nullptr;
+        return replay ? *replay : *renderer_;
+    };
+    spoken_ = new SpokenSurface(
+        *surface_,
+        [this]() -> const Session& {
+            Replay* replay = replayPlayer_->Watching() ? replayPlayer_->replay() : nullptr;
+            return replay ? replay->session() : *session_;
+        },
+        [shown](int player) {
+            const Renderer& renderer = shown();
+            const Layout& l = renderer.layout();
+            const double ratio = renderer.metrics().ratio;
+            const QRect device(l.Well(player).WellLeft, l.WellTop, l.WellWidth, l.WellHeight);
+            return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio)
+                .toAlignedRect();
+        });
 }
 
 void MainForm::BuildTimers() {

@@ -39,6 +39,7 @@ class Renderer;
 class Session;
 class SettingsStore;
 class SoundPlayer;
+class SpokenSurface;
 class StartupTrace;
 class Clock;
 
@@ -103,6 +104,7 @@ public:
     QTimer& animateTimer() { return animateTimer_; }
     MainMenus& menus() { return *menus_; }
     ReplayPlayer& replayPlayer() { return *replayPlayer_; }
+    SpokenSurface& spoken() { return *spoken_; }
     // The resize handling of the game surface.
     void SurfaceResized();
     // Lays out and redraws the window at the surface's device pixel ratio
@@ -120,6 +122,8 @@ protected:
 private:
     void BuildSurfaceAndButtons();
     void BuildTimers();
+    // What screen readers are told of the game on the surface.
+    void BuildSpokenSurface();
     void Startup(const MainFormServices& services);
     void RestorePlacement();
     // Remembers the placement after a move, resize or change of state and
@@ -158,6 +162,7 @@ private:
     QTimer padTimer_;
     MainMenus* menus_ = nullptr;
     GameSurface* surface_ = nullptr;
+    SpokenSurface* spoken_ = nullptr;  // a child of the surface
     QPushButton* newGameButton_ = nullptr;
     QPushButton* pausedButton_ = nullptr;
     // What the game wants shown of its buttons, while a replay hides them.

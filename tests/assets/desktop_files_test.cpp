@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QXmlStreamReader>
 
 #include "asset_paths.h"
 
@@ -29,7 +31,7 @@ TEST_P(Validator, AcceptsTheFile) {
     const QString tool = QStandardPaths::findExecutable(check.tool);
     ASSERT_FALSE(tool.isEmpty()) << check.tool << " is not installed (see scripts/install-deps)";
     QStringList arguments = check.arguments;
-    arguments.last() = test::SourcePath(arguments.last());
+    if (QFileInfo(arguments.last()).isRelative()) arguments.last() = test::SourcePath(arguments.last());
     ASSERT_TRUE(QFile::exists(arguments.last())) << arguments.last().toStdString();
     QProcess process;
     process.start(tool, arguments);
@@ -38,6 +40,10 @@ TEST_P(Validator, AcceptsTheFile) {
     EXPECT_EQ(process.exitCode(), 0) << said.toStdString();
     if (QString(check.tool) != "appstreamcli") {
         EXPECT_TRUE(said.trimmed().isEmpty()) << said.toStdString();
+    } else {
+        // Pedantic notes and information may stay; warnings and errors may not.
+        for (const QByteArray& line : said.split('\n'))
+            EXPECT_FALSE(line.startsWith("W:") || line.startsWith("E:")) << said.toStdString();
     }
 }
 
@@ -45,11 +51,43 @@ INSTANTIATE_TEST_SUITE_P(
     Assets, Validator,
     ::testing::Values(Check{"tidy", {"-errors", "-q", "assets/help.htm"}},
                       Check{"desktop-file-validate", {"assets/io.github.quarrion.Quarrion.desktop"}},
-                      Check{"appstreamcli", {"validate", "--no-net", "assets/io.github.quarrion.Quarrion.metainfo.xml"}}),
+                      Check{"appstreamcli", {"validate", "--pedantic", "--no-net", QUARRION_TEST_METAINFO}}),
     [](const ::testing::TestParamInfo<Check>& info) {
         QString name = info.param.tool;
         return name.remove('-').toStdString();
     });
+
+// What app stores read from the installed metainfo beyond the validator's
+// checks: a short summary, and addresses made from the configured web address.
+TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
+    QFile file(QUARRION_TEST_METAINFO);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << QUARRION_TEST_METAINFO;
+    const QByteArray text = file.readAll();
+    EXPECT_FALSE(text.contains('@')) << "a placeholder was left unfilled";
+    QString summary;
+    QString developer;
+    QStringList addresses;
+    bool developerName = false;
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QString name = xml.name().toString();
+        if (name == u"developer") developer = xml.attributes().value("id").toString();
+        if (name == u"developer_name") developerName = true;
+        if (name == u"summary" || name == u"url" || name == u"image") {
+            const QString value = xml.readElementText();
+            (name == u"summary" ? summary : addresses.emplace_back()) = value;
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_FALSE(summary.isEmpty());
+    EXPECT_LE(summary.size(), 35) << summary.toStdString();
+    EXPECT_FALSE(developer.isEmpty());
+    EXPECT_FALSE(developerName) << "developer_name is replaced by developer";
+    ASSERT_EQ(addresses.size(), 3);
+    for (const QString& address : addresses)
+        EXPECT_TRUE(address.startsWith(QUARRION_WEB_ADDRESS)) << address.toStdString();
+}
 
 TEST(HelpPage, KeepsTheCheatWordsSecret) {
     QFile file(test::SourcePath("assets/help.htm"));

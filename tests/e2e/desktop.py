@@ -172,6 +172,21 @@ class Game:
         visit(root or self.app, 0)
         return found
 
+    def boxes(self, name=None):
+        """The dialogs and message boxes on show: the program's windows that
+        read as dialogs or alerts (an alert inside the game's window is an
+        announcement, not a box)."""
+        found = []
+        for i in range(self.app.childCount):
+            try:
+                node = self.app.getChildAtIndex(i)
+                if (node.getRoleName() in ("dialog", "alert") and (name is None or node.name == name)
+                        and node.getState().contains(self.desktop.atspi.STATE_SHOWING)):
+                    found.append(node)
+            except Exception:
+                continue
+        return found
+
     def find(self, role, name, root=None, showing=True, seconds=10):
         return wait_for(f"{role} '{name}'", seconds,
                         lambda: next(iter(self.all(role, name, root, showing)), None))

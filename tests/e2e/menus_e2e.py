@@ -108,7 +108,7 @@ class Scenario:
         self.keys("alt+g", "x")
         self.answer("Quarrion", shot_name)
         while not self.game.ended():  # a level game in progress offers the table
-            if self.game.all(self.Windows, showing=True):
+            if self.game.boxes():
                 self.keys("Return")
             time.sleep(0.3)
         expect(self.game.process.returncode == 0, "the program did not end well")
@@ -324,7 +324,7 @@ class Scenario:
         self.answer("Quarrion", "18-quit-question.png")
         for n in (1, 2):  # both players of the level game in progress enter the table
             title = wait_for("a new high score dialog", 10, lambda: next(
-                (d.name for d in self.game.all(self.Windows, showing=True) if d.name.endswith("New High Score")), None))
+                (d.name for d in self.game.boxes() if d.name.endswith("New High Score")), None))
             if n == 1:  # the longest quote, of the widest letters
                 box = self.dialog(title)
                 quote = wait_for("the quote box", 10, lambda: next(
@@ -367,9 +367,9 @@ class Scenario:
         self.answer("Quarrion", "23-quit-question.png")
         wait_for("the high score dialogs or the end", 10,
                  lambda: self.game.ended() or any(d.name.endswith("New High Score")
-                                                   for d in self.game.all(self.Windows, showing=True)))
+                                                   for d in self.game.boxes()))
         while not self.game.ended():
-            dialogs = [d.name for d in self.game.all(self.Windows, showing=True)]
+            dialogs = [d.name for d in self.game.boxes()]
             if dialogs:
                 self.keys("Return")
             time.sleep(0.3)

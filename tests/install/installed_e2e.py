@@ -87,8 +87,7 @@ def main(cmake, build, out):
         desktop.log(f"installed into a prefix, moved to {prefix}")
         game = Game(desktop, os.path.join(prefix, "bin", "quarrion"))
         time.sleep(0.5)
-        shown = [(d.name, [c.name for c in game.all("label", root=d)]) for d in game.all(("dialog", "alert"),
-                                                                                       showing=True)]
+        shown = [(d.name, [c.name for c in game.all("label", root=d)]) for d in game.boxes()]
         expect(not any(SOUND_WARNING in labels for _, labels in shown),
                "the installed program says its sound files cannot be found")
         expect(not shown, f"a box came up at start: {shown}")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "render/renderer.h"
 #include "shell/game_surface.h"
 #include "shell/main_form.h"
+#include "shell/spoken_surface.h"
 
 namespace quarrion::test {
 namespace {
@@ -98,6 +100,48 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 1; }, 2000));
     const QRect painted = form->surface().lastPainted().boundingRect();
     EXPECT_LT(painted.width() * painted.height(), 700 * 500 / 4);
+}
+
+// What a screen reader finds under the playing field: a well named after
+// its player and described in words, and an alert that says what happened.
+TEST_F(MainFormTest, ScreenReadersReadEachWellAndHearWhatHappens) {
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(&form->surface());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), "Playing field");
+    const auto spokenChildren = [&](QAccessible::Role role) {
+        std::vector<QAccessibleInterface*> found;
+        for (int i = 0; i < field->childCount(); ++i) {
+            QAccessibleInterface* child = field->child(i);
+            EXPECT_EQ(field->indexOfChild(child), i);
+            if (child->role() == role) found.push_back(child);
+        }
+        return found;
+    };
+    EXPECT_TRUE(spokenChildren(QAccessible::Grouping).empty());  // the title screen has no wells
+    form->spoken().Update();
+    EXPECT_TRUE(field->text(QAccessible::Description).startsWith("For other programs, updates, cheat codes"));
+    ASSERT_EQ(spokenChildren(QAccessible::AlertMessage).size(), 1u);
+    Key(Qt::Key_Return);
+    form->animateTimer().stop();
+    form->spoken().Update();
+    const auto wells = spokenChildren(QAccessible::Grouping);
+    ASSERT_EQ(wells.size(), 1u);
+    EXPECT_TRUE(field->text(QAccessible::Description).isEmpty());
+    EXPECT_EQ(wells[0]->text(QAccessible::Name).toStdString(), form->session().Player(1).PlayerName);
+    EXPECT_TRUE(wells[0]->text(QAccessible::Description).startsWith("Level 1, score 0, lines 0, next piece: "))
+        << wells[0]->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(wells[0]->parent(), field);
+    const QRect onScreen(form->surface().mapToGlobal(QPoint(0, 0)), form->surface().size());
+    EXPECT_TRUE(onScreen.contains(wells[0]->rect())) << "the well lies on the playing field";
+    EXPECT_GT(wells[0]->rect().height(), onScreen.height() / 2);
+    Key(Qt::Key_F3);
+    form->spoken().Update();
+    QAccessibleInterface* alert = spokenChildren(QAccessible::AlertMessage).at(0);
+    EXPECT_EQ(alert->text(QAccessible::Name), "Paused");
+    EXPECT_FALSE(alert->state().invisible);
+    form->session().Player(1).PlayerScore = 1240;
+    form->spoken().Update();
+    EXPECT_TRUE(wells[0]->text(QAccessible::Description).startsWith("Level 1, score 1,240, lines 0"));
 }
 
 TEST_F(MainFormTest, PauseShortcutAndThePausedButton) {

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+// The sentences drawn on the game screen, also read out to screen readers.
+#pragma once
+
+#include <QString>
+
+namespace quarrion {
+
+class Session;
+
+// The right-hand player's share of the two scores, 0.5 when both are
+// equal (also when both are 0).
+float RightPlayerShare(const Session& session);
+// "NAME is winning", "NAME has won" (the other player's game is over) or
+// "Both players are equal", for that share.
+QString ScoreComparisonText(const Session& session, float rightShare);
+// The text of the title screen, with the maker's web address.
+QString TitleText();
+
+}  // namespace quarrion

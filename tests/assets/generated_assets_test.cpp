@@ -51,7 +51,8 @@ TEST(GeneratedAssets, AtlasIsWhatTheGeneratorMakes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(RunTool("quarrion-atlasgen", {"atlas", dir.filePath("atlas.png")}));
-    ExpectSameImage(dir.filePath("atlas.png"), test::SourcePath("assets/atlas.png"));
+    for (const char* name : {"atlas.png", "atlas-2x.png", "atlas-4x.png"})
+        ExpectSameImage(dir.filePath(name), test::SourcePath(QString("assets/") + name));
 }
 
 TEST(GeneratedAssets, IconsAreWhatTheGeneratorMakes) {

@@ -5,6 +5,7 @@
 
 #include "control/game_controller.h"
 #include "control/help_and_web.h"
+#include "control/pad_controls.h"
 #include "control/record_views.h"
 #include "control/setup_dialogs.h"
 #include "model/session.h"
@@ -124,6 +125,13 @@ void MenuCommands::PlayerDetails() {
 void MenuCommands::Controls() {
     if (const auto answer = fx_.setupDialogs.AskKeyBindings(fx_.session)) {
         ApplyKeyBindings(fx_.session, fx_.io, *answer);
+    }
+}
+
+void MenuCommands::Gamepads() {
+    if (!fx_.pads) return;
+    if (const auto answer = fx_.setupDialogs.AskGamepads(fx_.session, fx_.pads->Setups(), *fx_.pads)) {
+        ApplyGamepads(fx_.io, *fx_.pads, *answer);
     }
 }
 

@@ -21,6 +21,7 @@ class GameController;
 class GameScreen;
 class HighScoreDialogs;
 class IOFunctions;
+class PadControls;
 class Prompts;
 class RecordFolder;
 class RecordViews;
@@ -37,6 +38,7 @@ struct MenuServices {
     DesktopOpener& opener;
     RecordFolder* records = nullptr;  // null: no game is kept
     RecordViews* recordViews = nullptr;
+    PadControls* pads = nullptr;  // null until the pads are opened
 };
 
 class MenuCommands {
@@ -44,6 +46,8 @@ public:
     explicit MenuCommands(const MenuServices& services) : fx_(services) {}
     // The window's views of the kept games, made after the commands.
     void SetRecordViews(RecordViews* views) { fx_.recordViews = views; }
+    // The pads, once the window has opened them.
+    void SetPads(PadControls* pads) { fx_.pads = pads; }
 
     // Game menu. index 0 "New Game" (a level game), 1 "Practise".
     void NewGame(int index);
@@ -63,6 +67,8 @@ public:
     void PlayerCount(int count);
     void PlayerDetails();
     void Controls();
+    // Which pad plays for each player and its buttons.
+    void Gamepads();
 
     // Options menu.
     void Sound();

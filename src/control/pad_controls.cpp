@@ -43,9 +43,18 @@ int PadControls::PlayerOf(int pad) const {
 
 int PadControls::PlayerOf(const Pad& pad) const { return s_.players.PlayerCount == 1 ? 1 : pad.seat; }
 
-int PadControls::FreeSeat() const {
+const PadPlayerSetup& PadControls::SetupOf(const Pad& pad) const { return setups_[PlayerOf(pad) == 2 ? 1 : 0]; }
+
+int PadControls::SeatFor(const std::string& name) const {
+    auto free = [this](int seat) {
+        return std::none_of(pads_.begin(), pads_.end(), [seat](const Pad& p) { return p.seat == seat; });
+    };
     for (int seat = 1; seat <= 2; ++seat) {
-        if (std::none_of(pads_.begin(), pads_.end(), [seat](const Pad& p) { return p.seat == seat; })) return seat;
+        const std::string& chosen = setups_[static_cast<std::size_t>(seat - 1)].padName;
+        if (!chosen.empty() && chosen == name && free(seat)) return seat;
+    }
+    for (int seat = 1; seat <= 2; ++seat) {
+        if (setups_[static_cast<std::size_t>(seat - 1)].padName.empty() && free(seat)) return seat;
     }
     return 0;
 }
@@ -55,9 +64,28 @@ PadControls::Pad* PadControls::Find(int id) {
     return it == pads_.end() ? nullptr : &*it;
 }
 
+void PadControls::SetSetups(const PadSetups& setups) {
+    setups_ = setups;
+    for (Pad& pad : pads_) {
+        pad.seat = 0;
+        pad.held.clear();
+        pad.stick = {};
+        pad.direction = 0;
+    }
+    for (Pad& pad : pads_) pad.seat = SeatFor(pad.name);
+}
+
+void PadControls::Listen(std::function<void(const PadInput&)> listener) { listener_ = std::move(listener); }
+
+std::vector<std::string> PadControls::ConnectedPadNames() const {
+    std::vector<std::string> names;
+    for (const Pad& pad : pads_) names.push_back(pad.name);
+    return names;
+}
+
 void PadControls::Handle(const PadEvent& e, int64_t now) {
     if (e.kind == PadEvent::Kind::Added) {
-        Added(e.pad);
+        Added(e.pad, e.name);
         return;
     }
     if (e.kind == PadEvent::Kind::Removed) {
@@ -67,27 +95,24 @@ void PadControls::Handle(const PadEvent& e, int64_t now) {
     Pad* pad = Find(e.pad);
     if (!pad) return;
     switch (e.kind) {
-    case PadEvent::Kind::ButtonDown: Pressed(*pad, e.button, now); break;
-    case PadEvent::Kind::ButtonUp:
-        if (e.button == PadButton::Left) pad->dpadLeft = false;
-        if (e.button == PadButton::Right) pad->dpadRight = false;
-        UpdateDirection(*pad, now);
+    case PadEvent::Kind::ButtonDown:
+        // A pad connected while no seat was free for it gets a seat freed
+        // since at its first press.
+        if (pad->seat == 0) pad->seat = SeatFor(pad->name);
+        InputDown(*pad, PadInput::Button(e.button), now);
         break;
-    case PadEvent::Kind::AxisMoved:
-        if (e.axis == PadAxis::LeftX) {
-            Stick(*pad, e.value);
-            UpdateDirection(*pad, now);
-        }
-        break;
+    case PadEvent::Kind::ButtonUp: InputUp(*pad, PadInput::Button(e.button), now); break;
+    case PadEvent::Kind::AxisMoved: Stick(*pad, e.axis, e.value, now); break;
     default: break;
     }
 }
 
-void PadControls::Added(int id) {
+void PadControls::Added(int id, const std::string& name) {
     if (Find(id)) return;
     Pad pad;
     pad.id = id;
-    pad.seat = FreeSeat();
+    pad.name = name;
+    pad.seat = SeatFor(name);
     pads_.push_back(pad);
 }
 
@@ -100,48 +125,62 @@ void PadControls::Removed(int id) {
     pads_.erase(pads_.begin() + (pad - pads_.data()));
 }
 
-void PadControls::Pressed(Pad& pad, PadButton button, int64_t now) {
-    // A pad connected while both seats were taken gets a seat freed since
-    // at its first press.
-    if (pad.seat == 0) pad.seat = FreeSeat();
-    if (button == PadButton::Left || button == PadButton::Right) {
-        (button == PadButton::Left ? pad.dpadLeft : pad.dpadRight) = true;
+void PadControls::InputDown(Pad& pad, const PadInput& input, int64_t now) {
+    if (listener_) {
+        // Copied: the listener may end the listening.
+        const auto listener = listener_;
+        listener(input);
+        return;
+    }
+    if (std::find(pad.held.begin(), pad.held.end(), input) == pad.held.end()) pad.held.push_back(input);
+    const auto control = ControlOfPadInput(SetupOf(pad), input);
+    if (control == MoveLeft || control == MoveRight) {
         UpdateDirection(pad, now);
         return;
     }
     // Pads act on the game only while its window is the active one, as the
     // keys do; a dialog in front of it keeps them out.
     if (!window_.IsActiveWindow()) return;
-    if (button == PadButton::Start) {
+    if (input == PadInput::Button(PadButton::Start)) {
         game_.TogglePause();
         return;
     }
-    if (button == PadButton::Back) {
+    if (input == PadInput::Button(PadButton::Back)) {
         if (!GameInProgress(s_.GameState)) game_.NewGame(1);
         return;
     }
     const int player = PlayerOf(pad);
-    if (player == 0) return;
-    switch (button) {
-    case PadButton::South: game_.PlayerControl(player, RotateRight); break;
-    case PadButton::East: game_.PlayerControl(player, RotateLeft); break;
-    case PadButton::Down: game_.PlayerControl(player, QuickDrop); break;
-    case PadButton::Up:
-    case PadButton::North: game_.PlayerControl(player, DropToFloor); break;
-    default: break;
-    }
+    if (player == 0 || !control) return;
+    game_.PlayerControl(player, *control);
 }
 
-void PadControls::Stick(Pad& pad, int value) {
+void PadControls::InputUp(Pad& pad, const PadInput& input, int64_t now) {
+    const auto it = std::find(pad.held.begin(), pad.held.end(), input);
+    if (it == pad.held.end()) return;
+    pad.held.erase(it);
+    UpdateDirection(pad, now);
+}
+
+void PadControls::Stick(Pad& pad, PadAxis axis, int value, int64_t now) {
     using namespace pad_timing;
-    if (pad.stick == 0 || pad.stick * value < StickRelease) {
-        pad.stick = value >= StickPush ? 1 : value <= -StickPush ? -1 : 0;
+    int& stick = pad.stick[axis == PadAxis::LeftX ? 0 : 1];
+    const int was = stick;
+    if (stick == 0 || stick * value < StickRelease) {
+        stick = value >= StickPush ? 1 : value <= -StickPush ? -1 : 0;
     }
+    if (stick == was) return;
+    if (was != 0) InputUp(pad, PadInput::Stick(axis, was), now);
+    if (stick != 0) InputDown(pad, PadInput::Stick(axis, stick), now);
 }
 
 void PadControls::UpdateDirection(Pad& pad, int64_t now) {
-    const bool left = pad.dpadLeft || pad.stick < 0;
-    const bool right = pad.dpadRight || pad.stick > 0;
+    const PadPlayerSetup& setup = SetupOf(pad);
+    bool left = false, right = false;
+    for (const PadInput& input : pad.held) {
+        const auto control = ControlOfPadInput(setup, input);
+        left = left || control == MoveLeft;
+        right = right || control == MoveRight;
+    }
     const int direction = (right ? 1 : 0) - (left ? 1 : 0);
     if (direction == pad.direction) return;
     pad.direction = direction;
@@ -152,7 +191,7 @@ void PadControls::UpdateDirection(Pad& pad, int64_t now) {
 
 void PadControls::Repeat(Pad& pad, int64_t now) {
     using namespace pad_timing;
-    if (pad.direction == 0) return;
+    if (pad.direction == 0 || listener_) return;
     if (pad.nextRepeat - now > RepeatDelayMs) pad.nextRepeat = now + RepeatDelayMs;  // the clock went back
     if (now < pad.nextRepeat) return;
     Move(pad, pad.direction);

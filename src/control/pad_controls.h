@@ -2,17 +2,23 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // Gamepads as players' controls. The first pad connected plays for player 1,
-// the second for player 2; in a one-player game every pad plays for player 1.
-// Left and right (d-pad, or the left stick pushed past its dead zone) move
-// and repeat while held, South turns right, East turns left, d-pad down is a
-// quick drop, d-pad up and North drop to the floor; Start pauses and Back
-// starts a new game when none is in progress. The controls go through
+// the second for player 2, unless a player chose a pad by its name; in a
+// one-player game every pad plays for player 1. Each player's buttons and
+// stick directions are their pad setup (control/pad_bindings.h); by default
+// left and right (d-pad, or the left stick pushed past its dead zone) move,
+// South turns right, East turns left, d-pad down is a quick drop, d-pad up
+// and North drop to the floor. Moves repeat while held. Start pauses and
+// Back starts a new game when none is in progress. The controls go through
 // GameController::PlayerControl, as the bound keys do.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "control/pad_bindings.h"
 #include "platform/gamepads.h"
 
 namespace quarrion {
@@ -47,7 +53,7 @@ static_assert(PlayPollMs < RepeatIntervalMs / 2 && QuietPollMs <= RepeatInterval
 static_assert(0 < StickRelease && StickRelease < StickPush);
 }  // namespace pad_timing
 
-class PadControls {
+class PadControls final : public PadPresses {
 public:
     // Reads pads from source, which must outlive this. clock gives the
     // times of the repeats; any steady origin will do.
@@ -66,26 +72,39 @@ public:
     int PlayerOf(int pad) const;
     int PadCount() const { return static_cast<int>(pads_.size()); }
 
+    // Each player's pad and buttons. Setting them seats the pads anew and
+    // lets go of whatever they held.
+    const PadSetups& Setups() const { return setups_; }
+    void SetSetups(const PadSetups& setups);
+
+    void Listen(std::function<void(const PadInput&)> listener) override;
+    std::vector<std::string> ConnectedPadNames() const override;
+
 private:
     struct Pad {
         int id = 0;
-        int seat = 0;  // 1 or 2 in the order pads were connected, 0 when both were taken
-        bool dpadLeft = false, dpadRight = false;
-        int stick = 0;      // -1 left, 0 centre, 1 right
+        std::string name;
+        int seat = 0;  // 1 or 2, 0 when no seat was free for it
+        PadInputs held;  // the buttons and stick directions down now
+        std::array<int, 2> stick{};  // each axis: -1, 0, 1
         int direction = 0;  // what the pad holds: -1, 0, 1
         int64_t nextRepeat = 0;
     };
 
     void Handle(const PadEvent& event, int64_t now);
-    void Added(int id);
+    void Added(int id, const std::string& name);
     void Removed(int id);
-    void Pressed(Pad& pad, PadButton button, int64_t now);
-    void Stick(Pad& pad, int value);
+    void InputDown(Pad& pad, const PadInput& input, int64_t now);
+    void InputUp(Pad& pad, const PadInput& input, int64_t now);
+    void Stick(Pad& pad, PadAxis axis, int value, int64_t now);
     void UpdateDirection(Pad& pad, int64_t now);
     void Repeat(Pad& pad, int64_t now);
     void Move(const Pad& pad, int direction);
     int PlayerOf(const Pad& pad) const;
-    int FreeSeat() const;
+    const PadPlayerSetup& SetupOf(const Pad& pad) const;
+    // The seat for a pad of that name: a player's who chose it by name,
+    // else the first free one of a player who takes pads in order.
+    int SeatFor(const std::string& name) const;
     Pad* Find(int id);
 
     GamepadSource& source_;
@@ -95,6 +114,8 @@ private:
     Clock& clock_;
     std::vector<Pad> pads_;  // in the order they were connected
     std::vector<PadEvent> events_;
+    PadSetups setups_{DefaultPadSetup(), DefaultPadSetup()};
+    std::function<void(const PadInput&)> listener_;
     bool polling_ = false;
 };
 

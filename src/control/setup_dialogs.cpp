@@ -4,6 +4,7 @@
 #include "control/setup_dialogs.h"
 
 #include "control/game_controller.h"
+#include "control/pad_controls.h"
 #include "control/startup.h"
 #include "persist/io_functions.h"
 #include "persist/option_store.h"
@@ -74,6 +75,11 @@ void ApplySize(Session& session, IOFunctions& io, GameController& game, const Si
         ChangeOption(o, io, &Options::BoardRows, answer.rows);
     }
     game.BoardSizeChanged();
+}
+
+void ApplyGamepads(IOFunctions& io, PadControls& pads, const PadSetups& setups) {
+    WritePadSetups(io, setups);
+    pads.SetSetups(setups);
 }
 
 }  // namespace quarrion

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "control/pad_bindings.h"
 #include "model/session.h"
 
 namespace quarrion {
@@ -19,6 +20,7 @@ namespace quarrion {
 class GameController;
 class GameScreen;
 class IOFunctions;
+class PadControls;
 
 // The Controls dialog: the key codes of each player's controls, the boss
 // key, and the key repeat (both times 0: the desktop's).
@@ -51,6 +53,10 @@ public:
     virtual std::optional<KeyBindingsAnswer> AskKeyBindings(const Session& session) = 0;
     virtual std::optional<PlayersAnswer> AskPlayers(const Session& session) = 0;
     virtual std::optional<SizeAnswer> AskSize(const Session& session) = 0;
+    // The Gamepads dialog starts from setups and hears the pads through
+    // presses while it is open.
+    virtual std::optional<PadSetups> AskGamepads(const Session& session, const PadSetups& setups,
+                                                 PadPresses& presses) = 0;
 };
 
 // What the dialogs start from: the game's values now.
@@ -65,5 +71,8 @@ void ApplyPlayers(Session& session, IOFunctions& io, GameScreen& screen, const P
 // A changed size restarts a running or paused game (an ended one shows
 // its wells empty at the new size); the same size changes nothing.
 void ApplySize(Session& session, IOFunctions& io, GameController& game, const SizeAnswer& answer);
+// The pads play by the new setups at once; only what differs from the
+// defaults is stored.
+void ApplyGamepads(IOFunctions& io, PadControls& pads, const PadSetups& setups);
 
 }  // namespace quarrion

@@ -4,6 +4,7 @@
 #include "dialogs/setup_dialogs.h"
 
 #include "dialogs/controls_dlg.h"
+#include "dialogs/gamepads_dlg.h"
 #include "dialogs/players_dlg.h"
 #include "dialogs/size_dlg.h"
 
@@ -25,6 +26,12 @@ std::optional<KeyBindingsAnswer> WidgetSetupDialogs::AskKeyBindings(const Sessio
 
 std::optional<PlayersAnswer> WidgetSetupDialogs::AskPlayers(const Session& session) {
     PlayersDlg dialog(session, prompts_, owner_);
+    return Ask(dialog);
+}
+
+std::optional<PadSetups> WidgetSetupDialogs::AskGamepads(const Session& session, const PadSetups& setups,
+                                                         PadPresses& presses) {
+    GamepadsDlg dialog(session, setups, presses, prompts_, owner_);
     return Ask(dialog);
 }
 

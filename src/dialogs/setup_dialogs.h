@@ -22,6 +22,8 @@ public:
     std::optional<KeyBindingsAnswer> AskKeyBindings(const Session& session) override;
     std::optional<PlayersAnswer> AskPlayers(const Session& session) override;
     std::optional<SizeAnswer> AskSize(const Session& session) override;
+    std::optional<PadSetups> AskGamepads(const Session& session, const PadSetups& setups,
+                                         PadPresses& presses) override;
 
 private:
     QWidget* owner_;

@@ -53,6 +53,7 @@ inline constexpr std::array OptionTable{
     option_rows::Boolean("Settings", "Keep Game Records", &Options::KeepGameRecords, true),
     option_rows::Boolean("Settings", "Landing Shadow", &Options::LandingShadow, false),
     option_rows::Boolean("Settings", "Hold Piece", &Options::HoldPiece, false),
+    option_rows::Boolean("Settings", "Block Symbols", &Options::BlockSymbols, false),
     option_rows::Whole("Controls", "Repeat Delay", &Options::RepeatDelay, 0, 0, 1000),
     option_rows::Whole("Controls", "Repeat Interval", &Options::RepeatInterval, 0, 0, 500),
 };

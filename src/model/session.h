@@ -110,6 +110,7 @@ struct Options {
     bool KeepGameRecords;  // each game's record is kept in the data folder
     bool LandingShadow;    // where the piece would land is shown faintly
     bool HoldPiece;        // a player may put the piece aside and take it back later
+    bool BlockSymbols;     // each block colour also carries a symbol of its own
     int RepeatDelay;       // the game's own key repeat, in ms; 0 the desktop's
     int RepeatInterval;
     bool NoClipping = false;  // cheat, never stored

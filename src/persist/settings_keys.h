@@ -40,6 +40,10 @@ inline QString ControlKey(int control, int player) {
 inline const QString BossKey = QStringLiteral("Boss Key");
 
 // "Settings" and "Gamepads" hold the options: model/option_table.h.
+// "Gamepads" also holds the pad each player chose and the buttons of their
+// controls, under "Pad 1", "Pad 2" and the control keys above.
+inline const QString Gamepads = QStringLiteral("Gamepads");
+inline QString PadName(int player) { return QStringLiteral("Pad ") + QString::number(player); }
 
 // "High Scores": "Count", then five keys for each entry 1..Count.
 inline QString HighScoreName(int entry) { return QStringLiteral("Name ") + QString::number(entry); }

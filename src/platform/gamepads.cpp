@@ -13,7 +13,7 @@ namespace quarrion {
 
 namespace {
 
-constexpr std::array<std::pair<PadButton, std::string_view>, 10> ButtonNames{{
+constexpr std::array<std::pair<PadButton, std::string_view>, PadButtonCount> ButtonNames{{
     {PadButton::South, "south"},
     {PadButton::East, "east"},
     {PadButton::West, "west"},
@@ -24,6 +24,10 @@ constexpr std::array<std::pair<PadButton, std::string_view>, 10> ButtonNames{{
     {PadButton::Down, "down"},
     {PadButton::Left, "left"},
     {PadButton::Right, "right"},
+    {PadButton::LeftShoulder, "leftshoulder"},
+    {PadButton::RightShoulder, "rightshoulder"},
+    {PadButton::LeftStick, "leftstick"},
+    {PadButton::RightStick, "rightstick"},
 }};
 
 // The next word of text, skipping the spaces before it; text moves past it.
@@ -101,7 +105,22 @@ bool GamepadSupportBuilt() { return false; }
 
 std::unique_ptr<GamepadSource> OpenGamepads(const GamepadOptions&) { return std::make_unique<NoGamepads>(); }
 
-std::unique_ptr<VirtualPad> AttachVirtualPad() { return nullptr; }
+std::unique_ptr<VirtualPad> AttachVirtualPad(std::string_view) { return nullptr; }
+
+int AddControllerMappings(const std::string&) { return -1; }
 #endif
+
+const std::vector<std::string>& ControllerDatabaseFiles() {
+    // No Debian package of SDL2 ships a database file (SDL carries its own
+    // built in); these are where the systems that do ship one put it.
+    static const std::vector<std::string> files{
+        "/usr/share/sdl2/gamecontrollerdb.txt",
+        "/usr/share/SDL2/gamecontrollerdb.txt",
+        "/usr/local/share/sdl2/gamecontrollerdb.txt",
+        "/usr/local/share/SDL2/gamecontrollerdb.txt",
+        "/usr/share/gamecontrollerdb/gamecontrollerdb.txt",
+    };
+    return files;
+}
 
 }  // namespace quarrion

@@ -19,8 +19,13 @@
 namespace quarrion {
 
 // South, East, West and North are the four face buttons by their place
-// (the bottom one is A on most pads, Cross on some).
-enum class PadButton { South, East, West, North, Back, Start, Up, Down, Left, Right };
+// (the bottom one is A on most pads, Cross on some); the shoulder buttons and
+// the clicks of the two sticks follow the d-pad.
+enum class PadButton {
+    South, East, West, North, Back, Start, Up, Down, Left, Right,
+    LeftShoulder, RightShoulder, LeftStick, RightStick
+};
+constexpr int PadButtonCount = 14;
 enum class PadAxis { LeftX, LeftY };
 
 // Stick values run from -32768 (left, up) through 0 to 32767 (right, down).
@@ -33,6 +38,7 @@ struct PadEvent {
     PadButton button = PadButton::South;  // ButtonDown, ButtonUp
     PadAxis axis = PadAxis::LeftX;        // AxisMoved
     int value = 0;                        // AxisMoved
+    std::string name;                     // Added: the pad's name, as its maker gives it
 };
 
 class GamepadSource {
@@ -84,11 +90,26 @@ bool GamepadSupportBuilt();
 // reported once on stderr and gives the stand-in.
 std::unique_ptr<GamepadSource> OpenGamepads(const GamepadOptions& options);
 
+// The name every virtual pad has unless a test gives it another.
+inline constexpr std::string_view VirtualPadName = "Quarrion virtual pad";
+
 // A new virtual pad; null without SDL2 or when SDL refuses one.
-std::unique_ptr<VirtualPad> AttachVirtualPad();
+std::unique_ptr<VirtualPad> AttachVirtualPad(std::string_view name = VirtualPadName);
+
+// The files of SDL's game controller database that a system may carry, in
+// the order they are looked for. Opening the pads adds the mappings of the
+// first one that exists, so that unusual pads get the standard layout; a
+// mapping given in SDL_GAMECONTROLLERCONFIG still wins over the file's.
+const std::vector<std::string>& ControllerDatabaseFiles();
+// Adds the mappings of one database file to SDL's and then those of
+// SDL_GAMECONTROLLERCONFIG again; the number of mappings the file gave, or
+// -1 when it could not be read (or without SDL2). Only ever given one of the
+// files above, or a test's own.
+int AddControllerMappings(const std::string& file);
 
 // The names of the pad script: "south", "east", "west", "north", "back",
-// "start", "up", "down", "left", "right", and the axes "leftx", "lefty".
+// "start", "up", "down", "left", "right", "leftshoulder", "rightshoulder",
+// "leftstick", "rightstick", and the axes "leftx", "lefty".
 std::string_view PadButtonName(PadButton button);
 std::optional<PadButton> PadButtonFromName(std::string_view name);
 std::optional<PadAxis> PadAxisFromName(std::string_view name);

@@ -68,15 +68,17 @@ SDL_GameControllerButton ToSdl(PadButton button) {
     case PadButton::Down: return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
     case PadButton::Left: return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
     case PadButton::Right: return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    case PadButton::LeftShoulder: return SDL_CONTROLLER_BUTTON_LEFTSHOULDER;
+    case PadButton::RightShoulder: return SDL_CONTROLLER_BUTTON_RIGHTSHOULDER;
+    case PadButton::LeftStick: return SDL_CONTROLLER_BUTTON_LEFTSTICK;
+    case PadButton::RightStick: return SDL_CONTROLLER_BUTTON_RIGHTSTICK;
     }
     return SDL_CONTROLLER_BUTTON_INVALID;
 }
 
 std::optional<PadButton> FromSdl(Uint8 button) {
-    constexpr std::array all{PadButton::South, PadButton::East, PadButton::West, PadButton::North,
-                             PadButton::Back,  PadButton::Start, PadButton::Up,   PadButton::Down,
-                             PadButton::Left,  PadButton::Right};
-    for (PadButton b : all) {
+    for (int i = 0; i < PadButtonCount; ++i) {
+        const auto b = static_cast<PadButton>(i);
         if (ToSdl(b) == button) return b;
     }
     return std::nullopt;
@@ -88,7 +90,7 @@ constexpr int VirtualButtons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1;
 
 class SdlVirtualPad final : public VirtualPad {
 public:
-    static std::unique_ptr<VirtualPad> Attach() {
+    static std::unique_ptr<VirtualPad> Attach(std::string_view name) {
         auto pad = std::unique_ptr<SdlVirtualPad>(new SdlVirtualPad());
         if (!pad->hold_.ok()) return nullptr;
         SDL_VirtualJoystickDesc desc{};
@@ -98,7 +100,8 @@ public:
         desc.nbuttons = VirtualButtons;
         desc.button_mask = (1u << VirtualButtons) - 1;
         desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_LEFTX) | (1u << SDL_CONTROLLER_AXIS_LEFTY);
-        desc.name = "Quarrion virtual pad";
+        const std::string nameText(name);
+        desc.name = nameText.c_str();
         const int index = SDL_JoystickAttachVirtualEx(&desc);
         if (index < 0) return nullptr;
         pad->joystick_ = SDL_JoystickOpen(index);
@@ -201,8 +204,11 @@ public:
     SdlGamepads(std::unique_ptr<SdlHold> hold, const GamepadOptions& options)
         : hold_(std::move(hold)), virtualOnly_(options.virtualOnly || options.virtualPads > 0),
           script_(options.padScript) {
+        for (const std::string& file : ControllerDatabaseFiles()) {
+            if (AddControllerMappings(file) >= 0) break;
+        }
         for (int i = 0; i < options.virtualPads; ++i) {
-            if (auto pad = SdlVirtualPad::Attach()) {
+            if (auto pad = SdlVirtualPad::Attach(VirtualPadName)) {
                 virtualPads_.push_back(std::move(pad));
             } else {
                 std::fprintf(stderr, "Quarrion: no virtual pad could be attached: %s\n", SDL_GetError());
@@ -282,6 +288,7 @@ private:
         PadEvent ev;
         ev.kind = PadEvent::Kind::Added;
         ev.pad = id;
+        if (const char* name = SDL_GameControllerName(controller)) ev.name = name;
         events.push_back(ev);
     }
 
@@ -318,7 +325,30 @@ std::unique_ptr<GamepadSource> OpenGamepads(const GamepadOptions& options) {
     return std::make_unique<SdlGamepads>(std::move(hold), options);
 }
 
-std::unique_ptr<VirtualPad> AttachVirtualPad() { return SdlVirtualPad::Attach(); }
+std::unique_ptr<VirtualPad> AttachVirtualPad(std::string_view name) { return SdlVirtualPad::Attach(name); }
+
+int AddControllerMappings(const std::string& file) {
+    // SDL_GameControllerAddMappingsFromFile would report a missing file
+    // through SDL's error text only; a file that is not there is the usual case.
+    if (std::ifstream probe(file); !probe) return -1;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0) return -1;
+    // SDL took the mappings of SDL_GAMECONTROLLERCONFIG when it started; the
+    // file's must not replace the ones the player gave there.
+    if (const char* given = SDL_GetHint(SDL_HINT_GAMECONTROLLERCONFIG)) {
+        const std::string text(given);
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            const std::string line = text.substr(start, end - start);
+            if (line.find_first_not_of(" \t\r") != std::string::npos && line.front() != '#') {
+                SDL_GameControllerAddMapping(line.c_str());
+            }
+            start = end + 1;
+        }
+    }
+    return added;
+}
 
 }  // namespace quarrion
 

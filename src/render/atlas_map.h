@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 the Quarrion developers
 
-// Regions of the sprite atlas (650 x 300) that the renderer reads.
+// Regions of the sprite atlas (650 x 300) that the renderer reads. The
+// detailed atlases (":/atlas-2x.png", ":/atlas-4x.png") hold the same map
+// with every coordinate times 2 or 4 (see render/atlas_set.h).
 #pragma once
 
 #include <QRect>

@@ -11,8 +11,9 @@ namespace quarrion {
 
 namespace {
 
-void Stretch(QImage& dst, int x, int y, int w, int h, const QImage& src, const QRect& from, RasterOp op) {
-    StretchBlt(dst, x, y, w, h, src, from.x(), from.y(), from.width(), from.height(), op);
+void Stretch(QImage& dst, int x, int y, int w, int h, const AtlasSet& atlases, const QRect& picture, RasterOp op) {
+    const AtlasSet::Source from = atlases.For(picture, QSize(w, h));
+    StretchBlt(dst, x, y, w, h, *from.image, from.rect.x(), from.rect.y(), from.rect.width(), from.rect.height(), op);
 }
 
 }  // namespace
@@ -21,7 +22,7 @@ int TilePlayerRows(const Session& session) {
     return session.GameState == GameState::Title ? 1 : session.players.PlayerCount;
 }
 
-void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session, int bs) {
+void BuildBlockTiles(QImage& blocks, const AtlasSet& store, const Session& session, int bs) {
     const int playerCount = session.players.PlayerCount;
     const bool started = session.GameState != GameState::Title;
     const int rows = TilePlayerRows(session);
@@ -66,7 +67,7 @@ void BuildBlockTiles(QImage& blocks, const QImage& store, const Session& session
     }
 }
 
-void BuildFixedBlocks(QImage& blocks, const QImage& store, int bs) {
+void BuildFixedBlocks(QImage& blocks, const AtlasSet& store, int bs) {
     for (int i = 1; i <= 3; ++i) Stretch(blocks, i * bs, 0, bs, bs, store, atlas::FixedBlock(i), RasterOp::Copy);
 }
 

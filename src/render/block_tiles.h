@@ -12,6 +12,8 @@
 
 #include <QImage>
 
+#include "render/atlas_set.h"
+
 namespace quarrion {
 
 class Session;
@@ -21,10 +23,11 @@ int TilePlayerRows(const Session& session);
 
 // Composes the mask, decorations and every player's eight tiles at cell size
 // bs into picBlocks, which must already be 8 x bs wide and at least
-// (TilePlayerRows + 1) x bs high.
-void BuildBlockTiles(QImage& picBlocks, const QImage& picStore, const Session& session, int bs);
+// (TilePlayerRows + 1) x bs high. Each picture comes from the atlas that
+// suits the cell size.
+void BuildBlockTiles(QImage& picBlocks, const AtlasSet& atlases, const Session& session, int bs);
 
 // Scales the three fixed blocks into cells (1..3, 0).
-void BuildFixedBlocks(QImage& picBlocks, const QImage& picStore, int blockSize);
+void BuildFixedBlocks(QImage& picBlocks, const AtlasSet& atlases, int blockSize);
 
 }  // namespace quarrion

@@ -12,6 +12,7 @@
 #include "platform/text_helpers.h"
 #include "render/atlas_cells.h"
 #include "render/atlas_map.h"
+#include "render/block_symbols.h"
 #include "render/block_tiles.h"
 #include "render/out_of_memory.h"
 #include "render/raster.h"
@@ -42,11 +43,13 @@ Renderer::Renderer(Session& session, Prompts& prompts, ProgramExit& programExit)
         atlas = QImage(atlas::Width, atlas::Height, QImage::Format_RGB32);
         atlas.fill(Black);
     }
-    SetAtlas(atlas);
+    SetAtlas(atlas, [](int k) { return QImage(QStringLiteral(":/atlas-%1x.png").arg(k)); });
 }
 
-void Renderer::SetAtlas(const QImage& atlas) {
+void Renderer::SetAtlas(const QImage& atlas, std::function<QImage(int)> detailed) {
     store_ = atlas.convertToFormat(QImage::Format_RGB32);
+    atlases_ = AtlasSet(store_);
+    atlases_.SetLoader(std::move(detailed));
     scaled_.clear();
     obstacles_ = ReadObstaclePictures(store_);
     titleScreenData_ = ReadTitleScreenData(store_);
@@ -83,8 +86,9 @@ const QImage& Renderer::Scaled(const QRect& picture) {
     const QSize size = metrics_.Px(picture.size()).expandedTo(QSize(1, 1));
     QImage made(size, QImage::Format_RGB32);
     if (made.isNull()) throw std::bad_alloc();
-    StretchBlt(made, 0, 0, size.width(), size.height(), store_, picture.x(), picture.y(), picture.width(),
-               picture.height(), RasterOp::Copy);
+    const AtlasSet::Source from = atlases_.For(picture, size);
+    StretchBlt(made, 0, 0, size.width(), size.height(), *from.image, from.rect.x(), from.rect.y(), from.rect.width(),
+               from.rect.height(), RasterOp::Copy);
     return scaled_.emplace(key, std::move(made)).first->second;
 }
 
@@ -580,9 +584,11 @@ void Renderer::RedrawScreen() {
         MarkDirty(window_.rect());
     });
     Guarded([&] { EnsureSurface(blocks_, atlas::ColourCount * bs, (started ? playerCount + 1 : 2) * bs, true); });
-    Guarded([&] { BuildBlockTiles(blocks_, store_, session_, bs); });
+    Guarded([&] { BuildBlockTiles(blocks_, atlases_, session_, bs); });
+    if (session_.options.BlockSymbols)
+        Guarded([&] { AddBlockSymbols(blocks_, BlockSymbolsAt(bs), TilePlayerRows(session_), bs); });
     if (started) {
-        Guarded([&] { BuildFixedBlocks(blocks_, store_, bs); });
+        Guarded([&] { BuildFixedBlocks(blocks_, atlases_, bs); });
         Guarded([&] {
             for (int p = 1; p <= playerCount; ++p) {
                 DrawStatusPanel(p, false);

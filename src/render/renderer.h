@@ -17,6 +17,7 @@
 
 #include "model/cell_grid.h"
 #include "model/session.h"
+#include "render/atlas_set.h"
 #include "render/game_screen.h"
 #include "render/layout.h"
 #include "render/metrics.h"
@@ -28,7 +29,9 @@ class ProgramExit;
 
 class Renderer final : public GameScreen {
 public:
-    // Loads the atlas from the resource ":/atlas.png".
+    // Loads the atlas from the resource ":/atlas.png", and the detailed
+    // atlases from ":/atlas-2x.png" and ":/atlas-4x.png" when a picture is
+    // first drawn larger than the plain atlas holds it.
     Renderer(Session& session, Prompts& prompts, ProgramExit& programExit);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -44,8 +47,10 @@ public:
     const Layout& layout() const { return layout_; }
 
     // Replaces the atlas (tests draw with a synthetic one) and reads the
-    // title logo and the obstacle pictures from it again.
-    void SetAtlas(const QImage& atlas);
+    // title logo and the obstacle pictures from it again. The detailed
+    // atlases come from detailed (see AtlasSet::SetLoader); without it
+    // every picture is scaled from the plain atlas.
+    void SetAtlas(const QImage& atlas, std::function<QImage(int k)> detailed = {});
     const QImage& picStore() const { return store_; }
     const QImage& picBlocks() const { return blocks_; }
     const QImage& picBack() const { return back_; }
@@ -104,8 +109,8 @@ private:
     void RestoreFromBack(const QRect& rect);
     // Draws an atlas picture through its mask at the screen's scale.
     void DrawMasked(int x, int y, const QRect& mask, const QRect& picture);
-    // An atlas picture at the screen's scale (kept until the atlas or the
-    // ratio changes).
+    // An atlas picture at the screen's scale, from the atlas that suits
+    // that size (kept until the atlas or the ratio changes).
     const QImage& Scaled(const QRect& picture);
     // The game's font at the screen's scale.
     QFont Font(bool bold, bool italic = false) const;
@@ -139,6 +144,7 @@ private:
     ProgramExit& exit_;
     Layout layout_;
     QImage store_, blocks_, back_, window_;
+    AtlasSet atlases_;  // store_ and its detailed versions
     ObstaclePictures obstacles_;
     std::string titleScreenData_;
     Metrics metrics_;

@@ -346,6 +346,8 @@ void MainForm::OpenPads() {
     // The settings have said by now whether to read pads at all.
     gamepads_ = openGamepads_(session_->options.GamepadsEnabled);
     pads_ = std::make_unique<PadControls>(*gamepads_, *controller_, *session_, *this, clock_);
+    pads_->SetSetups(ReadPadSetups(*io_));
+    commands_->SetPads(pads_.get());
     padTimer_.setObjectName(QStringLiteral("timGamepads"));
     padTimer_.setSingleShot(true);
     connect(&padTimer_, &QTimer::timeout, this, [this] { padTimer_.start(pads_->Poll()); });

@@ -14,6 +14,7 @@
 #include "control/menu_commands.h"
 #include "control/menu_rules.h"
 #include "model/session.h"
+#include "platform/gamepads.h"
 #include "platform/prompts.h"
 
 namespace quarrion {
@@ -114,6 +115,10 @@ void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
     playerDetailsAction_ = Item(*playersMenu_, QStringLiteral("&Player Details..."), "mnuPlayerDetails",
                                 [this] { commands_.PlayerDetails(); });
     Item(*playersMenu_, QStringLiteral("&Controls..."), "mnuControls", [this] { commands_.Controls(); });
+    gamepadsAction_ =
+        Item(*playersMenu_, QStringLiteral("&Gamepads..."), "mnuGamepads", [this] { commands_.Gamepads(); });
+    // Only a build that reads pads has any to set up.
+    gamepadsAction_->setEnabled(GamepadSupportBuilt());
     connect(playersMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshPlayersMenu);
     WatchOpening(*playersMenu_);
 }
@@ -155,6 +160,7 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
     OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
     OptionItem(*optionsMenu_, QStringLiteral("&Landing Shadow"), "mnuLandingShadow", &Options::LandingShadow);
     OptionItem(*optionsMenu_, QStringLiteral("H&old Piece"), "mnuHoldPiece", &Options::HoldPiece);
+    OptionItem(*optionsMenu_, QStringLiteral("Block Sy&mbols"), "mnuBlockSymbols", &Options::BlockSymbols);
     Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
     backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",

@@ -75,6 +75,7 @@ private:
     QAction* pauseAction_ = nullptr;
     std::array<QAction*, PlayerCountCaptions.size()> playerCountActions_{};  // one player, two players
     QAction* playerDetailsAction_ = nullptr;
+    QAction* gamepadsAction_ = nullptr;
     QAction* soundAction_ = nullptr;
     QMenu* intelligenceMenu_ = nullptr;
     std::array<QAction*, IntelligenceCaptions.size()> intelligenceActions_{};

@@ -51,7 +51,8 @@ TEST(GeneratedAssets, AtlasIsWhatTheGeneratorMakes) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(RunTool("quarrion-atlasgen", {"atlas", dir.filePath("atlas.png")}));
-    ExpectSameImage(dir.filePath("atlas.png"), test::SourcePath("assets/atlas.png"));
+    for (const char* name : {"atlas.png", "atlas-2x.png", "atlas-4x.png"})
+        ExpectSameImage(dir.filePath(name), test::SourcePath(QString("assets/") + name));
 }
 
 TEST(GeneratedAssets, IconsAreWhatTheGeneratorMakes) {
@@ -66,6 +67,20 @@ TEST(GeneratedAssets, IconsAreWhatTheGeneratorMakes) {
     const QByteArray svg = ReadAll(dir.filePath("quarrion.svg"));
     EXPECT_TRUE(svg.startsWith("<?xml") && svg.contains("<svg ") && svg.trimmed().endsWith("</svg>"));
     EXPECT_TRUE(svg == ReadAll(test::SourcePath("assets/icons/quarrion.svg")));
+}
+
+TEST(GeneratedAssets, BlockSymbolsAreWhatTheGeneratorMakes) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(RunTool("quarrion-atlasgen", {"symbols", dir.path()}));
+    const struct {
+        const char* name;
+        int scale;
+    } files[] = {{"symbols.png", 1}, {"symbols-2x.png", 2}, {"symbols-4x.png", 4}};
+    for (const auto& file : files) {
+        ExpectSameImage(dir.filePath(file.name), test::SourcePath(QString("assets/") + file.name));
+        EXPECT_EQ(QImage(dir.filePath(file.name)).size(), QSize(400 * file.scale, 50 * file.scale)) << file.name;
+    }
 }
 
 TEST(GeneratedAssets, SoundsAreWhatTheGeneratorMakes) {

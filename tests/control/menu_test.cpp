@@ -5,9 +5,11 @@
 // each item does.
 #include "control/menu_commands.h"
 #include "control/menu_rules.h"
+#include "control/pad_controls.h"
 #include "case_names.h"
 #include "control_fixture.h"
 #include "fake_desktop_opener.h"
+#include "fake_pads.h"
 
 namespace quarrion::test {
 namespace {
@@ -287,6 +289,30 @@ TEST_F(MenuTest, DialogsOpenFromTheirItems) {
     menus.HighScores();
     EXPECT_EQ(setupDialogs.opened, (std::vector<std::string>{"controls", "players"}));
     EXPECT_EQ(dialogs.shown, 1);
+}
+
+TEST_F(MenuTest, GamepadsOpensOnceThePadsAreThereAndItsAnswerIsPlayedAndStored) {
+    menus.Gamepads();  // before the window opened the pads
+    EXPECT_TRUE(setupDialogs.opened.empty());
+
+    FakePadSource source;
+    PadControls pads(source, game, session, window, clock);
+    menus.SetPads(&pads);
+    menus.Gamepads();  // Cancel
+    EXPECT_EQ(setupDialogs.opened, (std::vector<std::string>{"gamepads"}));
+    EXPECT_EQ(pads.Setups(), (PadSetups{DefaultPadSetup(), DefaultPadSetup()}));
+    EXPECT_FALSE(store.values.contains({"Gamepads", "Pad 2"}));
+
+    PadSetups chosen{DefaultPadSetup(), DefaultPadSetup()};
+    chosen[1].padName = "Blue pad";
+    chosen[1].controls[Hold] = {PadInput::Button(PadButton::LeftShoulder)};
+    setupDialogs.padSetups = chosen;
+    menus.Gamepads();
+    EXPECT_EQ(pads.Setups(), chosen);
+    EXPECT_EQ(store.values.value({"Gamepads", "Pad 2"}), "Blue pad");
+    EXPECT_EQ(store.values.value({"Gamepads", "Hold 2"}), "button:leftshoulder");
+    EXPECT_EQ(ReadPadSetups(io), chosen);
+    menus.SetPads(nullptr);
 }
 
 TEST_F(MenuTest, HelpAndWebPageOpenWithTheDesktop) {

@@ -63,8 +63,9 @@ TEST_F(SdlPads, PadsComeGoAndReportButtonsAndTheLeftStick) {
     EXPECT_EQ(added[0].kind, Kind::Added);
     const int id = added[0].pad;
 
-    for (const PadButton b : {PadButton::South, PadButton::East, PadButton::West, PadButton::North, PadButton::Back,
-                              PadButton::Start, PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
+    EXPECT_EQ(added[0].name, VirtualPadName);
+    for (int i = 0; i < PadButtonCount; ++i) {
+        const auto b = static_cast<PadButton>(i);
         SCOPED_TRACE(std::string(PadButtonName(b)));
         pad->SetButton(b, true);
         auto events = Poll(*source);
@@ -273,9 +274,99 @@ TEST(PadScript, LinesAreReadOrRefused) {
     }
 }
 
+#ifdef QUARRION_HAVE_SDL2
+// The GUID of the one virtual pad attached, as the database writes GUIDs:
+// without the checksum of the pad's name that SDL keeps in bytes 2 and 3.
+std::string VirtualPadGuid() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (!SDL_JoystickIsVirtual(i)) continue;
+        char text[64];
+        SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(i), text, sizeof text);
+        std::string guid = text;
+        if (guid.size() == 32) guid.replace(4, 4, "0000");
+        return guid;
+    }
+    return {};
+}
+
+// A mapping of the virtual pad's buttons in SDL's database format, with the
+// pad's first button read as the given face button.
+std::string Mapping(const std::string& guid, const char* firstButtonAs) {
+    std::string line = guid + ",Odd pad,";
+    const char* rest[] = {"a", "b", "x", "y"};
+    line += std::string(firstButtonAs) + ":b0,";
+    int next = 1;
+    for (const char* face : rest) {
+        if (std::string(face) == firstButtonAs) continue;
+        line += std::string(face) + ":b" + std::to_string(next++) + ",";
+    }
+    return line +
+           "back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,leftshoulder:b9,rightshoulder:b10,"
+           "dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,leftx:a0,lefty:a1,platform:Linux,";
+}
+
+// What the game sees when the virtual pad's first button goes down.
+std::optional<PadButton> FirstButtonSeen(GamepadSource& source, VirtualPad& pad) {
+    Poll(source);
+    pad.SetButton(PadButton::South, true);
+    const auto down = Only(Poll(source), Kind::ButtonDown);
+    pad.SetButton(PadButton::South, false);
+    Poll(source);
+    if (down.size() != 1) return std::nullopt;
+    return down[0].button;
+}
+#endif
+
+TEST_F(SdlPads, ADatabaseFileMapsAnOddPadAndTheGivenMappingsStillWin) {
+#ifdef QUARRION_HAVE_SDL2
+    ASSERT_FALSE(ControllerDatabaseFiles().empty());
+    for (const std::string& file : ControllerDatabaseFiles()) EXPECT_EQ(file.front(), '/') << file;
+    ASSERT_EQ(std::getenv("SDL_GAMECONTROLLERCONFIG"), nullptr);
+
+    std::string guid;
+    {
+        auto pad = AttachVirtualPad();
+        ASSERT_NE(pad, nullptr);
+        guid = VirtualPadGuid();
+    }
+    ASSERT_FALSE(guid.empty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("gamecontrollerdb.txt"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(("# a database\n" + Mapping(guid, "b") + "\n").c_str());
+    }
+    EXPECT_EQ(AddControllerMappings(dir.filePath(QStringLiteral("missing.txt")).toStdString()), -1);
+
+    {
+        auto source = Open();
+        auto pad = AttachVirtualPad();
+        EXPECT_EQ(FirstButtonSeen(*source, *pad), PadButton::South);  // SDL's own layout
+        EXPECT_EQ(AddControllerMappings(file.toStdString()), 1);
+        pad.reset();
+        pad = AttachVirtualPad();  // a pad plugged in after the database was read
+        EXPECT_EQ(FirstButtonSeen(*source, *pad), PadButton::East);
+    }
+    // A mapping given in SDL_GAMECONTROLLERCONFIG stays over the file's.
+    ASSERT_EQ(setenv("SDL_GAMECONTROLLERCONFIG", Mapping(guid, "x").c_str(), 1), 0);
+    {
+        auto source = Open();
+        auto pad = AttachVirtualPad();
+        EXPECT_EQ(FirstButtonSeen(*source, *pad), PadButton::West);
+        // The file's mapping replaced the given one, which then came back.
+        EXPECT_EQ(AddControllerMappings(file.toStdString()), 0);
+        EXPECT_EQ(FirstButtonSeen(*source, *pad), PadButton::West);
+    }
+    unsetenv("SDL_GAMECONTROLLERCONFIG");
+#else
+    EXPECT_EQ(AddControllerMappings("/dev/null"), -1);
+#endif
+}
+
 TEST(PadScript, EveryButtonHasOneName) {
-    for (const PadButton b : {PadButton::South, PadButton::East, PadButton::West, PadButton::North, PadButton::Back,
-                              PadButton::Start, PadButton::Up, PadButton::Down, PadButton::Left, PadButton::Right}) {
+    for (int i = 0; i < PadButtonCount; ++i) {
+        const auto b = static_cast<PadButton>(i);
         const std::string_view name = PadButtonName(b);
         EXPECT_FALSE(name.empty());
         EXPECT_EQ(PadButtonFromName(name), b) << name;

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // The title screen and a two-player game screen in a 1024 x 700 window,
-// drawn with the real atlas, against committed PNGs: unscaled, and on
+// drawn with the real atlases, against committed PNGs: unscaled, and on
 // screens scaled by 1.5 and 2 (1536 x 1050 and 2048 x 1400 device pixels). When the look changes on purpose,
 // regenerate them with QUARRION_UPDATE_GOLDEN=1 and look at the new files.
 #include <QDir>
@@ -17,11 +17,14 @@ namespace {
 
 class GoldenTest : public RenderTest {
 protected:
+    static QImage DetailedAtlas(int k) { return QImage(QStringLiteral(":/atlas-%1x.png").arg(k)); }
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QImage atlas = QImage(QStringLiteral(":/atlas.png")).convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(atlas.isNull()) << "the atlas resource is missing";
-        renderer.SetAtlas(atlas);
+        for (int k : AtlasSet::DetailScales)
+            ASSERT_FALSE(DetailedAtlas(k).isNull()) << "the atlas resource at " << k << "x is missing";
+        renderer.SetAtlas(atlas, DetailedAtlas);
     }
     void TearDown() override { QLocale::setDefault(QLocale::c()); }
 

@@ -16,8 +16,8 @@ using test::SyntheticMaskPart;
 QImage Tiles(Session& s, int bs) {
     QImage blocks(8 * bs, (s.players.PlayerCount + 1) * bs, QImage::Format_RGB32);
     blocks.fill(Qt::black);
-    BuildBlockTiles(blocks, test::SyntheticAtlas(), s, bs);
-    BuildFixedBlocks(blocks, test::SyntheticAtlas(), bs);
+    BuildBlockTiles(blocks, AtlasSet(test::SyntheticAtlas()), s, bs);
+    BuildFixedBlocks(blocks, AtlasSet(test::SyntheticAtlas()), bs);
     return blocks;
 }
 
@@ -96,7 +96,7 @@ TEST(BlockTiles, TitleScreenBuildsOnlyPlayerOnesRowWithoutFixedBlocks) {
     s.players.PlayerCount = 2;
     QImage blocks(160, 40, QImage::Format_RGB32);
     blocks.fill(Qt::black);
-    BuildBlockTiles(blocks, test::SyntheticAtlas(), s, 20);
+    BuildBlockTiles(blocks, AtlasSet(test::SyntheticAtlas()), s, 20);
     EXPECT_EQ(TilePlayerRows(s), 1);
     EXPECT_EQ(At(blocks, 30, 10), 0u) << "no mask copy or fixed block in cell (1, 0)";
     EXPECT_NE(At(blocks, 10, 30), 0u) << "player 1's first tile";

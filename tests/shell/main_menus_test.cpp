@@ -76,10 +76,10 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
               (QStringList{"&New Game [F2]", "P&ractise", "-", "&High Scores...", "R&eplays...", "&Statistics...", "-",
                            "&Pause [F3]", "E&xit"}));
     EXPECT_EQ(Items(*Menu("mnuPlayers")),
-              (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls..."}));
+              (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls...", "&Gamepads..."}));
     EXPECT_EQ(Items(*Menu("mnuOptions")),
               (QStringList{"&Sound [F7]", "-", "&Intelligence >", "Sp&eed >", "-", "Set of &Pieces >",
-                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Si&ze...", "-", "&Background >",
+                           "&Anti Gravity", "&Landing Shadow", "H&old Piece", "Block Sy&mbols", "Si&ze...", "-", "&Background >",
                            "Block St&yle >", "-", "&Keep Game Records"}));
     EXPECT_EQ(Items(*Menu("mnuHelp")), (QStringList{"&Instructions [F1]", "&Demo", "-", "&About Quarrion...",
                                                     "&Visit www.example.org"}));
@@ -101,6 +101,7 @@ TEST_F(MainMenusTest, OpeningHandlersOnTheTitleScreen) {
     EXPECT_TRUE(Action("mnuPlayerCount(1)")->isChecked());
     EXPECT_FALSE(Action("mnuPlayerCount(2)")->isChecked());
     EXPECT_FALSE(Action("mnuPlayerDetails")->isEnabled());
+    EXPECT_EQ(Action("mnuGamepads")->isEnabled(), GamepadSupportBuilt());
     Open("mnuOptions");
     EXPECT_TRUE(Action("mnuSound")->isChecked());
     EXPECT_EQ(Checks(*Menu("mnuIntelligenceRoot")), (std::vector<bool>{false, false, false, true, false}));
@@ -175,6 +176,7 @@ TEST_F(MainMenusTest, AnOptionItemShowsSwitchesAndStoresItsOption) {
         {"mnuUpsideDown", &Options::UpsideDown, "Upside Down"},
         {"mnuLandingShadow", &Options::LandingShadow, "Landing Shadow"},
         {"mnuHoldPiece", &Options::HoldPiece, "Hold Piece"},
+        {"mnuBlockSymbols", &Options::BlockSymbols, "Block Symbols"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);

@@ -64,7 +64,12 @@ public:
         opened.push_back("size");
         return size;
     }
+    std::optional<PadSetups> AskGamepads(const Session&, const PadSetups&, PadPresses&) override {
+        opened.push_back("gamepads");
+        return padSetups;
+    }
     std::vector<std::string> opened;
+    std::optional<PadSetups> padSetups;
     std::optional<KeyBindingsAnswer> keys;
     std::optional<PlayersAnswer> players;
     std::optional<SizeAnswer> size;

@@ -13,13 +13,33 @@ Canvas BuildAtlas(Palette& palette) {
         palette.Index(c);
     const Inks inks = MakeInks(palette);
     Canvas atlas(atlas::Width, atlas::Height, palette);
-    DrawShapes(atlas, inks);
+    const Detail plain;
+    DrawShapes(atlas, inks, plain);
     DrawLevelPictures(atlas);
-    DrawEndPictures(atlas);
-    DrawDecorations(atlas);
-    DrawParachutist(atlas, inks);
+    DrawEndPictures(atlas, plain);
+    DrawDecorations(atlas, plain);
+    DrawParachutist(atlas, inks, plain);
     DrawBackgrounds(atlas);
-    DrawBlockStyles(atlas, inks);
+    DrawBlockStyles(atlas, inks, plain);
+    return atlas;
+}
+
+Canvas BuildDetailedAtlas(Palette& palette, const Canvas& plain, int k) {
+    const Inks inks = MakeInks(palette);
+    const Detail d{k};
+    Canvas atlas(d.Px(atlas::Width), d.Px(atlas::Height), palette);
+    DrawShapes(atlas, inks, d);
+    DrawEndPictures(atlas, d);
+    DrawDecorations(atlas, d);
+    DrawParachutist(atlas, inks, d);
+    for (int c = 0; c < atlas::BackgroundCount; ++c) {
+        const QRect tile = atlas::Background(c);
+        for (int j = 0; j < k; ++j)
+            for (int i = 0; i < k; ++i)
+                atlas.Blit(plain, tile.x(), tile.y(), tile.width(), tile.height(), d.Px(tile.x()) + i * tile.width(),
+                           d.Px(tile.y()) + j * tile.height());
+    }
+    DrawBlockStyles(atlas, inks, d);
     return atlas;
 }
 

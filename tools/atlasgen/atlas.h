@@ -2,7 +2,8 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // The sprite atlas: every region the game reads, drawn into one 650 x 300
-// indexed picture. Regions not named here stay black.
+// indexed picture. Regions not named here stay black. The detailed atlases
+// hold the same map at k times the size, drawn at that detail.
 #pragma once
 
 #include <QPoint>
@@ -13,12 +14,21 @@
 #include "canvas.h"
 #include "render/atlas_map.h"
 #include "ramp.h"
+#include "shape.h"
 
 namespace atlasgen {
 
 namespace atlas = quarrion::atlas;
 
 Canvas BuildAtlas(Palette& palette);
+// The atlas at k times the size (k = 2 or 4), from the plain one built with
+// the same palette. The pictures drawn in cells are drawn at the finer
+// grid; the background tiles are the plain ones repeated k x k times (they
+// are copied pixel for pixel, never enlarged); the level pictures and the
+// title logo are read only from the plain atlas and stay black here.
+Canvas BuildDetailedAtlas(Palette& palette, const Canvas& plain, int k);
+// The scales of the detailed atlases.
+constexpr std::array<int, 2> DetailScales{2, 4};
 
 // The eight block hues (blue, green, red, light blue, purple, yellow, grey,
 // orange), shared by several block styles, the fixed blocks and the
@@ -40,13 +50,14 @@ constexpr std::array<std::array<QRgb, 3>, 8> InkKeys{{
 }};
 
 // The parts, each drawing its own regions (used by BuildAtlas).
-void DrawShapes(Canvas& atlas, const Inks& inks);  // bevel, mask, white block, fixed blocks
-void DrawEndPictures(Canvas& atlas);               // completion, game over, masks, tile
-void DrawDecorations(Canvas& atlas);
-void DrawParachutist(Canvas& atlas, const Inks& inks);
+// Those given a Detail draw at it, into the regions scaled by it.
+void DrawShapes(Canvas& atlas, const Inks& inks, const Detail& d);  // bevel, mask, white block, fixed blocks
+void DrawEndPictures(Canvas& atlas, const Detail& d);               // completion, game over, masks, tile
+void DrawDecorations(Canvas& atlas, const Detail& d);
+void DrawParachutist(Canvas& atlas, const Inks& inks, const Detail& d);
 void DrawLevelPictures(Canvas& atlas);  // logo, obstacle pictures, scratch
 void DrawBackgrounds(Canvas& atlas);
-void DrawBlockStyles(Canvas& atlas, const Inks& inks);
+void DrawBlockStyles(Canvas& atlas, const Inks& inks, const Detail& d);
 
 // Makes the mask at maskAt for the picture in rect: black where the picture
 // is not black, white elsewhere.

@@ -3,6 +3,7 @@
 
 // Snow and grass for block tops (one shared outline), and the parachutist.
 #include <cmath>
+#include <vector>
 
 #include "atlas.h"
 #include "noise.h"
@@ -22,9 +23,9 @@ constexpr Spike Spikes[] = {{6.5, 6, 2.2},   {12.5, 11, 2.6}, {18.0, 5, 1.8}, {2
                             {30.5, 7, 2.0},  {36.0, 10, 2.4}, {42.0, 5, 2.0}, {44.5, 8, 1.8}};
 
 // Rows covered in column x: a wavy cap with tapering points hanging below.
-double CapDepth(int x) { return 5.0 + 1.2 * Wave(x / 25.0 + 0.15) + 0.6 * Wave(x / 7.0); }
+double CapDepth(double x) { return 5.0 + 1.2 * Wave(x / 25.0 + 0.15) + 0.6 * Wave(x / 7.0); }
 
-double Depth(int x) {
+double Depth(double x) {
     const double cap = CapDepth(x);
     double depth = cap;
     for (const Spike& s : Spikes) {
@@ -34,14 +35,16 @@ double Depth(int x) {
     return std::min(depth, static_cast<double>(DecoH));
 }
 
-bool InOutline(int x, int y) { return y < Depth(x) && EdgeDistance(x, y) <= 0; }
+bool InOutline(double x, double y) { return y < Depth(x) && EdgeDistance(x, y) <= 0; }
 
-void DrawSnow(Canvas& atlas, QPoint at) {
+void DrawSnow(Canvas& atlas, QPoint at, const Detail& d) {
     Palette& p = atlas.Colours();
     const Ramp snow(p, {Rgb(150, 172, 205), Rgb(215, 228, 245), Rgb(255, 255, 255)}, 4);
     const Ramp ice(p, {Rgb(120, 170, 215), Rgb(190, 228, 250), Rgb(240, 250, 255)}, 3);
-    for (int y = 0; y < DecoH; ++y)
-        for (int x = 0; x < DecoW; ++x) {
+    const double step = 1.0 / d.k;  // one fine pixel
+    for (int fy = 0; fy < d.Px(DecoH); ++fy)
+        for (int fx = 0; fx < d.Px(DecoW); ++fx) {
+            const double x = d.At(fx), y = d.At(fy);
             if (!InOutline(x, y)) continue;
             const double cap = CapDepth(x);
             uint8_t c;
@@ -50,50 +53,52 @@ void DrawSnow(Canvas& atlas, QPoint at) {
                 const double lift = Fbm(x / 50.0, y / 21.0 * 0.42, 5, 2, 41);
                 double t = 1.0 - (y / cap) * 0.9 + (lift - 0.5) * 0.5;
                 if (y + 1 >= cap) t = 0.15;
-                c = snow.Pick(t, Bayer(x, y), 0.7);
+                c = snow.Pick(t, Bayer(fx, fy), 0.7);
             } else {
                 // Icicle: lit on its left, darker towards the tip.
-                const bool left = !InOutline(x - 1, y), right = !InOutline(x + 1, y);
+                const bool left = !InOutline(x - step, y), right = !InOutline(x + step, y);
                 const double tip = (y - cap) / (Depth(x) - cap + 0.01);
                 c = ice.Entry(left ? 2 : (right || tip > 0.75 ? 0 : 1));
             }
-            atlas.Set(at.x() + x, at.y() + y, c);
+            atlas.Set(at.x() + fx, at.y() + fy, c);
         }
 }
 
-void DrawGrass(Canvas& atlas, QPoint at) {
+void DrawGrass(Canvas& atlas, QPoint at, const Detail& d) {
     Palette& p = atlas.Colours();
     const Ramp grass(p, {Rgb(18, 62, 14), Rgb(52, 130, 30), Rgb(150, 210, 70)}, 5);
-    for (int y = 0; y < DecoH; ++y)
-        for (int x = 0; x < DecoW; ++x) {
+    const double step = 1.0 / d.k;
+    for (int fy = 0; fy < d.Px(DecoH); ++fy)
+        for (int fx = 0; fx < d.Px(DecoW); ++fx) {
+            const double x = d.At(fx), y = d.At(fy);
             if (!InOutline(x, y)) continue;
             const double cap = CapDepth(x);
             // Blades: each column its own brightness, streaked downwards.
-            const double blade = Hash01(static_cast<uint32_t>(x), 7, 3);
+            const double blade = Hash01(static_cast<uint32_t>(fx), 7, 3);
             double t;
             if (y < cap) {
                 t = 0.85 - y / cap * 0.5 + (blade - 0.5) * 0.5;
                 if (y + 1 >= cap) t = 0.1;
             } else {
-                const bool edge = !InOutline(x - 1, y) || !InOutline(x + 1, y);
+                const bool edge = !InOutline(x - step, y) || !InOutline(x + step, y);
                 t = edge ? 0.2 : 0.55 + (blade - 0.5) * 0.4 - (y - cap) / 40.0;
             }
-            atlas.Set(at.x() + x, at.y() + y, grass.Pick(t, Bayer(x, y), 0.6));
+            atlas.Set(at.x() + fx, at.y() + fy, grass.Pick(t, Bayer(fx, fy), 0.6));
         }
 }
 
-void DrawDecorationMask(Canvas& atlas, QPoint at) {
-    for (int y = 0; y < DecoH; ++y)
-        for (int x = 0; x < DecoW; ++x)
-            atlas.SetRgb(at.x() + x, at.y() + y, InOutline(x, y) ? Rgb(0, 0, 0) : Rgb(255, 255, 255));
+void DrawDecorationMask(Canvas& atlas, QPoint at, const Detail& d) {
+    for (int fy = 0; fy < d.Px(DecoH); ++fy)
+        for (int fx = 0; fx < d.Px(DecoW); ++fx)
+            atlas.SetRgb(at.x() + fx, at.y() + fy, InOutline(d.At(fx), d.At(fy)) ? Rgb(0, 0, 0) : Rgb(255, 255, 255));
 }
 
 }  // namespace
 
-void DrawDecorations(Canvas& atlas) {
-    DrawSnow(atlas, atlas::TopDecoration(1).topLeft());
-    DrawGrass(atlas, atlas::TopDecoration(2).topLeft());
-    DrawDecorationMask(atlas, atlas::TopDecorationMask.topLeft());
+void DrawDecorations(Canvas& atlas, const Detail& d) {
+    DrawSnow(atlas, d.Px(atlas::TopDecoration(1).topLeft()), d);
+    DrawGrass(atlas, d.Px(atlas::TopDecoration(2).topLeft()), d);
+    DrawDecorationMask(atlas, d.Px(atlas::TopDecorationMask.topLeft()), d);
 }
 
 namespace {
@@ -101,41 +106,55 @@ namespace {
 enum class Part { None, Canopy, Line, Figure };
 
 // The parachutist as a picture of parts, so the outline can follow the
-// canopy and the figure but not the thin lines.
+// canopy and the figure but not the thin lines. Its pixels are the fine
+// pixels of the detail it is drawn at.
 struct Figure {
-    Part part[100][36] = {};
-    QRgb colour[100][36] = {};
+    explicit Figure(const Detail& detail)
+        : d(detail), w(detail.Px(36)), h(detail.Px(100)), part(static_cast<std::size_t>(w * h), Part::None),
+          colour(static_cast<std::size_t>(w * h), 0) {}
+    Detail d;
+    int w, h;
+    std::vector<Part> part;
+    std::vector<QRgb> colour;
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+    Part PartAt(int x, int y) const { return part[static_cast<std::size_t>(y * w + x)]; }
     void Put(int x, int y, Part p, QRgb c) {
-        if (x < 0 || y < 0 || x >= 36 || y >= 100) return;
-        part[y][x] = p;
-        colour[y][x] = c;
+        if (!Inside(x, y)) return;
+        part[static_cast<std::size_t>(y * w + x)] = p;
+        colour[static_cast<std::size_t>(y * w + x)] = c;
     }
 };
 
+// A line between two points in plain-atlas coordinates, half a plain pixel
+// wide (one pixel in the plain atlas), so it stays a thin cord.
 void Line(Figure& f, double x0, double y0, double x1, double y1, QRgb c) {
-    const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)));
+    const int k = f.d.k, width = (k + 1) / 2;
+    const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)) * k);
     for (int i = 0; i <= steps; ++i) {
         const double t = steps ? static_cast<double>(i) / steps : 0;
-        const int x = static_cast<int>(std::floor(x0 + (x1 - x0) * t + 0.5));
-        const int y = static_cast<int>(std::floor(y0 + (y1 - y0) * t + 0.5));
-        if (f.part[y][x] == Part::None) f.Put(x, y, Part::Line, c);
+        const int x = static_cast<int>(std::floor((x0 + (x1 - x0) * t + 0.5) * k));
+        const int y = static_cast<int>(std::floor((y0 + (y1 - y0) * t + 0.5) * k));
+        for (int j = 0; j < width; ++j)
+            for (int w = 0; w < width; ++w)
+                if (f.Inside(x + w, y + j) && f.PartAt(x + w, y + j) == Part::None) f.Put(x + w, y + j, Part::Line, c);
     }
 }
 
 void FillRect(Figure& f, int x, int y, int w, int h, QRgb c) {
-    for (int j = y; j < y + h; ++j)
-        for (int i = x; i < x + w; ++i) f.Put(i, j, Part::Figure, c);
+    for (int j = f.d.Px(y); j < f.d.Px(y + h); ++j)
+        for (int i = f.d.Px(x); i < f.d.Px(x + w); ++i) f.Put(i, j, Part::Figure, c);
 }
 
 }  // namespace
 
-void DrawParachutist(Canvas& atlas, const Inks& inks) {
-    Figure f;
+void DrawParachutist(Canvas& atlas, const Inks& inks, const Detail& d) {
+    Figure f(d);
     // Canopy: a dome of red and white panels, lit from the upper left.
     const QRgb red[3] = {inks.hue[2].Colour(1), inks.hue[2].Colour(2), inks.hue[2].Colour(3)};
     const QRgb white[3] = {inks.hue[6].Colour(2), inks.hue[6].Colour(3), Rgb(255, 255, 255)};
-    for (int y = 2; y <= 30; ++y)
-        for (int x = 1; x <= 34; ++x) {
+    for (int fy = d.Px(2); fy < d.Px(31); ++fy)
+        for (int fx = d.Px(1); fx < d.Px(35); ++fx) {
+            const double x = d.At(fx), y = d.At(fy);
             const double dx = (x + 0.5 - 18) / 16.5, dy = (y + 0.5 - 26) / 23.0;
             if (dy > 0 || dx * dx + dy * dy > 1) continue;
             // Scalloped hem between the panel seams.
@@ -145,7 +164,7 @@ void DrawParachutist(Canvas& atlas, const Inks& inks) {
             const double hem = 26 - 2.5 * (1 - (2 * within - 1) * (2 * within - 1));
             if (y + 0.5 > hem + 0.5) continue;
             const int light = (dx + dy < -0.9) ? 2 : (dx - dy * 0.3 > 0.55 || y > hem - 2 ? 0 : 1);
-            f.Put(x, y, Part::Canopy, panel % 2 ? white[light] : red[light]);
+            f.Put(fx, fy, Part::Canopy, panel % 2 ? white[light] : red[light]);
         }
     // Suspension lines to the harness.
     const QRgb cord = Rgb(204, 204, 204);
@@ -157,10 +176,11 @@ void DrawParachutist(Canvas& atlas, const Inks& inks) {
     FillRect(f, 20, 62, 2, 8, suit);
     FillRect(f, 14, 61, 2, 1, skin);
     FillRect(f, 20, 61, 2, 1, skin);
-    for (int y = 64; y <= 70; ++y)
-        for (int x = 15; x <= 20; ++x) {
-            const double dx = x + 0.5 - 18, dy = y + 0.5 - 67.5;
-            if (dx * dx + dy * dy <= 9.5) f.Put(x, y, Part::Figure, y < 67 ? helmet : skin);
+    // The head: a round helmet over the face.
+    for (int fy = d.Px(64); fy < d.Px(71); ++fy)
+        for (int fx = d.Px(15); fx < d.Px(21); ++fx) {
+            const double dx = d.At(fx) + 0.5 - 18, dy = d.At(fy) + 0.5 - 67.5;
+            if (dx * dx + dy * dy <= 9.5) f.Put(fx, fy, Part::Figure, d.Cell(fy) < 67 ? helmet : skin);
         }
     FillRect(f, 15, 71, 6, 12, suit);
     FillRect(f, 19, 71, 2, 12, suitDark);
@@ -170,20 +190,22 @@ void DrawParachutist(Canvas& atlas, const Inks& inks) {
     FillRect(f, 14, 93, 3, 3, boot);
     FillRect(f, 19, 93, 3, 3, boot);
 
-    const QPoint at = atlas::Parachutist.topLeft(), maskAt = atlas::ParachutistMask.topLeft();
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 36; ++x) {
+    // The mask also covers a dark outline, one plain pixel wide, around the
+    // canopy and the figure (the atlas is black where nothing is drawn).
+    const QPoint at = d.Px(atlas::Parachutist.topLeft()), maskAt = d.Px(atlas::ParachutistMask.topLeft());
+    const int reach = d.k;
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x) {
             bool outline = false;
-            if (f.part[y][x] == Part::None)
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
+            if (f.PartAt(x, y) == Part::None)
+                for (int dy = -reach; dy <= reach && !outline; ++dy)
+                    for (int dx = -reach; dx <= reach && !outline; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx >= 0 && ny >= 0 && nx < 36 && ny < 100 &&
-                            (f.part[ny][nx] == Part::Canopy || f.part[ny][nx] == Part::Figure))
+                        if (f.Inside(nx, ny) && (f.PartAt(nx, ny) == Part::Canopy || f.PartAt(nx, ny) == Part::Figure))
                             outline = true;
                     }
-            const bool drawn = f.part[y][x] != Part::None;
-            if (drawn) atlas.SetRgb(at.x() + x, at.y() + y, f.colour[y][x]);
+            const bool drawn = f.PartAt(x, y) != Part::None;
+            if (drawn) atlas.SetRgb(at.x() + x, at.y() + y, f.colour[static_cast<std::size_t>(y * f.w + x)]);
             atlas.SetRgb(maskAt.x() + x, maskAt.y() + y, drawn || outline ? Rgb(0, 0, 0) : Rgb(255, 255, 255));
         }
 }

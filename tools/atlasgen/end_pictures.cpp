@@ -8,6 +8,7 @@
 
 #include "atlas.h"
 #include "ramp.h"
+#include "shape.h"
 
 namespace atlasgen {
 
@@ -48,11 +49,19 @@ Bitmap Scale2x(const Bitmap& in) {
     return out;
 }
 
-bool NearSet(const Bitmap& b, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
+// Whether a set pixel lies within reach pixels across and down.
+bool NearSet(const Bitmap& b, int x, int y, int reach = 1) {
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
             if (IsSet(b, x + dx, y + dy)) return true;
     return false;
+}
+
+// Lettering drawn for a finer atlas: doubled with rounded diagonal steps
+// until it has k pixels to each of the plain one's.
+Bitmap Detailed(Bitmap b, const Detail& d) {
+    for (int k = 1; k < d.k; k *= 2) b = Scale2x(b);
+    return b;
 }
 
 // Half-size script, slanted and then doubled.
@@ -87,26 +96,30 @@ Bitmap WellDoneScript() {
     return Scale2x(slanted);
 }
 
-void DrawWellDone(Canvas& atlas) {
+void DrawWellDone(Canvas& atlas, const Detail& d) {
     Palette& p = atlas.Colours();
-    const Bitmap script = WellDoneScript();
+    const Bitmap script = Detailed(WellDoneScript(), d);
+    const int k = d.k;
     const Ramp body(p, {Rgb(150, 190, 255), Rgb(60, 110, 240), Rgb(20, 40, 170)}, 5);
     const uint8_t highlight = p.Index(Rgb(215, 230, 255));
     const uint8_t outline = p.Index(Rgb(8, 14, 60));
-    const QPoint at = atlas::CompletionPicture.topLeft();
-    for (int y = 0; y < atlas::CompletionPicture.height(); ++y)
-        for (int x = 0; x < atlas::CompletionPicture.width(); ++x) {
+    const QRect picture = d.Px(atlas::CompletionPicture);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
             if (IsSet(script, x, y)) {
-                const bool top = !IsSet(script, x, y - 1) || !IsSet(script, x - 1, y - 1);
-                atlas.Set(at.x() + x, at.y() + y,
-                          top && !IsSet(script, x, y - 1) ? highlight : body.Pick((y - 4) / 21.0, Bayer(x, y), 0.8));
-            } else if (NearSet(script, x, y)) {
-                atlas.Set(at.x() + x, at.y() + y, outline);
+                // A highlight along the top edge of each stroke, one plain
+                // pixel deep.
+                bool top = false;
+                for (int up = 1; up <= k; ++up) top = top || !IsSet(script, x, y - up);
+                atlas.Set(picture.x() + x, picture.y() + y,
+                          top ? highlight : body.Pick((d.At(y) - 4) / 21.0, Bayer(x, y), 0.8));
+            } else if (NearSet(script, x, y, k)) {
+                atlas.Set(picture.x() + x, picture.y() + y, outline);
             }
         }
 }
 
-void DrawGameOver(Canvas& atlas) {
+void DrawGameOver(Canvas& atlas, const Detail& d) {
     const Bitmap G = {".######.", "##....##", "##......", "##......", "##......", "##..####",
                       "##..####", "##....##", "##....##", "##....##", ".######."};
     const Bitmap A = {"..####..", ".##..##.", "##....##", "##....##", "##....##", "########",
@@ -126,43 +139,54 @@ void DrawGameOver(Canvas& atlas) {
     for (const Bitmap* g : {&G, &A, &M, &E}) Stamp(letters, *g, x, 2), x += 11;
     x = 5;
     for (const Bitmap* g : {&O, &V, &E, &R}) Stamp(letters, *g, x, 15), x += 11;
+    letters = Detailed(letters, d);
+    const int k = d.k;
 
     Palette& p = atlas.Colours();
     const uint8_t white = p.Index(Rgb(255, 255, 255)), shade = p.Index(Rgb(204, 204, 204));
     const uint8_t shadow = p.Index(Rgb(102, 102, 102)), outline = p.Index(Rgb(28, 28, 28));
-    const QPoint at = atlas::GameOverPicture.topLeft();
-    for (int y = 0; y < atlas::GameOverPicture.height(); ++y)
-        for (int x2 = 0; x2 < atlas::GameOverPicture.width(); ++x2) {
+    // Each stroke: white, shaded along its lower and right edge, a shadow
+    // below and to the right and a dark outline, each one plain pixel wide.
+    const auto shadowed = [&](int x2, int y) {
+        for (int dy = 0; dy <= k; ++dy)
+            for (int dx = 0; dx <= k; ++dx)
+                if ((dx || dy) && IsSet(letters, x2 - dx, y - dy)) return true;
+        return false;
+    };
+    const QRect picture = d.Px(atlas::GameOverPicture);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x2 = 0; x2 < picture.width(); ++x2) {
             uint8_t c;
             if (IsSet(letters, x2, y)) {
-                c = IsSet(letters, x2, y + 1) && IsSet(letters, x2 + 1, y) ? white : shade;
-            } else if (IsSet(letters, x2 - 1, y - 1) || IsSet(letters, x2 - 1, y) || IsSet(letters, x2, y - 1)) {
+                c = IsSet(letters, x2, y + k) && IsSet(letters, x2 + k, y) ? white : shade;
+            } else if (shadowed(x2, y)) {
                 c = shadow;
-            } else if (NearSet(letters, x2, y)) {
+            } else if (NearSet(letters, x2, y, k)) {
                 c = outline;
             } else {
                 continue;
             }
-            atlas.Set(at.x() + x2, at.y() + y, c);
+            atlas.Set(picture.x() + x2, picture.y() + y, c);
         }
 }
 
-void DrawCompletionTile(Canvas& atlas) {
+void DrawCompletionTile(Canvas& atlas, const Detail& d) {
     const uint8_t stripe = atlas.Colours().Index(Rgb(0, 0, 102));
-    const QPoint at = atlas::CompletionTile.topLeft();
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 20; ++x)
-            if ((x + y) % 20 < 7) atlas.Set(at.x() + x, at.y() + y, stripe);
+    const QPoint at = d.Px(atlas::CompletionTile.topLeft());
+    const int size = d.Px(20);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if ((x + y) % size < d.Px(7)) atlas.Set(at.x() + x, at.y() + y, stripe);
 }
 
 }  // namespace
 
-void DrawEndPictures(Canvas& atlas) {
-    DrawWellDone(atlas);
-    DrawMaskOf(atlas, atlas::CompletionPicture, atlas::CompletionMask.topLeft());
-    DrawGameOver(atlas);
-    DrawMaskOf(atlas, atlas::GameOverPicture, atlas::GameOverMask.topLeft());
-    DrawCompletionTile(atlas);
+void DrawEndPictures(Canvas& atlas, const Detail& d) {
+    DrawWellDone(atlas, d);
+    DrawMaskOf(atlas, d.Px(atlas::CompletionPicture), d.Px(atlas::CompletionMask.topLeft()));
+    DrawGameOver(atlas, d);
+    DrawMaskOf(atlas, d.Px(atlas::GameOverPicture), d.Px(atlas::GameOverMask.topLeft()));
+    DrawCompletionTile(atlas, d);
 }
 
 }  // namespace atlasgen

@@ -52,10 +52,11 @@ QImage Scaled(const QImage& image, int factor) { return image.scaled(image.size(
 
 }  // namespace
 
-QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs) {
-    QImage tile = Stretch(atlas, atlas::BlockColour(style, colour), bs, bs);
-    const QImage mask = Stretch(atlas, atlas::BlockMask, bs, bs);
-    const QImage bevel = Stretch(atlas, atlas::BevelOverlay, bs, bs);
+QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs, int k) {
+    const Detail d{k};
+    QImage tile = Stretch(atlas, d.Px(atlas::BlockColour(style, colour)), bs, bs);
+    const QImage mask = Stretch(atlas, d.Px(atlas::BlockMask), bs, bs);
+    const QImage bevel = Stretch(atlas, d.Px(atlas::BevelOverlay), bs, bs);
     QImage filled = mask;
     FloodBlack(filled, bs / 2, bs / 2);
     for (int y = 0; y < bs; ++y)
@@ -67,17 +68,17 @@ QImage ComposeBlock(const QImage& atlas, int style, int colour, int bs) {
     return tile;
 }
 
-QImage MakeIcon(const QImage& atlas, int size) {
+QImage MakeIcon(const QImage& atlas, int size, int k) {
     const int bs = size / 2;
-    const int composed = std::min(bs, 50);
+    const int composed = std::min(bs, 50 * k);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
-    QImage filled = Stretch(atlas, atlas::BlockMask, composed, composed);
+    QImage filled = Stretch(atlas, Detail{k}.Px(atlas::BlockMask), composed, composed);
     FloodBlack(filled, composed / 2, composed / 2);
     // Powder blocks in blue, red, yellow and green.
     static constexpr int colours[4] = {0, 2, 5, 1};
     for (int i = 0; i < 4; ++i) {
-        QImage block = ComposeBlock(atlas, 0, colours[i], composed).convertToFormat(QImage::Format_ARGB32);
+        QImage block = ComposeBlock(atlas, 0, colours[i], composed, k).convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < composed; ++y)
             for (int x = 0; x < composed; ++x)
                 if (filled.pixel(x, y) == qRgb(255, 255, 255)) block.setPixel(x, y, qRgba(0, 0, 0, 0));

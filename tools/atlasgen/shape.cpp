@@ -8,7 +8,7 @@
 
 namespace atlasgen {
 
-double EdgeDistance(int x, int y) {
+double EdgeDistance(double x, double y) {
     const double half = TileSize / 2.0;
     const double qx = std::fabs(x + 0.5 - half) - (half - CornerRadius);
     const double qy = std::fabs(y + 0.5 - half) - (half - CornerRadius);
@@ -16,7 +16,7 @@ double EdgeDistance(int x, int y) {
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - CornerRadius;
 }
 
-ShapePart PartAt(int x, int y) {
+ShapePart PartAt(double x, double y) {
     const double d = EdgeDistance(x, y);
     if (d > 0) return ShapePart::Corner;
     if (d > -RingWidth) return ShapePart::Ring;

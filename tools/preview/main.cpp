@@ -11,6 +11,8 @@
 // quarrion-preview [--scale RATIO] --landing-shadow <output folder>:
 // two-player screens at 1920 x 1080 with the landing shadow, one for each
 // background, the block styles taken in turn.
+// --plain-atlas draws every picture from the plain atlas, scaled, as if
+// the detailed atlases were missing (to compare the two).
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -131,9 +133,10 @@ int main(int argc, char* argv[]) {
         if (ratioOk) args.remove(scaleAt, 2);
     }
     const bool shadows = args.removeAll(QStringLiteral("--landing-shadow")) == 1;
+    const bool plainAtlas = args.removeAll(QStringLiteral("--plain-atlas")) == 1;
     if (!usable || args.size() != 1 || args[0].startsWith(QLatin1Char('-'))) {
-        std::fprintf(stderr,
-                     "usage: quarrion-preview [--scale RATIO] [--landing-shadow] <output folder>   (RATIO from 1 to 4)\n");
+        std::fprintf(stderr, "usage: quarrion-preview [--scale RATIO] [--landing-shadow] [--plain-atlas] "
+                             "<output folder>   (RATIO from 1 to 4)\n");
         return 2;
     }
     QDir out(args.back());
@@ -144,6 +147,7 @@ int main(int argc, char* argv[]) {
     PrintedPrompts prompts;
     ImmediateExit programExit;
     Renderer renderer(session, prompts, programExit);
+    if (plainAtlas) renderer.SetAtlas(renderer.picStore());
     session.StartupComplete = true;
     session.Player(1).PlayerName = "Alice & Bob";
     session.Player(2).PlayerName = "Player 2";

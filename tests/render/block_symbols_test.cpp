@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "model/session.h"
+#include "render/atlas_set.h"
 #include "render/block_symbols.h"
 #include "render/block_tiles.h"
 #include "synthetic_atlas.h"
@@ -52,8 +53,8 @@ TEST(BlockSymbols, GoOnTheFinishedTilesOnlyKeepingCornersAndFixedBlocks) {
     for (int bs : {9, 50, 100}) {
         QImage plain(8 * bs, 3 * bs, QImage::Format_RGB32);
         plain.fill(Qt::black);
-        BuildBlockTiles(plain, test::SyntheticAtlas(), s, bs);
-        BuildFixedBlocks(plain, test::SyntheticAtlas(), bs);
+        BuildBlockTiles(plain, AtlasSet(test::SyntheticAtlas()), s, bs);
+        BuildFixedBlocks(plain, AtlasSet(test::SyntheticAtlas()), bs);
         QImage marked = plain.copy();
         AddBlockSymbols(marked, BlockSymbolsAt(bs), 2, bs);
         // Row 0 (the masks and the fixed blocks with their rivets) as it was.

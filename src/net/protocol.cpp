@@ -5,13 +5,14 @@
 
 #include <limits>
 
+#include "records/byte_codec.h"
+
 namespace quarrion::net {
 
 namespace {
 
-// A message: its kind in one byte, then its fields in a fixed order. Whole
-// numbers in 7-bit groups, the low first (signed ones zigzagged), texts as
-// their length and bytes, as the game records write them. A greeting opens
+// A message: its kind in one byte, then its fields in a fixed order, in the
+// byte forms the game records use (records/byte_codec.h). A greeting opens
 // with "QNET" and the protocol version, so that anything else, or another
 // version, is told apart before the rest is read.
 enum class Kind : uint8_t { Hello = 1, Start, Begin, Progress, Heartbeat, Result, Goodbye };
@@ -20,97 +21,21 @@ constexpr std::size_t MaxOptions = 256;
 constexpr std::size_t MaxOptionKey = 64;
 constexpr std::size_t MaxVersionBytes = 32;
 
-class Writer {
+using Writer = ByteWriter;
+
+// The shared forms, with the message's own texts: bounded, and shown to the
+// player without control characters.
+class Reader : public ByteReader {
 public:
-    void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
-    void Unsigned(uint64_t v) {
-        while (v >= 0x80) {
-            Byte(static_cast<uint8_t>((v & 0x7F) | 0x80));
-            v >>= 7;
-        }
-        Byte(static_cast<uint8_t>(v));
-    }
-    void Signed(int64_t v) { Unsigned((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
-    void Flag(bool b) { Byte(b ? 1 : 0); }
-    void Text(const std::string& s) {
-        Unsigned(s.size());
-        out_ += s;
-    }
-    void Raw(const std::string& s) { out_ += s; }
-    std::string Take() { return std::move(out_); }
+    explicit Reader(const std::string& in) : ByteReader(in, "message", false) {}
 
-private:
-    std::string out_;
-};
-
-// Reads what Writer wrote; the first failure stops it and every later read
-// gives zero, so a caller checks ok() at the end.
-class Reader {
-public:
-    explicit Reader(const std::string& in) : in_(in) {}
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
-    bool AtEnd() const { return at_ == in_.size(); }
-    std::size_t Left() const { return in_.size() - at_; }
-
-    void Fail(const std::string& why) {
-        if (error_.empty()) error_ = why;
-    }
-    uint8_t Byte() {
-        if (!ok()) return 0;
-        if (at_ >= in_.size()) {
-            Fail("the message ends too soon");
-            return 0;
-        }
-        return static_cast<uint8_t>(in_[at_++]);
-    }
-    uint64_t Unsigned() {
-        uint64_t v = 0;
-        for (int shift = 0; ok(); shift += 7) {
-            const uint8_t byte = Byte();
-            if (!ok()) return 0;
-            if (shift == 63 && byte > 1) {
-                Fail("a number is too large");
-                return 0;
-            }
-            v |= static_cast<uint64_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0) return v;
-        }
-        return 0;
-    }
-    int64_t Signed() {
-        const uint64_t z = Unsigned();
-        return static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1);
-    }
-    int64_t Int(int64_t lo, int64_t hi, const char* what) {
-        const int64_t v = Signed();
-        if (ok() && (v < lo || v > hi)) Fail(std::string(what) + " is out of range");
-        return ok() ? v : 0;
-    }
-    uint64_t Count(uint64_t max, const char* what) {
-        const uint64_t v = Unsigned();
-        if (ok() && v > max) Fail(std::string("too many ") + what);
-        return ok() ? v : 0;
-    }
-    bool Flag() {
-        const uint8_t b = Byte();
-        if (ok() && b > 1) Fail("a yes-or-no value is neither");
-        return b == 1;
-    }
     std::string Text(std::size_t max, const char* what) {
         const uint64_t n = Unsigned();
-        if (!ok()) return {};
-        if (n > max) {
+        if (ok() && n > max) {
             Fail(std::string(what) + " is too long");
             return {};
         }
-        if (n > Left()) {
-            Fail("the message ends too soon");
-            return {};
-        }
-        std::string s = in_.substr(at_, n);
-        at_ += n;
-        return s;
+        return Bytes(n);
     }
     // A text shown to the player: no control characters.
     std::string ShownText(std::size_t max, const char* what) {
@@ -123,21 +48,7 @@ public:
         }
         return s;
     }
-    std::string Rest() {
-        std::string s = in_.substr(at_);
-        at_ = in_.size();
-        return s;
-    }
-    bool Expect(const char* bytes, std::size_t n) {
-        if (Left() < n || in_.compare(at_, n, bytes, n) != 0) return false;
-        at_ += n;
-        return true;
-    }
-
-private:
-    const std::string& in_;
-    std::size_t at_ = 0;
-    std::string error_;
+    std::string Rest() { return Bytes(Left()); }
 };
 
 constexpr int64_t Int32Min = std::numeric_limits<int32_t>::min();
@@ -146,7 +57,7 @@ constexpr int64_t UInt32Max = std::numeric_limits<uint32_t>::max();
 
 void Write(Writer& w, const Hello& m) {
     w.Byte(static_cast<uint8_t>(Kind::Hello));
-    w.Raw(std::string(Magic, sizeof Magic));
+    w.Bytes(std::string(Magic, sizeof Magic));
     w.Unsigned(static_cast<uint64_t>(m.protocolVersion));
     w.Text(m.programVersion);
     w.Text(m.name);
@@ -168,7 +79,7 @@ void Write(Writer& w, const Begin& m) {
     w.Unsigned(m.game);
     GameRecord header = m.record;
     header.events.clear();
-    w.Raw(EncodeRecord(header));
+    w.Bytes(EncodeRecord(header));
 }
 void Write(Writer& w, const Progress& m) {
     w.Byte(static_cast<uint8_t>(Kind::Progress));
@@ -176,7 +87,7 @@ void Write(Writer& w, const Progress& m) {
     w.Unsigned(m.ticksBefore);
     w.Unsigned(m.ticks - m.ticksBefore);
     w.Signed(m.sentMs);
-    w.Raw(EncodeEvents(m.events, m.ticksBefore));
+    w.Bytes(EncodeEvents(m.events, m.ticksBefore));
 }
 void Write(Writer& w, const Heartbeat& m) {
     w.Byte(static_cast<uint8_t>(Kind::Heartbeat));
@@ -200,7 +111,7 @@ void Write(Writer& w, const Goodbye& m) {
 
 Hello ReadHello(Reader& r) {
     Hello m;
-    if (!r.Expect(Magic, sizeof Magic)) {
+    if (!r.Skip(Magic, sizeof Magic)) {
         r.Fail("this is not a Quarrion network game");
         return m;
     }
@@ -222,7 +133,7 @@ Hello ReadHello(Reader& r) {
     const uint64_t options = r.Count(MaxOptions, "options");
     for (uint64_t i = 0; i < options && r.ok(); ++i) {
         std::string key = r.ShownText(MaxOptionKey, "an option's name");
-        const int value = static_cast<int>(r.Int(Int32Min, Int32Max, "an option"));
+        const int value = static_cast<int>(r.Whole(Int32Min, Int32Max, "an option"));
         m.options.emplace_back(std::move(key), value);
     }
     return m;
@@ -292,9 +203,9 @@ Decoded Decode(const std::string& bytes) {
         Result m;
         m.game = static_cast<uint32_t>(r.Count(MaxGames, "games"));
         m.ticks = static_cast<uint32_t>(r.Count(UInt32Max >> 1, "ticks"));
-        m.score = static_cast<int32_t>(r.Int(Int32Min, Int32Max, "a score"));
-        m.lines = static_cast<int32_t>(r.Int(Int32Min, Int32Max, "a line count"));
-        m.level = static_cast<int>(r.Int(-1, LastLevel, "a level"));
+        m.score = static_cast<int32_t>(r.Whole(Int32Min, Int32Max, "a score"));
+        m.lines = static_cast<int32_t>(r.Whole(Int32Min, Int32Max, "a line count"));
+        m.level = static_cast<int>(r.Whole(-1, LastLevel, "a level"));
         m.boardHash = r.Unsigned();
         m.gameOver = r.Flag();
         message = m;

@@ -6,14 +6,15 @@
 #include <limits>
 #include <numeric>
 
+#include "records/byte_codec.h"
+
 namespace quarrion {
 
 namespace {
 
-// The file: "QREC", the format version, then every field in a fixed order.
-// Whole numbers are written in 7-bit groups, the low first (signed ones
-// zigzagged), so that small numbers take one byte; texts as their length
-// and their bytes. The events' ticks are the difference to the one before.
+// The file: "QREC", the format version, then every field in a fixed order,
+// in the byte forms of records/byte_codec.h. The events' ticks are the
+// difference to the one before.
 constexpr char Magic[4] = {'Q', 'R', 'E', 'C'};
 constexpr uint64_t FormatVersion = 1;
 constexpr char EndMark[4] = {'E', 'N', 'D', '.'};
@@ -23,23 +24,10 @@ constexpr uint64_t MaxEvents = 1'000'000;
 constexpr uint64_t MaxOptions = 256;
 constexpr uint64_t MaxValues = 64;
 
-class Writer {
+// The shared forms, and the board's cells as runs of one code: a board is
+// mostly empty.
+class Writer : public ByteWriter {
 public:
-    void Unsigned(uint64_t v) {
-        while (v >= 0x80) {
-            out_.push_back(static_cast<char>((v & 0x7F) | 0x80));
-            v >>= 7;
-        }
-        out_.push_back(static_cast<char>(v));
-    }
-    void Signed(int64_t v) { Unsigned((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
-    void Flag(bool b) { out_.push_back(b ? '\1' : '\0'); }
-    void Text(const std::string& s) {
-        Unsigned(s.size());
-        out_ += s;
-    }
-    void Bytes(const char* b, std::size_t n) { out_.append(b, n); }
-    // Cells as runs of one code: a board is mostly empty.
     void Cells(const std::string& cells) {
         std::vector<std::pair<uint64_t, char>> runs;
         for (char c : cells) {
@@ -55,107 +43,39 @@ public:
             out_.push_back(c);
         }
     }
-    std::string Take() { return std::move(out_); }
-
-private:
-    std::string out_;
 };
 
-// Reads what Writer wrote; the first thing that does not read stops it,
-// and every later read gives zero, so a caller checks ok() at the end.
-class Reader {
+// Reads what Writer wrote; every error names the byte it was found at.
+class Reader : public ByteReader {
 public:
-    explicit Reader(const std::string& bytes) : in_(bytes) {}
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
-    std::size_t position() const { return at_; }
-    bool AtEnd() const { return at_ == in_.size(); }
+    explicit Reader(const std::string& bytes) : ByteReader(bytes, "record", true) {}
 
-    void Fail(const std::string& why) {
-        if (error_.empty()) error_ = why + " at byte " + std::to_string(at_);
-    }
-    uint64_t Unsigned() {
-        uint64_t v = 0;
-        for (int shift = 0; ok(); shift += 7) {
-            if (at_ >= in_.size()) {
-                Fail("the record ends too soon");
-                return 0;
-            }
-            const auto byte = static_cast<uint8_t>(in_[at_++]);
-            if (shift == 63 && byte > 1) {
-                Fail("a number is too large");
-                return 0;
-            }
-            v |= static_cast<uint64_t>(byte & 0x7F) << shift;
-            if ((byte & 0x80) == 0) return v;
-        }
-        return 0;
-    }
-    int64_t Signed() {
-        const uint64_t z = Unsigned();
-        return static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1);
-    }
-    // A signed whole number that must lie in [lo, hi].
-    int Int(int64_t lo, int64_t hi, const char* what) {
-        const int64_t v = Signed();
-        if (ok() && (v < lo || v > hi)) Fail(std::string(what) + " is out of range");
-        return ok() ? static_cast<int>(v) : 0;
-    }
-    uint64_t Count(uint64_t max, const char* what) {
-        const uint64_t v = Unsigned();
-        if (ok() && v > max) Fail(std::string("too many ") + what);
-        return ok() ? v : 0;
-    }
-    bool Flag() {
-        if (at_ >= in_.size()) {
-            Fail("the record ends too soon");
-            return false;
-        }
-        const char c = in_[at_++];
-        if (c != 0 && c != 1) Fail("a yes-or-no value is neither");
-        return c == 1;
-    }
-    std::string Text() {
-        const uint64_t n = Count(MaxText, "characters in a text");
-        if (!ok()) return {};
-        if (n > in_.size() - at_) {
-            Fail("the record ends too soon");
-            return {};
-        }
-        std::string s = in_.substr(at_, n);
-        at_ += n;
-        return s;
-    }
+    // A signed whole number that must lie in [lo, hi], which int holds.
+    int Int(int64_t lo, int64_t hi, const char* what) { return static_cast<int>(Whole(lo, hi, what)); }
+    std::string Text() { return Bytes(Count(MaxText, "characters in a text")); }
     std::string Cells() {
         const uint64_t runs = Count(MaxText, "runs of cells");
         std::string cells;
         for (uint64_t i = 0; i < runs && ok(); ++i) {
             const uint64_t n = Count(MaxText, "cells");
-            if (!ok() || at_ >= in_.size()) {
-                Fail("the record ends too soon");
+            if (!ok()) break;
+            if (AtEnd()) {
+                EndsTooSoon();
                 break;
             }
             if (cells.size() + n > MaxText) {
                 Fail("a board is too large");
                 break;
             }
-            cells.append(n, in_[at_++]);
+            cells.append(n, static_cast<char>(Byte()));
         }
         return cells;
     }
     bool Expect(const char* bytes, std::size_t n, const char* what) {
-        if (in_.size() - at_ < n || in_.compare(at_, n, bytes, n) != 0) {
-            Fail(std::string("no ") + what);
-            return false;
-        }
-        at_ += n;
-        return true;
+        if (Skip(bytes, n)) return true;
+        Fail(std::string("no ") + what);
+        return false;
     }
-
-private:
-    const std::string& in_;
-    std::size_t at_ = 0;
-    std::string error_;
 };
 
 constexpr int64_t Int32Min = std::numeric_limits<int32_t>::min();
@@ -267,7 +187,7 @@ uint64_t BoardHash(const std::string& cells) {
 
 std::string EncodeRecord(const GameRecord& r) {
     Writer w;
-    w.Bytes(Magic, sizeof Magic);
+    w.Bytes(std::string(Magic, sizeof Magic));
     w.Unsigned(FormatVersion);
     w.Text(r.programVersion);
     w.Signed(r.rulesVersion);
@@ -309,7 +229,7 @@ std::string EncodeRecord(const GameRecord& r) {
         w.Flag(p.gameComplete);
         WriteStats(w, p.stats);
     }
-    w.Bytes(EndMark, sizeof EndMark);
+    w.Bytes(std::string(EndMark, sizeof EndMark));
     return w.Take();
 }
 

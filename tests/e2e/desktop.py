@@ -6,7 +6,9 @@ the accessibility bus, and the game as a player and a screen reader see it.
 
 Run under dbus-run-session, with Debian's python3 (which has pyatspi)."""
 
+import contextlib
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -26,6 +28,57 @@ def wait_for(what, seconds, check, interval=0.1):
         if time.monotonic() >= deadline:
             raise Failure(f"{what}: not within {seconds} s")
         time.sleep(interval)
+
+
+# What a private desktop of its own size needs.
+PRIVATE_DESKTOP_TOOLS = ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "convert", "xdpyinfo")
+
+
+def missing_tool(tools=PRIVATE_DESKTOP_TOOLS):
+    """The first of the tools that is not installed, or None."""
+    return next((tool for tool in tools if not shutil.which(tool)), None)
+
+
+@contextlib.contextmanager
+def private_desktop(numbers, width, height, xvfb_options=()):
+    """An Xvfb screen of width x height on the first free display of
+    `numbers`, with openbox; gives the display's name and stops both after."""
+    processes = []
+    try:
+        display = None
+        for n in numbers:
+            if os.path.exists(f"/tmp/.X{n}-lock"):
+                continue
+            xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+                                     "-noreset", *xvfb_options],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ok = False
+            try:
+                ok = wait_for("Xvfb", 10, lambda: subprocess.run(["xdpyinfo", "-display", f":{n}"],
+                                                                 capture_output=True).returncode == 0)
+            except Failure:
+                pass
+            if ok and xvfb.poll() is None:
+                processes.append(xvfb)
+                display = f":{n}"
+                break
+            xvfb.kill()
+        if not display:
+            raise Failure("no free display for Xvfb")
+        wm_env = dict(os.environ, DISPLAY=display)
+        processes.append(subprocess.Popen(["openbox"], env=wm_env, stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL))
+        wait_for("openbox", 10, lambda: "openbox" in subprocess.run(["wmctrl", "-m"], env=wm_env,
+                                                                    capture_output=True, text=True).stdout.lower())
+        yield display
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+        for process in reversed(processes):
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
 
 
 class Desktop:

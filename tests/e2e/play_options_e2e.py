@@ -29,7 +29,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import Failure, read_ppm, wait_for, wells  # noqa: E402
+from desktop import Failure, missing_tool, private_desktop, read_ppm, wait_for, wells  # noqa: E402
 
 WIDTH, HEIGHT = 1280, 800
 HOLD_KEY = 72  # H
@@ -258,52 +258,19 @@ def main():
         return 2
     program, out = os.path.abspath(sys.argv[1]), sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    for tool in ("Xvfb", "openbox", "xdotool", "wmctrl", "import", "convert", "xdpyinfo"):
-        if not shutil.which(tool):
-            print(f"{tool} is not installed: skipped", file=sys.stderr)
-            return 77
+    tool = missing_tool()
+    if tool:
+        print(f"{tool} is not installed: skipped", file=sys.stderr)
+        return 77
     numbers = [int(n) for n in os.environ.get("PLAY_OPTIONS_DISPLAYS", "71 72 73 74 75 76").split()]
-    processes = []
     try:
-        display = None
-        for n in numbers:
-            if os.path.exists(f"/tmp/.X{n}-lock"):
-                continue
-            xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp",
-                                     "-noreset", "-ardelay", "30000"],
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            ok = False
-            try:
-                ok = wait_for("Xvfb", 10, lambda: subprocess.run(["xdpyinfo", "-display", f":{n}"],
-                                                                 capture_output=True).returncode == 0)
-            except Failure:
-                pass
-            if ok and xvfb.poll() is None:
-                processes.append(xvfb)
-                display = f":{n}"
-                break
-            xvfb.kill()
-        if not display:
-            raise Failure("no free display for Xvfb")
-        env = dict(os.environ, DISPLAY=display)
-        processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                          stderr=subprocess.DEVNULL))
-        wait_for("openbox", 10, lambda: "openbox" in subprocess.run(["wmctrl", "-m"], env=env,
-                                                                    capture_output=True, text=True).stdout.lower())
-        run(program, out, display, "on", ON, True)
-        run(program, out, display, "off", OFF, False)
+        with private_desktop(numbers, WIDTH, HEIGHT, ["-ardelay", "30000"]) as display:
+            run(program, out, display, "on", ON, True)
+            run(program, out, display, "off", OFF, False)
         return 0
     except Failure as failure:
         print(f"PLAY OPTIONS E2E FAILED: {failure} (screenshots in {out})", file=sys.stderr)
         return 1
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-        for process in reversed(processes):
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
 
 
 if __name__ == "__main__":

@@ -63,10 +63,11 @@ SpokenGame DescribeGame(const Session& session) {
 
 QStringList Announcements(const SpokenGame& before, const SpokenGame& after) {
     QStringList said;
-    const bool sameGame = GameInProgress(before.state) || before.state == GameState::Ended;
     if (before.state == GameState::Running && after.state == GameState::Paused) said << QStringLiteral("Paused");
     if (before.state == GameState::Paused && after.state == GameState::Running) said << QStringLiteral("Resumed");
-    if (!sameGame || before.wells.size() != after.wells.size()) return said;
+    // From the title screen, or to another number of wells, there is
+    // nothing to compare.
+    if (before.state == GameState::Title || before.wells.size() != after.wells.size()) return said;
     const bool twoPlayers = after.wells.size() == 2;
     for (std::size_t i = 0; i < after.wells.size(); ++i) {
         const SpokenWell& was = before.wells[i];

@@ -56,7 +56,7 @@ package: build
 # finds new stays in $(FUZZ_BUILD)/runs/<target>/corpus for the next run.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= settings_file high_scores board_text level_skip number_field game_record
+FUZZ_TARGETS ?= settings_file high_scores board_text level_skip number_field game_record net_message
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) -G "$(GENERATOR)" -DQUARRION_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \

@@ -96,7 +96,9 @@ void GameController::AddRunningTime() {
 
 void GameController::OfferHighScores() {
     const std::vector<HighScoreEntry> before = s_.highScores.entries;
+    offeringHighScores_ = true;
     CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+    offeringHighScores_ = false;
     if (s_.highScores.entries != before) enteredHighScores_ = true;
 }
 
@@ -292,9 +294,9 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
     if (b.GameOver) {
         fx_.screen.DrawWell(p);
         const int other = OtherPlayer(p);
-        // The game played here has ended: its record is whole now, while
-        // the other machine's may go on.
-        if (s_.players.RemotePlayer != 0 && !PlayerDone(s_, other)) FinishRecord();
+        // The game played here has ended: its record is whole now, and its
+        // result goes to the other machine before any dialog holds it up.
+        if (s_.players.RemotePlayer != 0) FinishRecord();
         if (s_.players.PlayerCount == 1 || PlayerDone(s_, other)) {
             if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
             fx_.screen.Refresh();
@@ -309,7 +311,8 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
 
 void GameController::RemoteWellChanged() {
     const int remote = s_.players.RemotePlayer;
-    if (remote == 0 || !GameInProgress(s_.GameState) || !PlayerDone(s_, remote)) return;
+    // While the table's dialog is open the game is already ending.
+    if (remote == 0 || offeringHighScores_ || !GameInProgress(s_.GameState) || !PlayerDone(s_, remote)) return;
     const int local = OtherPlayer(remote);
     fx_.screen.DrawStatusPanel(local, true);
     fx_.screen.DrawStatusPanel(remote, true);

@@ -118,6 +118,7 @@ private:
     int64_t recordStartMs_ = 0;       // monotonic
     bool enteredHighScores_ = false;  // the game on record entered the table
     bool fallWaits_ = false;
+    bool offeringHighScores_ = false;
     std::function<void(const GameRecord&)> recordFinished_;
 };
 

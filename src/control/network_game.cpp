@@ -130,6 +130,10 @@ int NetworkGame::CountdownLeft(int64_t nowMs) const {
 }
 
 void NetworkGame::Poll(int64_t nowMs) {
+    // A dialog opened from here (the high score table at the end) polls
+    // again from its own event loop: that one waits for this.
+    if (polling_) return;
+    polling_ = true;
     for (int i = 0; i < MaxMessagesPerPoll && ended_.isEmpty(); ++i) {
         std::optional<Message> m = connection_->Next(0);
         if (!m) break;
@@ -138,6 +142,7 @@ void NetworkGame::Poll(int64_t nowMs) {
     if (!connection_->Ended().empty() && stage_ != Stage::Closed) ConnectionEnded();
     if (stage_ == Stage::Countdown && nowMs >= countdownEndMs_) BeginPlay(nowMs);
     StepMirror();
+    polling_ = false;
 }
 
 void NetworkGame::Accept() {

@@ -128,7 +128,7 @@ private:
     std::unique_ptr<MirrorScreen> mirrorScreen_;
     std::unique_ptr<Replay> mirror_;
     std::optional<net::Result> peerResult_;
-    bool mirrorEnded_ = false;
+    bool polling_ = false;
 };
 
 }  // namespace quarrion

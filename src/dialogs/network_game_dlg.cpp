@@ -90,7 +90,7 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
     auto* buttons = new QDialogButtonBox(this);
     playButton_ = buttons->addButton(tr("&Play"), QDialogButtonBox::AcceptRole);
     playButton_->setObjectName(QStringLiteral("cmdPlay"));
-    playButton_->hide();
+    playButton_->setEnabled(false);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setText(tr("Cancel"));
     layout->addWidget(buttons);
@@ -156,7 +156,7 @@ void NetworkGameDlg::Fail(const QString& message) {
     poll_.stop();
     waiting_.reset();
     game_.reset();
-    playButton_->hide();
+    playButton_->setEnabled(false);
     Busy(false);
     status_->setText(message);
 }
@@ -201,7 +201,7 @@ void NetworkGameDlg::Join() {
 void NetworkGameDlg::Play() {
     if (!game_ || game_->stage() != NetworkGame::Stage::Deciding) return;
     game_->Accept();
-    playButton_->hide();
+    playButton_->setEnabled(false);
     status_->setText(tr("Waiting for %1 to start the game...").arg(game_->PeerName()));
 }
 
@@ -216,11 +216,12 @@ void NetworkGameDlg::Poll() {
     game_->Poll(nowMs_());
     switch (game_->stage()) {
     case NetworkGame::Stage::Deciding:
-        if (playButton_->isHidden()) {
+        if (!playButton_->isEnabled()) {
             status_->setText(tr("%1 offers a game: %2\nPlay it?")
                                  .arg(game_->PeerName(), OptionsText(game_->GameOptions())));
-            playButton_->show();
+            playButton_->setEnabled(true);
             playButton_->setDefault(true);
+            playButton_->setFocus();
         }
         break;
     case NetworkGame::Stage::Countdown:

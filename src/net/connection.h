@@ -49,6 +49,7 @@ public:
     // acknowledgements not counted).
     uint64_t BytesSent() const { return bytesSent_; }
     uint64_t BytesReceived() const { return bytesReceived_; }
+    const Link& link() const { return *link_; }
 
     // Flood limits over one second.
     static constexpr int MaxMessagesPerSecond = 4000;

@@ -555,10 +555,14 @@ void MainForm::LeaveNetworkGame() {
     const bool wasOn = session_->players.RemotePlayer != 0;
     if (network_) {
         // What the game cost the network, for whoever looks at the log.
-        std::fprintf(stderr, "quarrion: network game with %s: %llu bytes sent, %llu received\n",
-                     qPrintable(network_->PeerName()),
-                     static_cast<unsigned long long>(network_->connection().BytesSent()),
-                     static_cast<unsigned long long>(network_->connection().BytesReceived()));
+        const net::Connection& c = network_->connection();
+        std::fprintf(stderr,
+                     "quarrion: network game with %s: %llu bytes sent, %llu received; %llu datagrams of %llu "
+                     "bytes sent\n",
+                     qPrintable(network_->PeerName()), static_cast<unsigned long long>(c.BytesSent()),
+                     static_cast<unsigned long long>(c.BytesReceived()),
+                     static_cast<unsigned long long>(c.link().DatagramsSent()),
+                     static_cast<unsigned long long>(c.link().DatagramBytesSent()));
     }
     network_.reset();
     if (wasOn && session_->GameState != GameState::Title) {

@@ -233,14 +233,19 @@ def main():
         status = 1
     for p in (alice, bob):
         log = p.logged()
-        sent = re.search(r"network game with (\S+): (\d+) bytes sent, (\d+) received", log)
+        sent = re.search(r"network game with (\S+): (\d+) bytes sent, (\d+) received; (\d+) datagrams of (\d+)",
+                         log)
         if not sent:
             print(f"FAILED: {p.name} did not report its network game:\n{log}")
             status = 1
             continue
+        # 28 bytes of IPv4 and UDP headers for each datagram.
+        wire = int(sent.group(5)) + 28 * int(sent.group(4))
         print(f"{p.name}: played against {sent.group(1)}; CPU {cpu[p.name]:.2f} s in {seconds:.1f} s "
               f"({100 * cpu[p.name] / seconds:.1f} %); sent {int(sent.group(2))} bytes "
-              f"({int(sent.group(2)) / seconds:.0f} bytes/s), received {int(sent.group(3))}")
+              f"({int(sent.group(2)) / seconds:.0f} bytes/s) in messages, received {int(sent.group(3))}; "
+              f"on the wire {int(sent.group(4))} datagrams, {wire} bytes with UDP and IP headers "
+              f"({wire / seconds:.0f} bytes/s)")
         if "has left" in log or "cannot take" in log:
             print(f"FAILED: {p.name}'s connection ended badly:\n{log}")
             status = 1

@@ -431,7 +431,7 @@ void GameController::DoubleScore(int p) {
 }
 
 void GameController::PlayerControl(int playerNum, Control control) {
-    if (playerNum == s_.players.RemotePlayer) return;
+    if (s_.players.RemotePlayer != 0 && playerNum == s_.players.RemotePlayer) return;
     recorder_.Sync(s_);
     recorder_.Control(playerNum, control);
     ApplyControl(playerNum, control);

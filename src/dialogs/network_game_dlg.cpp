@@ -13,10 +13,12 @@
 #include <QNetworkInterface>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSysInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
 
+#include "dialogs/lan_games.h"
 #include "net/link.h"
 #include "net/protocol.h"
 
@@ -108,6 +110,23 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
     for (QPushButton* b : {hostButton_, joinButton_}) b->setAutoDefault(false);
     poll_.setInterval(PollMs);
     connect(&poll_, &QTimer::timeout, this, &NetworkGameDlg::Poll);
+
+    // The games offered on the local network, when a daemon finds them.
+    lan_ = new LanGames(this);
+    lan_->Browse(
+        [this](const QString& name, const QString& address) {
+            for (int i = 0; i < offered_->count(); ++i) {
+                if (offered_->item(i)->data(Qt::UserRole).toString() == address) return;
+            }
+            auto* item = new QListWidgetItem(tr("%1 at %2").arg(name, address), offered_);
+            item->setData(Qt::UserRole, address);
+            item->setData(Qt::UserRole + 1, name);
+        },
+        [this](const QString& name) {
+            for (int i = offered_->count() - 1; i >= 0; --i) {
+                if (offered_->item(i)->data(Qt::UserRole + 1).toString() == name) delete offered_->takeItem(i);
+            }
+        });
 }
 
 NetworkGameDlg::~NetworkGameDlg() = default;
@@ -154,6 +173,7 @@ void NetworkGameDlg::Busy(bool busy) {
 
 void NetworkGameDlg::Fail(const QString& message) {
     poll_.stop();
+    lan_->Withdraw();
     waiting_.reset();
     game_.reset();
     playButton_->setEnabled(false);
@@ -171,6 +191,7 @@ void NetworkGameDlg::Host() {
     }
     Busy(true);
     status_->setText(tr("Waiting for the other player to join on port %1...").arg(waiting_->Port()));
+    lan_->Offer(tr("Quarrion on %1").arg(QSysInfo::machineHostName()), waiting_->Port());
     poll_.start();
 }
 
@@ -185,6 +206,10 @@ void NetworkGameDlg::Join() {
     if (typed.startsWith(QLatin1Char('[')) || typed.count(QLatin1Char(':')) == 1) {
         if (!net::Link::SplitAddress(typed.toStdString(), host, port, error)) {
             return Fail(tr("\"%1\" is not an address to join: %2").arg(typed, QString::fromStdString(error)));
+        }
+        // "[v6 address]" alone takes the port of the box.
+        if (!typed.contains(QStringLiteral("]:")) && typed.startsWith(QLatin1Char('['))) {
+            port = static_cast<uint16_t>(joinPort_->value());
         }
     }
     Busy(true);
@@ -209,6 +234,7 @@ void NetworkGameDlg::Poll() {
     if (waiting_) {
         waiting_->Service(0);
         if (!waiting_->Connected()) return;
+        lan_->Withdraw();
         game_ = makeGame_(std::make_unique<net::Connection>(std::move(waiting_), true), true);
         status_->setText(tr("Someone has joined; waiting for them to agree..."));
     }

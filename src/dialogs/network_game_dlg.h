@@ -24,6 +24,8 @@ class QTabWidget;
 
 namespace quarrion {
 
+class LanGames;
+
 class NetworkGameDlg final : public QDialog {
     Q_OBJECT
 public:
@@ -77,6 +79,7 @@ private:
     QPushButton* joinButton_ = nullptr;
     QPushButton* playButton_ = nullptr;
     QLabel* status_ = nullptr;
+    LanGames* lan_ = nullptr;
 };
 
 }  // namespace quarrion

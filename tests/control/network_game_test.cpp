@@ -13,6 +13,7 @@
 #include "control/record_sink.h"
 #include "control/replay.h"
 #include "control_fixture.h"
+#include "memory_link.h"
 #include "net/offered_options.h"
 #include "platform/build_info.h"
 
@@ -20,39 +21,6 @@ namespace quarrion::test {
 namespace {
 
 using namespace quarrion::net;
-
-// Both directions of a link in memory.
-struct Wire {
-    std::deque<std::string> toHost, toGuest;
-    bool cut = false;
-};
-
-class MemoryLink final : public Link {
-public:
-    MemoryLink(Wire& wire, bool host) : wire_(wire), host_(host) {}
-    void Service(int) override {
-        auto& in = host_ ? wire_.toHost : wire_.toGuest;
-        while (!in.empty()) {
-            received.push_back(std::move(in.front()));
-            in.pop_front();
-        }
-        if (wire_.cut && ended_.empty()) ended_ = "cut";
-    }
-    bool Connected() const override { return !wire_.cut; }
-    const std::string& Ended() const override { return ended_; }
-    bool Send(const std::string& bytes) override {
-        if (wire_.cut) return false;
-        (host_ ? wire_.toGuest : wire_.toHost).push_back(bytes);
-        return true;
-    }
-    void Close(int) override { wire_.cut = true; }
-    uint16_t Port() const override { return DefaultPort; }
-
-private:
-    Wire& wire_;
-    bool host_;
-    std::string ended_;
-};
 
 class KeptRecords final : public RecordSink {
 public:

@@ -112,9 +112,7 @@ class Player:
         self.key("alt+g")
         time.sleep(0.5)
         self.shot("menu")
-        # "New Game" and "Network Game..." share their letter, which starts
-        # the first: the third item is reached with the arrows.
-        self.key("Home", "Down", "Down", "Return")
+        self.key("t")  # Ne&twork Game...
         self.window("Network Game")
 
     def records(self):

@@ -50,7 +50,7 @@ TEST_P(Validator, AcceptsTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Assets, Validator,
     ::testing::Values(Check{"tidy", {"-errors", "-q", "assets/help.htm"}},
-                      Check{"desktop-file-validate", {"assets/io.github.quarrion.Quarrion.desktop"}},
+                      Check{"desktop-file-validate", {QUARRION_TEST_DESKTOP}},
                       Check{"appstreamcli", {"validate", "--pedantic", "--no-net", QUARRION_TEST_METAINFO}}),
     [](const ::testing::TestParamInfo<Check>& info) {
         QString name = info.param.tool;
@@ -58,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // What app stores read from the installed metainfo beyond the validator's
-// checks: a short summary, and addresses made from the configured web address.
+// checks: a short summary in every language, and addresses made from the
+// configured web address.
 TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
     QFile file(QUARRION_TEST_METAINFO);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << QUARRION_TEST_METAINFO;
     const QByteArray text = file.readAll();
     EXPECT_FALSE(text.contains('@')) << "a placeholder was left unfilled";
-    QString summary;
+    QStringList summaries;
     QString developer;
     QStringList addresses;
     bool developerName = false;
@@ -76,12 +77,16 @@ TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
         if (name == u"developer_name") developerName = true;
         if (name == u"summary" || name == u"url" || name == u"image") {
             const QString value = xml.readElementText();
-            (name == u"summary" ? summary : addresses.emplace_back()) = value;
+            (name == u"summary" ? summaries.emplace_back() : addresses.emplace_back()) = value;
         }
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_FALSE(summary.isEmpty());
-    EXPECT_LE(summary.size(), 35) << summary.toStdString();
+    // The English summary and each translation of it.
+    ASSERT_FALSE(summaries.isEmpty());
+    for (const QString& summary : summaries) {
+        EXPECT_FALSE(summary.isEmpty());
+        EXPECT_LE(summary.size(), 35) << summary.toStdString();
+    }
     EXPECT_FALSE(developer.isEmpty());
     EXPECT_FALSE(developerName) << "developer_name is replaced by developer";
     ASSERT_EQ(addresses.size(), 3);

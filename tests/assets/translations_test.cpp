@@ -116,6 +116,20 @@ TEST(Translations, MetainfoIsTranslatedIntoEveryLanguage) {
     }
 }
 
+// Software centres learn from it which languages the program speaks: those
+// of its Qt translations, quarrion_<language>.qm.
+TEST(Translations, MetainfoNamesTheQtTranslations) {
+    QXmlStreamReader xml(ReadAll(QUARRION_TEST_METAINFO));
+    QStringList translations;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation") continue;
+        const QString type = xml.attributes().value("type").toString();
+        translations << type + ':' + xml.readElementText();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(translations, QStringList{"qt:quarrion"});
+}
+
 // Every text of the two templates has a translation in each language: the
 // messages gettext extracts from them now, not the ones of an old template.
 TEST(Translations, PoFilesTranslateEveryTextOfTheTemplates) {

@@ -57,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(
         return name.remove('-').toStdString();
     });
 
+// The translated help pages pass the same check as the English one.
+INSTANTIATE_TEST_SUITE_P(
+    TranslatedHelp, Validator,
+    ::testing::Values(Check{"tidy", {"-errors", "-q", "assets/help_de.htm"}},
+                      Check{"tidy", {"-errors", "-q", "assets/help_fr.htm"}},
+                      Check{"tidy", {"-errors", "-q", "assets/help_es.htm"}}),
+    [](const ::testing::TestParamInfo<Check>& info) {
+        return info.param.arguments.last().section('_', -1).section('.', 0, 0).toStdString();
+    });
+
 // What app stores read from the installed metainfo beyond the validator's
 // checks: a short summary in every language, and addresses made from the
 // configured web address.
@@ -95,11 +105,15 @@ TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
 }
 
 TEST(HelpPage, KeepsTheCheatWordsSecret) {
-    QFile file(test::SourcePath("assets/help.htm"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(file.readAll()).toUpper();
-    for (const char* word : {"MNQYBMR", "WHULLNT", "UKJQP", "CQMVXSM", "VMFXPRDA", "MSZLZN", "ZORBEL", "NOCDEKSDH"})
-        EXPECT_FALSE(page.contains(word)) << word;
+    for (const char* name : {"help.htm", "help_de.htm", "help_fr.htm", "help_es.htm"}) {
+        SCOPED_TRACE(name);
+        QFile file(test::SourcePath(QString("assets/") + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll()).toUpper();
+        for (const char* word :
+             {"MNQYBMR", "WHULLNT", "UKJQP", "CQMVXSM", "VMFXPRDA", "MSZLZN", "ZORBEL", "NOCDEKSDH"})
+            EXPECT_FALSE(page.contains(word)) << word;
+    }
 }
 
 }  // namespace

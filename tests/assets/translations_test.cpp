@@ -2,12 +2,14 @@
 // Copyright (C) 2026 the Quarrion developers
 
 // The built desktop entry and metainfo carry every language of po/LINGUAS,
-// and the translations there are complete.
+// the translations there are complete, and each language's help page has
+// the English page's sections, anchors and links.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -156,6 +158,98 @@ TEST(Translations, PoFilesTranslateEveryTextOfTheTemplates) {
         // msgcmp counts an untranslated message as missing.
         const ToolRun compare = RunTool("msgcmp", {po, pot});
         EXPECT_EQ(compare.status, 0) << compare.said.toStdString();
+    }
+}
+
+// The start tags of a page, each with the attributes that make its
+// structure: "h2 id=goal", "a href=#goal", "td class=menu".
+struct Tag {
+    QString name, id, href, cssClass, language;
+};
+
+QList<Tag> StartTags(const QString& page) {
+    static const QRegularExpression tag(R"re(<([a-zA-Z][a-zA-Z0-9]*)([^>]*)>)re");
+    static const QRegularExpression attribute(R"re(([a-z:]+)="([^"]*)")re");
+    QList<Tag> tags;
+    for (const QRegularExpressionMatch& m : tag.globalMatch(page)) {
+        Tag& t = tags.emplace_back();
+        t.name = m.captured(1).toLower();
+        for (const QRegularExpressionMatch& a : attribute.globalMatch(m.captured(2))) {
+            const QString name = a.captured(1), value = a.captured(2);
+            if (name == u"id") t.id = value;
+            if (name == u"href") t.href = value;
+            if (name == u"class") t.cssClass = value;
+            if (name == u"lang") t.language = value;
+        }
+    }
+    return tags;
+}
+
+std::string Describe(const Tag& t) {
+    return QString("<%1 id=%2 href=%3 class=%4>").arg(t.name, t.id, t.href, t.cssClass).toStdString();
+}
+
+QString Title(const QString& page) {
+    static const QRegularExpression title("<title>([^<]*)</title>");
+    return title.match(page).captured(1);
+}
+
+TEST(TranslatedHelp, HasTheSectionsAnchorsAndLinksOfTheEnglishPage) {
+    const QString english = QString::fromUtf8(ReadAll(test::SourcePath("assets/help.htm")));
+    const QList<Tag> englishTags = StartTags(english);
+    ASSERT_GT(englishTags.size(), 100);
+    ASSERT_FALSE(Languages().isEmpty());
+    for (const QString& language : Languages()) {
+        SCOPED_TRACE(language.toStdString());
+        const QString name = "help_" + language + ".htm";
+        const QByteArray bytes = ReadAll(test::SourcePath("assets/" + name));
+        ASSERT_FALSE(bytes.isEmpty()) << "no " << name.toStdString();
+        const QString page = QString::fromUtf8(bytes);
+        EXPECT_EQ(page.toUtf8(), bytes) << "not UTF-8";
+        const QList<Tag> tags = StartTags(page);
+        // The same elements in the same order: headings, tables, lists,
+        // links, keys and menu names, with the same ids, targets and classes.
+        ASSERT_EQ(tags.size(), englishTags.size());
+        for (qsizetype i = 0; i < tags.size(); ++i) {
+            const Tag &t = tags[i], &e = englishTags[i];
+            ASSERT_TRUE(t.name == e.name && t.id == e.id && t.href == e.href && t.cssClass == e.cssClass)
+                << "tag " << i << ": " << Describe(t) << " where the English page has " << Describe(e);
+        }
+        EXPECT_EQ(tags[0].name, "html");
+        EXPECT_EQ(tags[0].language, language);
+        EXPECT_FALSE(Title(page).isEmpty());
+        EXPECT_NE(Title(page), Title(english));
+        // Translated, not copied: hardly a paragraph reads as in English.
+        static const QRegularExpression paragraph("<p>([^<]{20,})");
+        int paragraphs = 0, englishOnes = 0;
+        for (const QRegularExpressionMatch& m : paragraph.globalMatch(page)) {
+            ++paragraphs;
+            if (english.contains(m.captured(1))) ++englishOnes;
+        }
+        EXPECT_GT(paragraphs, 10);
+        EXPECT_EQ(englishOnes, 0);
+        // The build puts the same page beside the program.
+        EXPECT_EQ(ReadAll(test::BinPath(name)), bytes) << test::BinPath(name).toStdString();
+    }
+}
+
+// Every link inside a page leads to an anchor of that page.
+TEST(TranslatedHelp, EveryLinkFindsItsAnchor) {
+    QStringList names = {"help.htm"};
+    for (const QString& language : Languages()) names << "help_" + language + ".htm";
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QList<Tag> tags = StartTags(QString::fromUtf8(ReadAll(test::SourcePath("assets/" + name))));
+        QStringList ids, links;
+        for (const Tag& t : tags) {
+            if (!t.id.isEmpty()) ids << t.id;
+            if (!t.href.isEmpty()) links << t.href;
+        }
+        ASSERT_GT(links.size(), 10);
+        for (const QString& link : links) {
+            EXPECT_TRUE(link.startsWith('#') && ids.contains(link.mid(1))) << link.toStdString();
+        }
+        EXPECT_EQ(ids.removeDuplicates(), 0) << "an id given twice";
     }
 }
 

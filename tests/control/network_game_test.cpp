@@ -90,7 +90,7 @@ protected:
     }
     // Greetings, the guest's yes and the countdown.
     void Agree() {
-        Step();
+        if (guest.network->stage() == NetworkGame::Stage::Greeting) Step();
         ASSERT_EQ(guest.network->stage(), NetworkGame::Stage::Deciding);
         guest.network->Accept();
         Step();
@@ -152,6 +152,29 @@ TEST_F(NetworkGameTest, TheGuestSeesTheHostsOptionsAndPlaysWithThemKeepingItsOwn
     EXPECT_EQ(guest.session.players.RemotePlayer, 0);
     EXPECT_EQ(guest.session.Player(2).PlayerName, "Second of Bob");
     EXPECT_TRUE(guest.store.values.empty()) << "nothing of the host's is written";
+}
+
+TEST_F(NetworkGameTest, TheJoiningPlayerMayTakeItsTimeToDecideButNotForever) {
+    Step();
+    ASSERT_EQ(guest.network->stage(), NetworkGame::Stage::Deciding);
+    // Half a minute reading the host's options: neither side gives up (the
+    // host's heartbeats keep the guest's side of the link alive).
+    Step(30'000 / NetworkGame::TickMs);
+    EXPECT_TRUE(host.network->Ended().isEmpty()) << host.network->Ended().toStdString();
+    EXPECT_TRUE(guest.network->Ended().isEmpty()) << guest.network->Ended().toStdString();
+    Agree();
+    // A guest that never decides is given up in the end.
+    Wire w;
+    Side h{3, "Carol", now}, g{4, "Dan", now};
+    h.Connect(std::make_unique<MemoryLink>(w, true), true);
+    g.Connect(std::make_unique<MemoryLink>(w, false), false);
+    for (int i = 0; i < (NetworkGame::DecideWaitMs + 1000) / NetworkGame::TickMs; ++i) {
+        now += NetworkGame::TickMs;
+        h.Step();
+        g.Step();
+    }
+    EXPECT_EQ(h.network->stage(), NetworkGame::Stage::Closed);
+    EXPECT_NE(h.network->Ended().toStdString().find("no answer"), std::string::npos);
 }
 
 TEST_F(NetworkGameTest, EachMirrorEndsAsTheOtherSidesOwnGame) {

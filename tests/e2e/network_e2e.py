@@ -17,7 +17,10 @@ Screenshots of the dialogs, the game and the end are kept in OUTPUT_DIR.
 At the end it prints, for each program, the CPU time it used during the
 game and the bytes its connection sent, per second of the game.
 
-Usage: network_e2e.py PATH/TO/quarrion OUTPUT_DIR
+Usage: network_e2e.py PATH/TO/quarrion OUTPUT_DIR [--namespaces]
+With --namespaces the two programs run in two network namespaces joined by
+a veth pair, two machines on one LAN, and Bob joins at Alice's address
+there; it needs root and ip netns, and ends with 77 without them.
 NETWORK_E2E_DISPLAYS: the display numbers to try (default 61 to 69).
 Ends with 77 when a tool it needs is missing."""
 
@@ -49,7 +52,7 @@ def cpu_seconds(pid):
 
 
 class Player:
-    def __init__(self, program, out, display, name, settings):
+    def __init__(self, program, out, display, name, settings, prefix=()):
         self.out, self.display, self.name = out, display, name
         self.home = tempfile.mkdtemp(prefix="quarrion-network-")
         config = os.path.join(self.home, "config", "Quarrion")
@@ -67,7 +70,7 @@ class Player:
             self.env.pop(variable, None)
         self.log_path = os.path.join(out, f"quarrion-{name}.log")
         self.log = open(self.log_path, "w")
-        self.process = subprocess.Popen([program], stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
+        self.process = subprocess.Popen([*prefix, program], stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
                                         env=self.env)
         self.shots = 0
 
@@ -152,11 +155,49 @@ def two_wells(player, label):
         raise Failure(f"{player.name}: {len(found)} wells on the screen, not two")
 
 
+class Namespaces:
+    """Two network namespaces joined by a veth pair; deleted on leaving."""
+
+    def __init__(self):
+        n = os.getpid()
+        self.names = (f"quarrion_win_a_{n}", f"quarrion_win_b_{n}")
+        self.addresses = (f"10.232.{n % 250}.1", f"10.232.{n % 250}.2")
+        veths = (f"qwa{n}", f"qwb{n}")
+        self.error = None
+        try:
+            for ns in self.names:
+                self.ip("netns", "add", ns)
+            self.ip("link", "add", veths[0], "type", "veth", "peer", "name", veths[1])
+            for ns, veth, address in zip(self.names, veths, self.addresses):
+                self.ip("link", "set", veth, "netns", ns)
+                self.ip("-n", ns, "addr", "add", f"{address}/30", "dev", veth)
+                self.ip("-n", ns, "link", "set", veth, "up")
+                self.ip("-n", ns, "link", "set", "lo", "up")
+        except subprocess.CalledProcessError as error:
+            self.error = (error.stderr or "").strip() or str(error)
+
+    @staticmethod
+    def ip(*args):
+        subprocess.run(["ip", *args], check=True, capture_output=True, text=True, timeout=20)
+
+    def prefix(self, side):
+        return ("ip", "netns", "exec", self.names[side])
+
+    def delete(self):
+        for ns in self.names:
+            subprocess.run(["ip", "netns", "del", ns], capture_output=True, timeout=20)
+
+
 def main():
-    if len(sys.argv) != 3:
+    arguments = [a for a in sys.argv[1:] if a != "--namespaces"]
+    across = "--namespaces" in sys.argv[1:]
+    if len(arguments) != 2:
         print(__doc__)
         return 2
-    program, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    program, out = os.path.abspath(arguments[0]), os.path.abspath(arguments[1])
+    if across and (os.geteuid() != 0 or not shutil.which("ip")):
+        print("skipped: network namespaces need root and ip")
+        return 77
     tool = missing_tool(("Xvfb", "openbox", "xdotool", "wmctrl", "import", "convert", "xdpyinfo"))
     if tool:
         print(f"skipped: {tool} is not installed")
@@ -165,11 +206,27 @@ def main():
     first, last = (int(n) for n in os.environ.get("NETWORK_E2E_DISPLAYS", "61-69").split("-"))
     numbers = range(first, last + 1)
     port = free_udp_port()
+    namespaces = Namespaces() if across else None
+    if namespaces and namespaces.error:
+        namespaces.delete()
+        print(f"skipped: cannot make network namespaces: {namespaces.error}")
+        return 77
+    try:
+        return play(program, out, numbers, port, namespaces)
+    finally:
+        if namespaces:
+            namespaces.delete()
+
+
+def play(program, out, numbers, port, namespaces):
+    host_address = namespaces.addresses[0] if namespaces else "127.0.0.1"
+    host_prefix = namespaces.prefix(0) if namespaces else ()
+    guest_prefix = namespaces.prefix(1) if namespaces else ()
     with private_desktop(numbers, WIDTH, HEIGHT) as host_display, \
             private_desktop(numbers, WIDTH, HEIGHT) as guest_display:
         alice = Player(program, out, host_display, "alice",
-                       "[Players]\nName 1=Alice\n[Settings]\nSpeed=3\n")
-        bob = Player(program, out, guest_display, "bob", "[Players]\nName 1=Bob\n[Settings]\nSpeed=0\n")
+                       "[Players]\nName 1=Alice\n[Settings]\nSpeed=3\n", host_prefix)
+        bob = Player(program, out, guest_display, "bob", "[Players]\nName 1=Bob\n[Settings]\nSpeed=0\n", guest_prefix)
         try:
             alice.open_dialog()
             alice.key("alt+p", "ctrl+a")
@@ -179,7 +236,7 @@ def main():
 
             bob.open_dialog()
             bob.key("ctrl+Tab", "alt+a")
-            bob.type("127.0.0.1")
+            bob.type(host_address)
             bob.key("alt+o", "ctrl+a")
             bob.type(str(port))
             bob.key("alt+j")

@@ -162,7 +162,7 @@ Quarrion ist freie Software unter der GNU General Public License, Version 3 oder
     <name>HelpAndWeb</name>
     <message>
         <source>Visit %1</source>
-        <translation>%1 besuchen</translation>
+        <translation>Zu %1</translation>
     </message>
     <message>
         <source>Sorry, your web browser could not be loaded.</source>
@@ -645,19 +645,19 @@ Schließe nicht benötigte Programme und Dokumente und starte %1 dann neu.</tran
     </message>
     <message>
         <source>D-pad Up</source>
-        <translation>Steuerkreuz hoch</translation>
+        <translation>Kreuz hoch</translation>
     </message>
     <message>
         <source>D-pad Down</source>
-        <translation>Steuerkreuz runter</translation>
+        <translation>Kreuz runter</translation>
     </message>
     <message>
         <source>D-pad Left</source>
-        <translation>Steuerkreuz links</translation>
+        <translation>Kreuz links</translation>
     </message>
     <message>
         <source>D-pad Right</source>
-        <translation>Steuerkreuz rechts</translation>
+        <translation>Kreuz rechts</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
@@ -920,6 +920,13 @@ Mitspieler</translation>
     <message>
         <source>Game over</source>
         <translation>Spiel vorbei</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1390,7 @@ Jede Taste kann nur für eine Aktion gelten.</translation>
     </message>
     <message>
         <source>&amp;All kept games</source>
-        <translation>&amp;Alle aufgezeichneten Spiele</translation>
+        <translation>&amp;Alle Spiele</translation>
     </message>
 </context>
 </TS>

@@ -605,11 +605,11 @@ Cierra las aplicaciones y documentos que no necesites y vuelve a abrir %1.</tran
     <name>PadBindings</name>
     <message>
         <source>Stick Left</source>
-        <translation>Stick izquierda</translation>
+        <translation>Stick izquierdo</translation>
     </message>
     <message>
         <source>Stick Right</source>
-        <translation>Stick derecha</translation>
+        <translation>Stick derecho</translation>
     </message>
     <message>
         <source>Stick Up</source>
@@ -920,6 +920,13 @@ otro jugador</translation>
     <message>
         <source>Game over</source>
         <translation>Fin de la partida</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1390,7 @@ Cada botón solo puede usarse para un control.</translation>
     </message>
     <message>
         <source>&amp;All kept games</source>
-        <translation>&amp;Todas las partidas</translation>
+        <translation>&amp;Todas</translation>
     </message>
 </context>
 </TS>

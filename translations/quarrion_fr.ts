@@ -923,6 +923,13 @@ l&apos;autre joueur</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+</context>
+<context>
     <name>quarrion::ControlsDlg</name>
     <message>
         <source>Controls</source>
@@ -1383,7 +1390,7 @@ Chaque bouton ne peut servir qu&apos;à une commande.</translation>
     </message>
     <message>
         <source>&amp;All kept games</source>
-        <translation>&amp;Toutes les parties</translation>
+        <translation>&amp;Toutes</translation>
     </message>
 </context>
 </TS>

@@ -162,6 +162,9 @@ StatisticsDlg::StatisticsDlg(const Statistics& lastGame, const Statistics& all, 
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabStatistics"));
+    // Both tabs show their whole captions, in every language: the dialog
+    // is at least as wide as they are.
+    tabs->setUsesScrollButtons(false);
     tabs->addTab(StatisticsPage(lastGame, tabs), tr("&Last game"));
     tabs->addTab(StatisticsPage(all, tabs), tr("&All kept games"));
     layout->addWidget(tabs);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -113,10 +114,14 @@ void MainForm::BuildSurfaceAndButtons() {
 
     newGameButton_ = new QPushButton(QCoreApplication::translate("MainForm", "Start a new game"), surface_);
     newGameButton_->setObjectName(QStringLiteral("cmdNewGame"));
-    newGameButton_->setFixedSize(NewGameButtonWidth, NewGameButtonHeight);
+    // The designed width, or wider when a translated caption needs more.
+    const auto fixedWidth = [](const QPushButton& button, int designed) {
+        return std::max(designed, button.sizeHint().width());
+    };
+    newGameButton_->setFixedSize(fixedWidth(*newGameButton_, NewGameButtonWidth), NewGameButtonHeight);
     pausedButton_ = new QPushButton(QCoreApplication::translate("MainForm", "Paused"), surface_);
     pausedButton_->setObjectName(QStringLiteral("cmdPaused"));
-    pausedButton_->setFixedSize(PausedButtonWidth, PausedButtonHeight);
+    pausedButton_->setFixedSize(fixedWidth(*pausedButton_, PausedButtonWidth), PausedButtonHeight);
     pausedButton_->hide();
     for (QPushButton* b : {newGameButton_, pausedButton_}) b->installEventFilter(this);
     connect(newGameButton_, &QPushButton::clicked, this, [this] { controller_->NewGame(1); });

@@ -184,6 +184,41 @@ Vielleicht fehlt die Datei Help.htm.</translation>
     </message>
 </context>
 <context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>%1 cannot use its settings file
+%2
+because it is not a file. Your settings are kept while the game runs, but not saved.</source>
+        <translation>%1 kann seine Einstellungsdatei
+%2
+nicht nutzen, weil sie keine Datei ist. Deine Einstellungen gelten, solange das Spiel läuft, werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is larger than 1 MB, so it is taken as damaged: %2 starts with its default settings and leaves the file as it is.</source>
+        <translation>Die Einstellungsdatei
+%1
+ist größer als 1 MB und gilt daher als beschädigt: %2 startet mit den Standardeinstellungen und lässt die Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot read its settings file
+%2
+(%3). Your settings are kept while the game runs, but not saved.</source>
+        <translation>%1 kann seine Einstellungsdatei
+%2
+nicht lesen (%3). Deine Einstellungen gelten, solange das Spiel läuft, werden aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot save its settings in
+%2
+(%3). Your changes are kept while the game runs and saved as soon as the file can be written.</source>
+        <translation>%1 kann seine Einstellungen nicht in
+%2
+speichern (%3). Deine Änderungen gelten, solange das Spiel läuft, und werden gespeichert, sobald die Datei beschreibbar ist.</translation>
+    </message>
+</context>
+<context>
     <name>KeyNames</name>
     <message>
         <source>(None)</source>

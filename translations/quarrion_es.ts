@@ -184,6 +184,41 @@ Quizá falta el archivo Help.htm.</translation>
     </message>
 </context>
 <context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>%1 cannot use its settings file
+%2
+because it is not a file. Your settings are kept while the game runs, but not saved.</source>
+        <translation>%1 no puede usar su archivo de ajustes
+%2
+porque no es un archivo. Tus ajustes se mantienen mientras el juego está abierto, pero no se guardan.</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is larger than 1 MB, so it is taken as damaged: %2 starts with its default settings and leaves the file as it is.</source>
+        <translation>El archivo de ajustes
+%1
+ocupa más de 1 MB, así que se considera dañado: %2 arranca con los ajustes predeterminados y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>%1 cannot read its settings file
+%2
+(%3). Your settings are kept while the game runs, but not saved.</source>
+        <translation>%1 no puede leer su archivo de ajustes
+%2
+(%3). Tus ajustes se mantienen mientras el juego está abierto, pero no se guardan.</translation>
+    </message>
+    <message>
+        <source>%1 cannot save its settings in
+%2
+(%3). Your changes are kept while the game runs and saved as soon as the file can be written.</source>
+        <translation>%1 no puede guardar sus ajustes en
+%2
+(%3). Tus cambios se mantienen mientras el juego está abierto y se guardarán en cuanto se pueda escribir el archivo.</translation>
+    </message>
+</context>
+<context>
     <name>KeyNames</name>
     <message>
         <source>(None)</source>

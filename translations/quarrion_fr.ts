@@ -184,6 +184,41 @@ Le fichier Help.htm est peut-être absent.</translation>
     </message>
 </context>
 <context>
+    <name>IniSettingsStore</name>
+    <message>
+        <source>%1 cannot use its settings file
+%2
+because it is not a file. Your settings are kept while the game runs, but not saved.</source>
+        <translation>%1 ne peut pas utiliser son fichier de réglages
+%2
+car ce n&apos;est pas un fichier. Vos réglages restent valables pendant la partie, mais ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>The settings file
+%1
+is larger than 1 MB, so it is taken as damaged: %2 starts with its default settings and leaves the file as it is.</source>
+        <translation>Le fichier de réglages
+%1
+dépasse 1 Mo et est donc considéré comme endommagé : %2 démarre avec les réglages par défaut et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 cannot read its settings file
+%2
+(%3). Your settings are kept while the game runs, but not saved.</source>
+        <translation>%1 ne peut pas lire son fichier de réglages
+%2
+(%3). Vos réglages restent valables pendant la partie, mais ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>%1 cannot save its settings in
+%2
+(%3). Your changes are kept while the game runs and saved as soon as the file can be written.</source>
+        <translation>%1 ne peut pas enregistrer ses réglages dans
+%2
+(%3). Vos changements restent valables pendant la partie et seront enregistrés dès que le fichier sera accessible en écriture.</translation>
+    </message>
+</context>
+<context>
     <name>KeyNames</name>
     <message>
         <source>(None)</source>

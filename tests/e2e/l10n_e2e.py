@@ -58,7 +58,7 @@ def main():
         field = game.find(None, "Spielfeld")
         expect(field.description.startswith("Weitere Programme, Updates, Cheat-Codes"),
                f"the title screen reads '{field.description}'")
-        game.find("push button", "Neues Spiel starten")
+        start = game.find("push button", "Neues Spiel starten")
         desktop.shot("01-title.png")
 
         desktop.keys("alt+s")
@@ -79,7 +79,7 @@ def main():
         desktop.keys("Escape")
         game.absent("dialog", "Spielgröße")
 
-        desktop.keys("Return")  # a level game from the title screen
+        game.press(start)  # a level game
         well = wait_for("a well described in German", 15, lambda: next(
             (n for n in game.all("panel", None, field) if n.description.startswith("Level 1,")), None))
         expect(WELL.match(well.description), f"the well reads '{well.description}'")

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/app_files.h"
@@ -12,6 +13,17 @@
 #include "platform/prompts.h"
 
 namespace quarrion {
+namespace {
+
+bool IsLanguageName(const QString& name) {
+    if (name.isEmpty()) return false;
+    for (const QChar c : name) {
+        if (!(c.isLetter() && c.unicode() < 128) && c != QLatin1Char('_')) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 QString WebSiteCaption(const QString& address) {
     const QString host = QUrl(address).host();
@@ -36,7 +48,26 @@ void OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address
     });
 }
 
-QString HelpFilePath() { return AppFilePath(QStringLiteral("help.htm")); }
+QString FindHelpFile(const QStringList& languages, const QString& executableFolder,
+                     const QStringList& xdgDataFolders) {
+    const QString english = QStringLiteral("help.htm");
+    for (const QString& language : languages) {
+        // The English page is the original; an English reader who also reads
+        // German wants it rather than the German copy.
+        if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_"))) break;
+        // Only a language name becomes part of a file name, never a path.
+        if (!IsLanguageName(language)) continue;
+        const QString path =
+            FindAppFile(QStringLiteral("help_%1.htm").arg(language), executableFolder, xdgDataFolders);
+        if (IsRegularFile(path)) return path;
+    }
+    return FindAppFile(english, executableFolder, xdgDataFolders);
+}
+
+QString HelpFilePath(const QStringList& languages) {
+    return FindHelpFile(languages, QCoreApplication::applicationDirPath(),
+                        QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation));
+}
 
 void OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath) {
     const auto warn = [&prompts](bool opened) {

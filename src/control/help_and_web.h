@@ -7,8 +7,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/build_info.h"
+#include "platform/ui_language.h"
 
 namespace quarrion {
 
@@ -28,8 +30,17 @@ QString WebSiteMenuCaption(const QString& address);
 // after it is gone).
 void OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address = WebAddress());
 
-// Where the help page is: "help.htm" in the program's data folder.
-QString HelpFilePath();
+// Where the help page is for the languages asked for, best first (as
+// DesktopLanguages gives them, "de_DE" before "de"): the translated page
+// "help_<language>.htm" of the first language that has one, looked up in the
+// data folders as FindAppFile does, else the English "help.htm". English
+// asked for before any translated language keeps the English page.
+QString FindHelpFile(const QStringList& languages, const QString& executableFolder,
+                     const QStringList& xdgDataFolders);
+
+// FindHelpFile for this program: the desktop's languages, the executable's
+// folder and the XDG data folders.
+QString HelpFilePath(const QStringList& languages = DesktopLanguages());
 
 // Opens the help page in the desktop's viewer. A missing file, or a viewer
 // that cannot show it (now or later), gives the two-line warning titled

@@ -50,21 +50,32 @@ TEST_P(Validator, AcceptsTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Assets, Validator,
     ::testing::Values(Check{"tidy", {"-errors", "-q", "assets/help.htm"}},
-                      Check{"desktop-file-validate", {"assets/io.github.quarrion.Quarrion.desktop"}},
+                      Check{"desktop-file-validate", {QUARRION_TEST_DESKTOP}},
                       Check{"appstreamcli", {"validate", "--pedantic", "--no-net", QUARRION_TEST_METAINFO}}),
     [](const ::testing::TestParamInfo<Check>& info) {
         QString name = info.param.tool;
         return name.remove('-').toStdString();
     });
 
+// The translated help pages pass the same check as the English one.
+INSTANTIATE_TEST_SUITE_P(
+    TranslatedHelp, Validator,
+    ::testing::Values(Check{"tidy", {"-errors", "-q", "assets/help_de.htm"}},
+                      Check{"tidy", {"-errors", "-q", "assets/help_fr.htm"}},
+                      Check{"tidy", {"-errors", "-q", "assets/help_es.htm"}}),
+    [](const ::testing::TestParamInfo<Check>& info) {
+        return info.param.arguments.last().section('_', -1).section('.', 0, 0).toStdString();
+    });
+
 // What app stores read from the installed metainfo beyond the validator's
-// checks: a short summary, and addresses made from the configured web address.
+// checks: a short summary in every language, and addresses made from the
+// configured web address.
 TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
     QFile file(QUARRION_TEST_METAINFO);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << QUARRION_TEST_METAINFO;
     const QByteArray text = file.readAll();
     EXPECT_FALSE(text.contains('@')) << "a placeholder was left unfilled";
-    QString summary;
+    QStringList summaries;
     QString developer;
     QStringList addresses;
     bool developerName = false;
@@ -76,12 +87,16 @@ TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
         if (name == u"developer_name") developerName = true;
         if (name == u"summary" || name == u"url" || name == u"image") {
             const QString value = xml.readElementText();
-            (name == u"summary" ? summary : addresses.emplace_back()) = value;
+            (name == u"summary" ? summaries.emplace_back() : addresses.emplace_back()) = value;
         }
     }
     ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_FALSE(summary.isEmpty());
-    EXPECT_LE(summary.size(), 35) << summary.toStdString();
+    // The English summary and each translation of it.
+    ASSERT_FALSE(summaries.isEmpty());
+    for (const QString& summary : summaries) {
+        EXPECT_FALSE(summary.isEmpty());
+        EXPECT_LE(summary.size(), 35) << summary.toStdString();
+    }
     EXPECT_FALSE(developer.isEmpty());
     EXPECT_FALSE(developerName) << "developer_name is replaced by developer";
     ASSERT_EQ(addresses.size(), 3);
@@ -90,11 +105,15 @@ TEST(Metainfo, HasAShortSummaryAndTheConfiguredAddresses) {
 }
 
 TEST(HelpPage, KeepsTheCheatWordsSecret) {
-    QFile file(test::SourcePath("assets/help.htm"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(file.readAll()).toUpper();
-    for (const char* word : {"MNQYBMR", "WHULLNT", "UKJQP", "CQMVXSM", "VMFXPRDA", "MSZLZN", "ZORBEL", "NOCDEKSDH"})
-        EXPECT_FALSE(page.contains(word)) << word;
+    for (const char* name : {"help.htm", "help_de.htm", "help_fr.htm", "help_es.htm"}) {
+        SCOPED_TRACE(name);
+        QFile file(test::SourcePath(QString("assets/") + name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(file.readAll()).toUpper();
+        for (const char* word :
+             {"MNQYBMR", "WHULLNT", "UKJQP", "CQMVXSM", "VMFXPRDA", "MSZLZN", "ZORBEL", "NOCDEKSDH"})
+            EXPECT_FALSE(page.contains(word)) << word;
+    }
 }
 
 }  // namespace

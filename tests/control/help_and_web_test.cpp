@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -100,8 +101,59 @@ TEST_F(HelpAndWebTest, HelpOpensOnlyARegularFile) {
 
 TEST_F(HelpAndWebTest, HelpFileIsHelpHtmOfTheDataFolder) {
     EnsureApp();
-    EXPECT_EQ(HelpFilePath(), AppFilePath("help.htm"));
-    EXPECT_TRUE(HelpFilePath().endsWith("/help.htm")) << HelpFilePath().toStdString();
+    EXPECT_EQ(HelpFilePath({}), AppFilePath("help.htm"));
+    EXPECT_TRUE(HelpFilePath({}).endsWith("/help.htm")) << HelpFilePath({}).toStdString();
+}
+
+// The page for the desktop's languages: the first one with a translated
+// page, else the English one. Files are named by their folder:
+// "bin/help_de.htm" lies beside the program, "xdg/help_fr.htm" in an XDG
+// data folder ("xdg/quarrion/help_fr.htm").
+TEST(HelpFile, IsTheFirstTranslationThatExists) {
+    const struct {
+        QStringList languages;
+        QStringList files;
+        const char* opened;
+    } cases[] = {
+        {{}, {"bin/help.htm", "bin/help_de.htm"}, "bin/help.htm"},
+        {{"de_DE", "de"}, {"bin/help.htm", "bin/help_de.htm", "bin/help_fr.htm"}, "bin/help_de.htm"},
+        {{"de_CH", "de"}, {"bin/help.htm", "bin/help_de.htm", "bin/help_de_CH.htm"}, "bin/help_de_CH.htm"},
+        {{"pt_BR", "pt", "fr_FR", "fr"}, {"bin/help.htm", "bin/help_de.htm", "bin/help_fr.htm"}, "bin/help_fr.htm"},
+        {{"pt_BR", "pt"}, {"bin/help.htm", "bin/help_de.htm", "bin/help_fr.htm"}, "bin/help.htm"},
+        // English first keeps the original, whatever comes after it.
+        {{"en_GB", "en", "de"}, {"bin/help.htm", "bin/help_de.htm"}, "bin/help.htm"},
+        {{"en", "fr"}, {"bin/help.htm", "bin/help_fr.htm"}, "bin/help.htm"},
+        {{"es", "en"}, {"bin/help.htm", "bin/help_es.htm"}, "bin/help_es.htm"},
+        // Only a regular file counts; a folder of that name does not.
+        {{"fr"}, {"bin/help.htm", "bin/help_fr.htm/"}, "bin/help.htm"},
+        // A translation in any data folder beats the English page beside the program.
+        {{"es"}, {"bin/help.htm", "xdg/help_es.htm"}, "xdg/help_es.htm"},
+        {{"es"}, {"xdg/help.htm"}, "xdg/help.htm"},
+        // Nothing there: the English page beside the program, which then warns.
+        {{"es"}, {}, "bin/help.htm"},
+        // A name that is no language never reaches into another folder.
+        {{"x/y", "fr"}, {"bin/help.htm", "bin/help_x/", "bin/help_x/y.htm", "bin/help_fr.htm"}, "bin/help_fr.htm"},
+        {{"", "de.UTF-8"}, {"bin/help.htm", "bin/help_.htm", "bin/help_de.UTF-8.htm"}, "bin/help.htm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages.join(':').toStdString());
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        const QDir folder(root.path());
+        ASSERT_TRUE(folder.mkpath("bin") && folder.mkpath("xdg/quarrion"));
+        const auto where = [&](QString name) {
+            return root.filePath(name.replace("xdg/", "xdg/quarrion/"));
+        };
+        for (const QString& file : c.files) {
+            if (file.endsWith('/')) {
+                ASSERT_TRUE(folder.mkpath(where(file)));
+                continue;
+            }
+            QFile page(where(file));
+            ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(FindHelpFile(c.languages, root.filePath("bin"), {root.filePath("xdg")}), where(c.opened));
+    }
 }
 
 TEST_F(HelpAndWebTest, WebSiteOpensTheAddress) {

@@ -4,8 +4,8 @@
 
 # Builds the Debian package from the build tree (cpack, into a folder of its
 # own) and reads it back with dpkg-deb: the control fields, the dependencies
-# found by dpkg-shlibdeps, the file list, a stripped program and the Debian
-# copyright and changelog files.
+# found by dpkg-shlibdeps, the file list, a stripped program, the Debian
+# copyright and changelog files, and the translated desktop files.
 #
 # Usage: check_package.sh CPACK BUILD_DIR OUTPUT_DIR VERSION
 # Every failure prints its reason; the script then ends with status 1.
@@ -63,6 +63,9 @@ expected_files=(
     ./usr/share/quarrion/Line.wav
     ./usr/share/quarrion/Over.wav
     ./usr/share/quarrion/help.htm
+    ./usr/share/quarrion/help_de.htm
+    ./usr/share/quarrion/help_fr.htm
+    ./usr/share/quarrion/help_es.htm
 )
 for size in 16 32 48 64 128 256 512; do
     expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")
@@ -86,6 +89,15 @@ head=$(extract ./usr/share/doc/quarrion/copyright | head -n 1)
     fail "the copyright file is not machine-readable: it starts with \"$head\""
 head=$(extract ./usr/share/doc/quarrion/changelog.gz | gzip -dc | head -n 1)
 [[ "$head" == "quarrion ($version) "* ]] || fail "the changelog starts with \"$head\", not the version $version"
+# The desktop entry and the metainfo with their translations merged in.
+desktop=$(extract ./usr/share/applications/$app.desktop)
+metainfo=$(extract ./usr/share/metainfo/$app.metainfo.xml)
+for lang in de fr es; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." <<<"$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    grep -q "<summary xml:lang=\"$lang\">" <<<"$metainfo" || fail "the metainfo has no summary in $lang"
+done
 extract ./usr/share/man/man6/quarrion.6.gz | gzip -dc | grep -q '^\.TH QUARRION 6 ' || fail "no manual page header"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -23,6 +23,7 @@ APP_ID = "io.github.quarrion.Quarrion"
 INSTALLED = [
     "bin/quarrion",
     "share/quarrion/Level.wav", "share/quarrion/Line.wav", "share/quarrion/Over.wav", "share/quarrion/help.htm",
+    "share/quarrion/help_de.htm", "share/quarrion/help_fr.htm", "share/quarrion/help_es.htm",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/doc/quarrion/LICENSE", "share/doc/quarrion/copyright",
@@ -79,6 +80,10 @@ def main(cmake, build, out):
                       XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
                       PATH=tools + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"))
     os.environ.pop("XDG_CURRENT_DESKTOP", None)
+    # English first; the second run asks for French.
+    for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        os.environ.pop(variable, None)
+    os.environ["LANG"] = "C.UTF-8"
 
     desktop = Desktop(out)
     os.environ["XDG_DATA_DIRS"] = os.path.join(home, "no-system-data")  # the window manager needs its themes
@@ -110,6 +115,18 @@ def main(cmake, build, out):
         game.find(("dialog", "alert"), "Quarrion")
         desktop.keys("Return")
         expect(game.wait_end() == 0, "the installed program did not end well")
+        game = None
+
+        # A French desktop gets the French help page.
+        os.remove(opened)
+        os.environ.update(LANGUAGE="fr_FR:fr", LANG="fr_FR.UTF-8")
+        game = Game(desktop, os.path.join(prefix, "bin", "quarrion"), log_name="quarrion-fr.log")
+        desktop.keys("F1")
+        page = "file://" + os.path.join(prefix, "share", "quarrion", "help_fr.htm")
+        asked = wait_for("the French help page to be handed to xdg-open", 10,
+                         lambda: os.path.exists(opened) and open(opened).read().split())
+        expect(asked == [page], f"F1 in French opened {asked}, not {page}")
+        desktop.log(f"F1 in French opened {page}")
         desktop.log("passed")
         return 0
     except Failure as failure:

@@ -68,10 +68,13 @@ void GameController::StartRecord(int level) {
 void GameController::FinishRecord() {
     if (!recorder_.Recording()) return;
     bool over = true;
-    for (int p = 1; p <= s_.players.PlayerCount; ++p) over = over && s_.Player(p).PlayerBoard.GameOver;
+    for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        if (p != s_.players.RemotePlayer) over = over && s_.Player(p).PlayerBoard.GameOver;
+    }
     std::optional<GameRecord> record =
         recorder_.Finish(s_, over ? GameEnding::Over : GameEnding::Abandoned, enteredHighScores_,
                          fx_.clock.MonotonicMs() - recordStartMs_);
+    if (record && recordFinished_) recordFinished_(*record);
     if (record && fx_.records) fx_.records->Keep(std::move(*record));
 }
 
@@ -94,7 +97,9 @@ void GameController::AddRunningTime() {
 
 void GameController::OfferHighScores() {
     const std::vector<HighScoreEntry> before = s_.highScores.entries;
+    offeringHighScores_ = true;
     CheckHighScores(s_, fx_.io, fx_.highScoreDialogs);
+    offeringHighScores_ = false;
     if (s_.highScores.entries != before) enteredHighScores_ = true;
 }
 
@@ -125,6 +130,15 @@ void GameController::NewGame(int level) {
         s_.Player(p).PlayerScore = 0;
         s_.Player(p).PlayerLines = 0;
         s_.Player(p).PlayerLevel = level;
+        if (p == s_.players.RemotePlayer) {
+            // Shown empty until the other machine's game begins; built here,
+            // it would take numbers from this game's random source.
+            s_.Player(p).PlayerBoard.EmptyWell();
+            s_.Player(p).PlayerBoard.GameOver = false;
+            s_.Player(p).PlayerBoard.GameComplete = false;
+            s_.Player(p).HeldPiece = 0;
+            continue;
+        }
         // A drop under way in the abandoned game must not carry over to the
         // first piece of this one.
         s_.Player(p).DropMode = drop::NormalFall;
@@ -189,6 +203,7 @@ void GameController::Tick() {
     TickCounter = TickCounter + 1 < TicksPerFall(s_.options.GameSpeed) ? TickCounter + 1 : 0;
 
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        if (p == s_.players.RemotePlayer) continue;
         GameData& b = s_.Player(p).PlayerBoard;
         int& dropMode = s_.Player(p).DropMode;
         if (b.BestRotation != 0 && b.PieceY >= 0) {
@@ -280,7 +295,10 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
     if (b.GameOver) {
         fx_.screen.DrawWell(p);
         const int other = OtherPlayer(p);
-        if (s_.players.PlayerCount == 1 || s_.Player(other).PlayerBoard.GameOver) {
+        // The game played here has ended: its record is whole now, and its
+        // result goes to the other machine before any dialog holds it up.
+        if (s_.players.RemotePlayer != 0) FinishRecord();
+        if (s_.players.PlayerCount == 1 || PlayerDone(s_, other)) {
             if (s_.players.PlayerCount == 2) fx_.screen.DrawStatusPanel(other, true);
             fx_.screen.Refresh();
             OfferHighScores();
@@ -292,6 +310,26 @@ void GameController::Land(int p, int rowsRemoved, bool& redraw) {
     redraw = true;
 }
 
+void GameController::RemoteWellChanged() {
+    const int remote = s_.players.RemotePlayer;
+    // While the table's dialog is open the game is already ending.
+    if (remote == 0 || offeringHighScores_ || !GameInProgress(s_.GameState) || !PlayerDone(s_, remote)) return;
+    const int local = OtherPlayer(remote);
+    fx_.screen.DrawStatusPanel(local, true);
+    fx_.screen.DrawStatusPanel(remote, true);
+    fx_.screen.DrawScoreComparison(true);
+    if (!s_.Player(local).PlayerBoard.GameOver) {
+        fx_.screen.Refresh();
+        return;
+    }
+    // Both games are over: the end as when the second player's well fills.
+    fx_.screen.Refresh();
+    OfferHighScores();
+    SetGameState(GameState::Ended);
+    fx_.screen.DrawScoreComparison(true);
+    fx_.screen.Refresh();
+}
+
 void GameController::ParachuteTick() {
     if (!fx_.screen.ParachuteStep()) {
         fx_.window.SetParachuteTimer(false);
@@ -301,6 +339,9 @@ void GameController::ParachuteTick() {
 }
 
 void GameController::KeyDown(int keyCode) {
+    // A network game has no cheats: the other machine mirrors this game from
+    // its keys, and both players play by the same rules.
+    if (s_.players.RemotePlayer != 0 && keyCode >= Vk::F9 && keyCode <= Vk::F12) return;
     recorder_.Sync(s_);
     recorder_.Key(keyCode);
     if (keyCode >= Vk::F9 && keyCode <= Vk::F11) {
@@ -327,6 +368,7 @@ void GameController::KeyDown(int keyCode) {
     if (IsDemo(s_.Player(1).PlayerLevel)) return;
 
     for (int p = 1; p <= s_.players.PlayerCount; ++p) {
+        if (p == s_.players.RemotePlayer) continue;
         const auto& keys = s_.Player(p).KeyBindings;
         for (int c = 0; c < ControlCount; ++c) {
             if (keys[static_cast<std::size_t>(c)] == keyCode) {
@@ -392,6 +434,7 @@ void GameController::DoubleScore(int p) {
 }
 
 void GameController::PlayerControl(int playerNum, Control control) {
+    if (s_.players.RemotePlayer != 0 && playerNum == s_.players.RemotePlayer) return;
     recorder_.Sync(s_);
     recorder_.Control(playerNum, control);
     ApplyControl(playerNum, control);

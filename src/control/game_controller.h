@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "model/cell_grid.h"
 #include "model/session.h"
@@ -57,6 +58,9 @@ public:
     // meanwhile, so reading a menu costs no rows.
     void SetFallWaits(bool waits);
     bool FallWaits() const { return fallWaits_; }
+    // In a network game: the mirrored well has ended or its player has
+    // left. Ends the game when the well played here is over too.
+    void RemoteWellChanged();
     // One step of the title screen's parachutist, every 100 ms.
     void ParachuteTick();
     // A key pressed in the main window (or passed on by its buttons).
@@ -79,6 +83,8 @@ public:
     // The record of the game being played, so far (a network game sends it
     // as it grows); null when it is not recorded.
     const GameRecord* RecordSoFar() const { return recorder_.Current(); }
+    // Told of each record as it is finished, before it is kept.
+    void OnRecordFinished(std::function<void(const GameRecord&)> told) { recordFinished_ = std::move(told); }
     // Adds the running time since RunStartTime to PlaySeconds, by the
     // monotonic clock; never less than nothing, never beyond 32 bits.
     void AddRunningTime();
@@ -112,6 +118,8 @@ private:
     int64_t recordStartMs_ = 0;       // monotonic
     bool enteredHighScores_ = false;  // the game on record entered the table
     bool fallWaits_ = false;
+    bool offeringHighScores_ = false;
+    std::function<void(const GameRecord&)> recordFinished_;
 };
 
 }  // namespace quarrion

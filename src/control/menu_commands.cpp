@@ -11,6 +11,7 @@
 #include "control/record_views.h"
 #include "control/setup_dialogs.h"
 #include "model/session.h"
+#include "net/link.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
 #include "persist/option_store.h"
@@ -46,7 +47,38 @@ void MenuCommands::NewGame(int index) {
     const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.Player(1).PlayerLevel);
     if (!MayAbandon(levelGameOn, AbandonQuestion, false)) return;
     EndReplay();
+    LeaveNetwork();
     fx_.game.NewGame(1 - index);
+}
+
+void MenuCommands::NetworkGame() {
+    if (!net::Link::Available() || !fx_.network) {
+        fx_.prompts.MessageBox(QCoreApplication::translate("MenuCommands", "The network game is not built into this program."),
+                               AppTitle, PromptIcon::Information, PromptButtons::Ok);
+        return;
+    }
+    const Session& s = fx_.session;
+    const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.Player(1).PlayerLevel);
+    if (!MayAbandon(levelGameOn, AbandonQuestion, false)) return;
+    EndReplay();
+    if (s.GameState == GameState::Running) fx_.game.SetGameState(GameState::Paused);
+    fx_.network->OpenNetworkGame();
+}
+
+bool MenuCommands::NetworkLets() {
+    if (!fx_.network || !fx_.network->InNetworkGame()) return true;
+    if (GameInProgress(fx_.session.GameState)) {
+        fx_.prompts.MessageBox(
+            QCoreApplication::translate("MenuCommands", "This cannot change while a network game is being played."),
+            AppTitle, PromptIcon::Information, PromptButtons::Ok);
+        return false;
+    }
+    fx_.network->LeaveNetworkGame();
+    return true;
+}
+
+void MenuCommands::LeaveNetwork() {
+    if (fx_.network && fx_.network->InNetworkGame()) fx_.network->LeaveNetworkGame();
 }
 
 void MenuCommands::HighScores() { fx_.highScoreDialogs.ShowHighScores(fx_.session, fx_.io); }
@@ -104,7 +136,7 @@ void MenuCommands::EndReplay() {
 
 void MenuCommands::PlayerCount(int count) {
     Session& s = fx_.session;
-    if (count == s.players.PlayerCount) return;
+    if (count == s.players.PlayerCount || !NetworkLets()) return;
     const int mode = s.Player(1).PlayerLevel;
     const bool gameOn = GameInProgress(s.GameState);
     if (!MayAbandon(gameOn && !IsDemo(mode), PlayersQuestion, true)) return;
@@ -121,7 +153,7 @@ void MenuCommands::PlayerCount(int count) {
 
 void MenuCommands::PlayerDetails() {
     Session& s = fx_.session;
-    if (s.players.PlayerCount != 2) return;
+    if (s.players.PlayerCount != 2 || !NetworkLets()) return;
     if (const auto answer = fx_.setupDialogs.AskPlayers(s)) ApplyPlayers(s, fx_.io, fx_.screen, *answer);
 }
 
@@ -145,21 +177,26 @@ void MenuCommands::Sound() {
 }
 
 void MenuCommands::Intelligence(int index) {
+    if (!NetworkLets()) return;
     ChangeOption(fx_.session.options, fx_.io, &Options::Intelligence, intelligence::VeryKind + index);
 }
 
 void MenuCommands::Speed(int index) {
+    if (!NetworkLets()) return;
     ChangeOption(fx_.session.options, fx_.io, &Options::GameSpeed, speed::Slow + index);
 }
 
 void MenuCommands::BlockSet(int index) {
     Options& o = fx_.session.options;
     const bool extended = index != 0;
-    if (extended == o.ExtendedBlockSet) return;
+    if (extended == o.ExtendedBlockSet || !NetworkLets()) return;
     ChangeOption(o, fx_.io, &Options::ExtendedBlockSet, extended);
 }
 
 void MenuCommands::ToggleOption(bool Options::*option) {
+    const bool governed =
+        option == &Options::UpsideDown || option == &Options::LandingShadow || option == &Options::HoldPiece;
+    if (governed && !NetworkLets()) return;
     Options& o = fx_.session.options;
     ChangeOption(o, fx_.io, option, !(o.*option));
     fx_.screen.RedrawScreen();
@@ -168,7 +205,7 @@ void MenuCommands::ToggleOption(bool Options::*option) {
 void MenuCommands::Size() {
     const Session& s = fx_.session;
     const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.Player(1).PlayerLevel);
-    if (!MayAbandon(gameOn, SizeQuestion, true)) return;
+    if (!NetworkLets() || !MayAbandon(gameOn, SizeQuestion, true)) return;
     if (const auto answer = fx_.setupDialogs.AskSize(s)) ApplySize(fx_.session, fx_.io, fx_.game, *answer);
 }
 
@@ -196,6 +233,7 @@ void MenuCommands::Demo() {
     const bool gameOn = GameInProgress(s.GameState) && !IsDemo(s.Player(1).PlayerLevel);
     if (!MayAbandon(gameOn, AbandonQuestion, false)) return;
     EndReplay();
+    LeaveNetwork();
     fx_.game.NewGame(-1);
 }
 

@@ -27,6 +27,18 @@ class RecordFolder;
 class RecordViews;
 class SetupDialogs;
 
+// The window's side of the network game.
+class NetworkPlay {
+public:
+    virtual ~NetworkPlay() = default;
+    // Opens the dialog that hosts or joins a network game.
+    virtual void OpenNetworkGame() = 0;
+    // A network game is on the screen (being played or ended).
+    virtual bool InNetworkGame() const = 0;
+    // Leaves it: says goodbye and gives the session back its own settings.
+    virtual void LeaveNetworkGame() = 0;
+};
+
 struct MenuServices {
     Session& session;
     GameController& game;
@@ -39,6 +51,7 @@ struct MenuServices {
     RecordFolder* records = nullptr;  // null: no game is kept
     RecordViews* recordViews = nullptr;
     PadControls* pads = nullptr;  // null until the pads are opened
+    NetworkPlay* network = nullptr;  // null: no network game
 };
 
 class MenuCommands {
@@ -48,9 +61,12 @@ public:
     void SetRecordViews(RecordViews* views) { fx_.recordViews = views; }
     // The pads, once the window has opened them.
     void SetPads(PadControls* pads) { fx_.pads = pads; }
+    void SetNetworkPlay(NetworkPlay* network) { fx_.network = network; }
 
     // Game menu. index 0 "New Game" (a level game), 1 "Practise".
     void NewGame(int index);
+    // A game against a player on another machine.
+    void NetworkGame();
     void HighScores();
     // The kept games, one of which may be watched; their statistics.
     void Replays();
@@ -88,6 +104,12 @@ public:
     void Web();
 
 private:
+    // What the other machine plays with cannot change during a network
+    // game: false, told, while one is on; a network game that has ended is
+    // left first. True without one.
+    bool NetworkLets();
+    // A new game leaves the network game on the screen.
+    void LeaveNetwork();
     // A new game ends the replay being watched.
     void EndReplay();
     // Asks before a game in progress is lost; true to go ahead.

@@ -123,7 +123,8 @@ bool Replay::Step() {
     // A game that no longer runs has nothing more to play: the record is
     // played to its end, or the game went another way than recorded. A live
     // one waits at the last tick known for more.
-    if (live_ && ticksRun_ >= record_.ticks && session_.GameState == GameState::Running) return false;
+    // A paused one waits too: its player resumes later.
+    if (live_ && ticksRun_ >= record_.ticks && GameInProgress(session_.GameState)) return false;
     if (ticksRun_ >= record_.ticks || session_.GameState != GameState::Running) {
         done_ = true;
         return false;

@@ -125,6 +125,11 @@ struct Players {
     int LeftPlayer = 1;
     int RightPlayer = 2;
     int BossKey = 0;  // key code, 0 none
+    // In a network game, the player whose well mirrors the other machine's
+    // game (0: every well is played here). The rules here never move it.
+    int RemotePlayer = 0;
+    // The other machine has gone: what the comparison strip says instead.
+    std::string RemoteGone;  // UTF-8
 };
 
 // One player: the game's values for that player, the look of their well
@@ -207,5 +212,9 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     RandomSource* random_;
 };
+
+// The player's game is over, or it is the mirrored well of a player who has
+// left: nothing more to wait for.
+bool PlayerDone(const Session& session, int playerNum);
 
 }  // namespace quarrion

@@ -3,6 +3,7 @@
 
 #include "net/connection.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace quarrion::net {
@@ -33,6 +34,7 @@ bool Connection::Send(const Message& message) {
     }
     lastSentMs_ = now_();
     bytesSent_ += bytes.size();
+    if (std::holds_alternative<Hello>(message)) greeted_ = true;
     return true;
 }
 
@@ -50,12 +52,16 @@ void Connection::Pump(int waitMs) {
         ended_ = peerName_ + " has left";
         return;
     }
-    if (ended_.empty() && now - lastHeardMs_ >= SilenceLimitMs) {
+    // Until the other side has greeted, its player may take longer to
+    // decide (ENet still notices a machine that has gone).
+    const int64_t limit = order_.Greeted() ? SilenceLimitMs : std::max<int64_t>(SilenceLimitMs, greetingWaitMs_);
+    if (ended_.empty() && now - lastHeardMs_ >= limit) {
         ended_ = peerName_ + " has left (no answer for " + std::to_string(SilenceLimitMs / 1000) + " seconds)";
         link_->Close(0);
         return;
     }
-    if (ended_.empty() && order_.Greeted() && now - lastSentMs_ >= HeartbeatMs) Send(Heartbeat{now});
+    // The other side takes heartbeats once this side has greeted it.
+    if (ended_.empty() && greeted_ && now - lastSentMs_ >= HeartbeatMs) Send(Heartbeat{now});
 }
 
 std::optional<Message> Connection::Next(int waitMs) {

@@ -42,10 +42,14 @@ public:
     // Says goodbye and closes.
     void Close(GoodbyeReason reason, const std::string& text = {});
     int64_t NowMs() const { return now_(); }
+    // How long the other side may stay silent before its greeting (its
+    // player choosing whether to play); never less than the usual limit.
+    void SetGreetingWait(int ms) { greetingWaitMs_ = ms; }
     // The bytes of the messages sent and received (ENet's own headers and
     // acknowledgements not counted).
     uint64_t BytesSent() const { return bytesSent_; }
     uint64_t BytesReceived() const { return bytesReceived_; }
+    const Link& link() const { return *link_; }
 
     // Flood limits over one second.
     static constexpr int MaxMessagesPerSecond = 4000;
@@ -62,6 +66,8 @@ private:
     std::string peerName_ = "The other player";
     std::string ended_;
     bool partedWell_ = false;
+    bool greeted_ = false;  // this side has sent its greeting
+    int greetingWaitMs_ = 0;
     int64_t lastHeardMs_ = 0;
     int64_t lastSentMs_ = 0;
     int64_t windowStartMs_ = 0;

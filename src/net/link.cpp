@@ -157,6 +157,8 @@ public:
         if (ended_.empty()) ended_ = "the connection was closed";
     }
     uint16_t Port() const override { return host_->address.port; }
+    uint64_t DatagramsSent() const override { return host_->totalSentPackets; }
+    uint64_t DatagramBytesSent() const override { return host_->totalSentData; }
 
 private:
     static void Limit(ENetPeer* peer) {

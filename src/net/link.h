@@ -44,6 +44,10 @@ public:
     virtual void Close(int waitMs) = 0;
     // The port listened on (a host's: useful when port 0 picked a free one).
     virtual uint16_t Port() const = 0;
+    // What went out on the wire: the datagrams and their bytes with ENet's
+    // own headers and acknowledgements (not those of UDP and IP).
+    virtual uint64_t DatagramsSent() const { return 0; }
+    virtual uint64_t DatagramBytesSent() const { return 0; }
 
     std::deque<std::string> received;
 };

@@ -64,12 +64,14 @@ void CheckHighScores(Session& session, IOFunctions& io, HighScoreDialogs& dialog
     // With a full table that the leading second player enters at most as its
     // last entry, the first player's entry would be pushed out at once.
     int first = 1;
-    if (t.HighScoreCount() == MaxHighScores && LeadingPlayer(session) == 2 && !BeatsHighScore(session, 2, MaxHighScores - 1)) {
+    if (session.players.RemotePlayer == 0 && t.HighScoreCount() == MaxHighScores && LeadingPlayer(session) == 2 && !BeatsHighScore(session, 2, MaxHighScores - 1)) {
         first = 2;
     }
 
     bool asked = false;
     for (int i = first; i <= session.players.PlayerCount; ++i) {
+        // The other machine offers its own player its own table.
+        if (i == session.players.RemotePlayer) continue;
         if (t.HighScoreCount() < MaxHighScores || BeatsHighScore(session, i, t.HighScoreCount())) {
             t.HighScorePlayer = i;
             const HighScoreEntryText text = dialogs.AskNewHighScore(session, io);

@@ -36,7 +36,9 @@ void GameRecorder::Start(const Session& session, int startLevel, const Controlle
     r.programVersion = programVersion;
     r.startedMs = nowMs;
     r.startLevel = startLevel;
-    r.playerCount = session.players.PlayerCount;
+    // A network game's record holds the game played here; the other
+    // machine keeps its own.
+    r.playerCount = session.players.PlayerCount - (session.players.RemotePlayer != 0 ? 1 : 0);
     r.leftPlayer = session.players.LeftPlayer;
     r.bossKey = session.players.BossKey;
     for (int p = 1; p <= 2; ++p) {

@@ -420,7 +420,7 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     }
     const GameData& board = session_.Player(p).PlayerBoard;
     if (board.GameOver) {
-        const bool allOver = count == 1 || session_.Player(OtherPlayer(p)).PlayerBoard.GameOver;
+        const bool allOver = count == 1 || PlayerDone(session_, OtherPlayer(p));
         const QString text = allOver ? QCoreApplication::translate("Renderer", "Press F2 to\nstart again")
                                      : QCoreApplication::translate("Renderer", "Waiting for\nother player");
         DrawPlacedText(window_, {left, top + m.Px(PanelEndTextTop), l.PanelWidth, 2 * row}, text, White, bold,

@@ -19,6 +19,7 @@ float RightPlayerShare(const Session& session) {
 }
 
 QString ScoreComparisonText(const Session& session, float rightShare) {
+    if (!session.players.RemoteGone.empty()) return QString::fromStdString(session.players.RemoteGone);
     if (rightShare == 0.5f) return QCoreApplication::translate("ScreenTexts", "Both players are equal");
     const Players& pl = session.players;
     const int leader = rightShare < 0.5f ? pl.LeftPlayer : pl.RightPlayer;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,10 +19,12 @@
 #include "control/game_controller.h"
 #include "control/key_repeat.h"
 #include "control/menu_commands.h"
+#include "control/network_game.h"
 #include "control/pad_controls.h"
 #include "control/replay.h"
 #include "control/startup.h"
 #include "dialogs/high_score_dialogs.h"
+#include "dialogs/network_game_dlg.h"
 #include "dialogs/setup_dialogs.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
@@ -88,6 +91,7 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
     replayPlayer_ = std::make_unique<ReplayPlayer>(*surface_, *renderer_, prompts_, *programExit_,
                                                    [this](bool watching) { Watching(watching); });
     commands_->SetRecordViews(replayPlayer_.get());
+    commands_->SetNetworkPlay(this);
     BuildSpokenSurface();
     qApp->installEventFilter(this);
     renderer_->setRefreshListener(
@@ -124,6 +128,12 @@ void MainForm::BuildSurfaceAndButtons() {
     pausedButton_->setFixedSize(fixedWidth(*pausedButton_, PausedButtonWidth), PausedButtonHeight);
     pausedButton_->hide();
     for (QPushButton* b : {newGameButton_, pausedButton_}) b->installEventFilter(this);
+    networkNote_ = new QLabel(surface_);
+    networkNote_->setObjectName(QStringLiteral("lblNetworkNote"));
+    networkNote_->setAlignment(Qt::AlignCenter);
+    networkNote_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 200); "
+                                               "font-size: 20px; font-weight: bold; padding: 12px; }"));
+    networkNote_->hide();
     connect(newGameButton_, &QPushButton::clicked, this, [this] { controller_->NewGame(1); });
     connect(pausedButton_, &QPushButton::clicked, this, [this] { controller_->SetGameState(GameState::Running); });
 }
@@ -154,7 +164,13 @@ void MainForm::BuildTimers() {
     animateTimer_.setObjectName(QStringLiteral("timAnimate"));
     animateTimer_.setInterval(40);
     animateTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&animateTimer_, &QTimer::timeout, this, [this] { controller_->Tick(); });
+    connect(&animateTimer_, &QTimer::timeout, this, [this] {
+        controller_->Tick();
+        if (network_) network_->AfterTick(clock_.MonotonicMs());
+    });
+    networkTimer_.setObjectName(QStringLiteral("timNetwork"));
+    networkTimer_.setInterval(20);
+    connect(&networkTimer_, &QTimer::timeout, this, &MainForm::PollNetwork);
     parachuteTimer_.setObjectName(QStringLiteral("timParachute"));
     parachuteTimer_.setInterval(100);
     connect(&parachuteTimer_, &QTimer::timeout, this, [this] { controller_->ParachuteTick(); });
@@ -172,6 +188,8 @@ void MainForm::BuildTimers() {
 
 MainForm::~MainForm() {
     io_->store().SetProblemListener(nullptr);
+    networkTimer_.stop();
+    network_.reset();
     padTimer_.stop();
     repeatTimer_.stop();
     animateTimer_.stop();
@@ -479,6 +497,7 @@ void MainForm::closeEvent(QCloseEvent* event) {
     if (!sessionEnding_) controller_->OfferHighScores();
     replayPlayer_->EndReplay();
     controller_->EndGameRecord();
+    if (network_) LeaveNetworkGame();
     if (session_->GameState == GameState::Running) controller_->AddRunningTime();
     animateTimer_.stop();
     parachuteTimer_.stop();
@@ -488,6 +507,76 @@ void MainForm::closeEvent(QCloseEvent* event) {
         SaveWindowPlacement();
     }
     event->accept();
+}
+
+void MainForm::OpenNetworkGame() {
+    if (network_) LeaveNetworkGame();
+    const auto makeGame = [this](std::unique_ptr<net::Connection> connection, bool host) {
+        return std::make_unique<NetworkGame>(
+            NetworkGameServices{*session_, *controller_, *renderer_, renderer_->obstaclePictures()},
+            std::move(connection), host, session_->Player(1).PlayerName, clock_.MonotonicMs());
+    };
+    NetworkGameDlg dialog(makeGame, [this] { return clock_.MonotonicMs(); }, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (std::unique_ptr<NetworkGame> game = dialog.TakeGame()) PlayNetworkGame(std::move(game));
+}
+
+void MainForm::PlayNetworkGame(std::unique_ptr<NetworkGame> game) {
+    if (network_) LeaveNetworkGame();
+    network_ = std::move(game);
+    networkEnded_.clear();
+    networkTimer_.start();
+    activateWindow();
+    PollNetwork();
+}
+
+void MainForm::PollNetwork() {
+    if (!network_) return;
+    const int64_t now = clock_.MonotonicMs();
+    network_->Poll(now);
+    if (const int left = network_->CountdownLeft(now); left > 0) {
+        networkNote_->setText(QCoreApplication::translate("MainForm", "%1 against %2\nThe game starts in %3")
+                                  .arg(QString::fromStdString(session_->Player(1).PlayerName), network_->PeerName())
+                                  .arg(left));
+        networkNote_->adjustSize();
+        networkNote_->move((surface_->width() - networkNote_->width()) / 2,
+                           (surface_->height() - networkNote_->height()) / 2);
+        networkNote_->show();
+        networkNote_->raise();
+    } else {
+        networkNote_->hide();
+    }
+    const QString ended = network_->Ended();
+    if (ended.isEmpty() || !networkEnded_.isEmpty()) return;
+    networkEnded_ = ended;
+    std::fprintf(stderr, "quarrion: %s\n", qPrintable(ended));
+    // Before the game began there is nothing on the screen to say it.
+    if (session_->players.RemotePlayer == 0) {
+        LeaveNetworkGame();
+        prompts_.MessageBox(ended, AppTitle, PromptIcon::Information, PromptButtons::Ok);
+    }
+}
+
+void MainForm::LeaveNetworkGame() {
+    networkTimer_.stop();
+    networkNote_->hide();
+    const bool wasOn = session_->players.RemotePlayer != 0;
+    if (network_) {
+        // What the game cost the network, for whoever looks at the log.
+        const net::Connection& c = network_->connection();
+        std::fprintf(stderr,
+                     "quarrion: network game with %s: %llu bytes sent, %llu received; %llu datagrams of %llu "
+                     "bytes sent\n",
+                     qPrintable(network_->PeerName()), static_cast<unsigned long long>(c.BytesSent()),
+                     static_cast<unsigned long long>(c.BytesReceived()),
+                     static_cast<unsigned long long>(c.link().DatagramsSent()),
+                     static_cast<unsigned long long>(c.link().DatagramBytesSent()));
+    }
+    network_.reset();
+    if (wasOn && session_->GameState != GameState::Title) {
+        renderer_->CalculateLayout();
+        renderer_->RedrawScreen();
+    }
 }
 
 }  // namespace quarrion

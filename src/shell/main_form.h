@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "control/game_window.h"
+#include "control/menu_commands.h"
 #include "platform/gamepads.h"
 
 class QKeyEvent;
+class QLabel;
 class QPushButton;
 
 namespace quarrion {
@@ -27,6 +29,7 @@ class GameSurface;
 class HighScoreDialogs;
 class MainMenus;
 class MenuCommands;
+class NetworkGame;
 class PadControls;
 class RecordFolder;
 class RecordKeeper;
@@ -64,7 +67,7 @@ struct MainFormServices {
     RecordFolder* records = nullptr;  // null: no game is kept
 };
 
-class MainForm final : public QMainWindow, public GameWindow {
+class MainForm final : public QMainWindow, public GameWindow, public NetworkPlay {
 public:
     explicit MainForm(const MainFormServices& services, QWidget* parent = nullptr);
     ~MainForm() override;
@@ -77,6 +80,16 @@ public:
     void ShowNewGameButton(bool shown) override;
     void ShowPausedButton(bool shown) override;
     void Minimise() override;
+
+    // NetworkPlay
+    void OpenNetworkGame() override;
+    bool InNetworkGame() const override { return network_ != nullptr; }
+    void LeaveNetworkGame() override;
+    // Starts a network game agreed elsewhere (the dialog, a test).
+    void PlayNetworkGame(std::unique_ptr<NetworkGame> game);
+    NetworkGame* networkGame() { return network_.get(); }
+    // Polls the network game: what came, the countdown, the mirror.
+    void PollNetwork();
 
     // Placement of the window in the store, in twips (15 per pixel): the
     // state, and the normal place and size last seen.
@@ -158,6 +171,10 @@ private:
     std::unique_ptr<GamepadSource> gamepads_;
     std::unique_ptr<PadControls> pads_;
     std::unique_ptr<KeyRepeat> keyRepeat_;
+    std::unique_ptr<NetworkGame> network_;
+    QTimer networkTimer_;
+    QLabel* networkNote_ = nullptr;  // the countdown, over the surface
+    QString networkEnded_;            // told once
     QTimer repeatTimer_;
     QTimer padTimer_;
     MainMenus* menus_ = nullptr;

@@ -88,6 +88,8 @@ void MainMenus::BuildGameMenu(QMenuBar& bar) {
     newGameActions_[0]->setShortcut(Qt::Key_F2);
     newGameActions_[1] = Item(*gameMenu_, QCoreApplication::translate("MainMenus", "P&ractise"), "mnuNewGame(1)",
                               [this] { commands_.NewGame(1); });
+    Item(*gameMenu_, QCoreApplication::translate("MainMenus", "Ne&twork Game..."), "mnuNetworkGame",
+         [this] { commands_.NetworkGame(); });
     Separator(*gameMenu_, "mnuGameBar1");
     Item(*gameMenu_, QCoreApplication::translate("MainMenus", "&High Scores..."), "mnuHighScores",
          [this] { commands_.HighScores(); });

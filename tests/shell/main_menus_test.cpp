@@ -73,7 +73,7 @@ TEST_F(MainMenusTest, TheFourMenusAndTheirItems) {
     EXPECT_EQ(top[2]->text(), "&Options");
     EXPECT_EQ(top[3]->text(), "&Help");
     EXPECT_EQ(Items(*Menu("mnuGame")),
-              (QStringList{"&New Game [F2]", "P&ractise", "-", "&High Scores...", "R&eplays...", "&Statistics...", "-",
+              (QStringList{"&New Game [F2]", "P&ractise", "Ne&twork Game...", "-", "&High Scores...", "R&eplays...", "&Statistics...", "-",
                            "&Pause [F3]", "E&xit"}));
     EXPECT_EQ(Items(*Menu("mnuPlayers")),
               (QStringList{"&One player", "&Two players", "-", "&Player Details...", "&Controls...", "&Gamepads..."}));

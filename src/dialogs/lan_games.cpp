@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 the Quarrion developers
+
+#include "dialogs/lan_games.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QHostAddress>
+#include <QList>
+
+namespace quarrion {
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Avahi");
+const QString ServerInterface = QStringLiteral("org.freedesktop.Avahi.Server");
+const QString GroupInterface = QStringLiteral("org.freedesktop.Avahi.EntryGroup");
+const QString BrowserInterface = QStringLiteral("org.freedesktop.Avahi.ServiceBrowser");
+// Any network interface, any protocol.
+constexpr int Unspecified = -1;
+// A call to a daemon that is not there must not hold up the dialog.
+constexpr int CallTimeoutMs = 1000;
+
+QDBusConnection Bus() { return QDBusConnection::systemBus(); }
+
+bool DaemonThere() {
+    if (!Bus().isConnected()) return false;
+    const QDBusReply<bool> there = Bus().interface()->isServiceRegistered(Service);
+    return there.isValid() && there.value();
+}
+
+}  // namespace
+
+LanGames::LanGames(QObject* parent) : QObject(parent) {}
+
+LanGames::~LanGames() {
+    Withdraw();
+    if (!browser_.isEmpty()) {
+        QDBusInterface(Service, browser_, BrowserInterface, Bus()).call(QDBus::NoBlock, QStringLiteral("Free"));
+    }
+}
+
+bool LanGames::Offer(const QString& name, uint16_t port) {
+    Withdraw();
+    if (!DaemonThere()) return false;
+    QDBusInterface server(Service, QStringLiteral("/"), ServerInterface, Bus());
+    server.setTimeout(CallTimeoutMs);
+    const QDBusReply<QDBusObjectPath> group = server.call(QStringLiteral("EntryGroupNew"));
+    if (!group.isValid()) return false;
+    group_ = group.value().path();
+    QDBusInterface entries(Service, group_, GroupInterface, Bus());
+    entries.setTimeout(CallTimeoutMs);
+    const QDBusMessage added =
+        entries.call(QStringLiteral("AddService"), Unspecified, Unspecified, 0u, name, QString::fromLatin1(LanServiceType),
+                     QString(), QString(), port, QVariant::fromValue(QList<QByteArray>()));
+    if (added.type() == QDBusMessage::ErrorMessage ||
+        entries.call(QStringLiteral("Commit")).type() == QDBusMessage::ErrorMessage) {
+        Withdraw();
+        return false;
+    }
+    return true;
+}
+
+void LanGames::Withdraw() {
+    if (group_.isEmpty()) return;
+    QDBusInterface(Service, group_, GroupInterface, Bus()).call(QDBus::NoBlock, QStringLiteral("Free"));
+    group_.clear();
+}
+
+bool LanGames::Browse(Found found, Lost lost) {
+    if (!browser_.isEmpty() || !DaemonThere()) return false;
+    QDBusInterface server(Service, QStringLiteral("/"), ServerInterface, Bus());
+    server.setTimeout(CallTimeoutMs);
+    const QDBusReply<QDBusObjectPath> browser =
+        server.call(QStringLiteral("ServiceBrowserNew"), Unspecified, Unspecified, QString::fromLatin1(LanServiceType),
+                    QString(), 0u);
+    if (!browser.isValid()) return false;
+    browser_ = browser.value().path();
+    found_ = std::move(found);
+    lost_ = std::move(lost);
+    Bus().connect(Service, browser_, BrowserInterface, QStringLiteral("ItemNew"), this,
+                  SLOT(ItemNew(int, int, QString, QString, QString, uint)));
+    Bus().connect(Service, browser_, BrowserInterface, QStringLiteral("ItemRemove"), this,
+                  SLOT(ItemRemove(int, int, QString, QString, QString, uint)));
+    return true;
+}
+
+void LanGames::ItemNew(int interface, int protocol, const QString& name, const QString& type, const QString& domain,
+                       uint) {
+    QDBusInterface server(Service, QStringLiteral("/"), ServerInterface, Bus());
+    server.setTimeout(CallTimeoutMs);
+    const QDBusMessage resolved = server.call(QStringLiteral("ResolveService"), interface, protocol, name, type, domain,
+                                              0 /* an IPv4 address: a v6 one of the link would need its interface */, 0u);
+    // interface, protocol, name, type, domain, host, address protocol,
+    // address, port, text, flags
+    const QList<QVariant> a = resolved.arguments();
+    if (resolved.type() == QDBusMessage::ErrorMessage || a.size() < 9) return;
+    const QHostAddress address(a[7].toString());
+    if (address.isNull()) return;
+    const uint port = a[8].toUInt();
+    if (port == 0 || port > 65535) return;
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                                                                                : address.toString();
+    if (found_) found_(name, host + QLatin1Char(':') + QString::number(port));
+}
+
+void LanGames::ItemRemove(int, int, const QString& name, const QString&, const QString&, uint) {
+    if (lost_) lost_(name);
+}
+
+}  // namespace quarrion

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 the Quarrion developers
+
+"""A network game between two real programs on one machine.
+
+Each program runs on a private Xvfb with openbox and a settings folder of
+its own (XDG_CONFIG_HOME), the host with its player named Alice and the
+very fast speed, the other with Bob and the slow speed (the game is played
+with the host's; Bob's own stays in his settings). Alice hosts through
+Game > Network Game... on a free UDP port of the loopback; Bob joins at
+127.0.0.1, sees Alice's options in the dialog and agrees. Both windows then
+show two wells; Bob moves his pieces; the game is played to its end on
+both sides (each keeps the record of its own game in its data folder).
+Screenshots of the dialogs, the game and the end are kept in OUTPUT_DIR.
+
+At the end it prints, for each program, the CPU time it used during the
+game and the bytes its connection sent, per second of the game.
+
+Usage: network_e2e.py PATH/TO/quarrion OUTPUT_DIR
+NETWORK_E2E_DISPLAYS: the display numbers to try (default 61 to 69).
+Ends with 77 when a tool it needs is missing."""
+
+import os
+import re
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import Failure, missing_tool, private_desktop, wait_for, wells  # noqa: E402
+
+WIDTH, HEIGHT = 1024, 700
+
+
+def free_udp_port():
+    with socket.socket(socket.AF_INET, socket.SOCK_DGRAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+class Player:
+    def __init__(self, program, out, display, name, settings):
+        self.out, self.display, self.name = out, display, name
+        self.home = tempfile.mkdtemp(prefix="quarrion-network-")
+        config = os.path.join(self.home, "config", "Quarrion")
+        os.makedirs(config)
+        runtime = os.path.join(self.home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        with open(os.path.join(config, "Quarrion.ini"), "w") as f:
+            f.write(settings)
+        self.data = os.path.join(self.home, "data")
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", HOME=self.home,
+                        XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_DATA_HOME=self.data,
+                        XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=runtime)
+        for variable in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "QT_SCALE_FACTOR",
+                         "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(variable, None)
+        self.log_path = os.path.join(out, f"quarrion-{name}.log")
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen([program], stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
+                                        env=self.env)
+        self.shots = 0
+
+    def xdo(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True, timeout=20)
+
+    def key(self, *keys):
+        for key in keys:
+            self.xdo("key", "--clearmodifiers", key)
+            time.sleep(0.2)
+
+    def type(self, text):
+        self.xdo("type", "--delay", "40", text)
+
+    def shot(self, label):
+        self.shots += 1
+        path = os.path.join(self.out, f"{self.name}-{self.shots:02d}-{label}.png")
+        subprocess.run(["import", "-display", self.display, "-window", "root", path], check=True, timeout=60,
+                       env=self.env)
+        return path
+
+    def window(self, title):
+        found = wait_for(f"{self.name}: the window {title!r}", 60,
+                         lambda: self.xdo("search", "--onlyvisible", "--name", f"^{title}$").stdout.split())
+        self.xdo("windowactivate", "--sync", found[0])
+        wait_for(f"{self.name}: {title!r} to take the keys", 20,
+                 lambda: self.xdo("getactivewindow").stdout.strip() == found[0])
+        return found[0]
+
+    def answer_high_scores(self):
+        for title in (".* - New High Score", ".*High Scores"):
+            found = wait_for(f"{self.name}: {title!r}", 30,
+                             lambda: self.xdo("search", "--onlyvisible", "--name", f"^{title}$").stdout.split())
+            self.shot("high-score")
+            self.xdo("windowactivate", "--sync", found[0])
+            self.key("Return")
+            wait_for(f"{self.name}: {title!r} to close", 10,
+                     lambda: not self.xdo("search", "--onlyvisible", "--name", f"^{title}$").stdout.split())
+
+    def open_dialog(self):
+        self.window("Quarrion")
+        self.key("alt+g")
+        time.sleep(0.5)
+        self.shot("menu")
+        self.key("t")  # Ne&twork Game...
+        self.window("Network Game")
+
+    def records(self):
+        folder = os.path.join(self.data, "Quarrion", "games")
+        return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+    def setting(self, key):
+        with open(os.path.join(self.env["XDG_CONFIG_HOME"], "Quarrion", "Quarrion.ini")) as f:
+            found = re.search(rf"^{re.escape(key)}=(.*)$", f.read(), re.M)
+        return found.group(1) if found else None
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()  # the session ends: the window closes without asking
+            try:
+                self.process.wait(15)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+        self.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def logged(self):
+        with open(self.log_path) as f:
+            return f.read()
+
+
+def two_wells(player, label):
+    found = []
+
+    def check():
+        found[:] = wells(player.shot(label))
+        return len(found) == 2
+
+    try:
+        wait_for(f"{player.name}: two wells", 30, check, interval=0.5)
+    except Failure:
+        raise Failure(f"{player.name}: {len(found)} wells on the screen, not two")
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__)
+        return 2
+    program, out = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    tool = missing_tool(("Xvfb", "openbox", "xdotool", "wmctrl", "import", "convert", "xdpyinfo"))
+    if tool:
+        print(f"skipped: {tool} is not installed")
+        return 77
+    os.makedirs(out, exist_ok=True)
+    first, last = (int(n) for n in os.environ.get("NETWORK_E2E_DISPLAYS", "61-69").split("-"))
+    numbers = range(first, last + 1)
+    port = free_udp_port()
+    with private_desktop(numbers, WIDTH, HEIGHT) as host_display, \
+            private_desktop(numbers, WIDTH, HEIGHT) as guest_display:
+        alice = Player(program, out, host_display, "alice",
+                       "[Players]\nName 1=Alice\n[Settings]\nSpeed=3\n")
+        bob = Player(program, out, guest_display, "bob", "[Players]\nName 1=Bob\n[Settings]\nSpeed=0\n")
+        try:
+            alice.open_dialog()
+            alice.key("alt+p", "ctrl+a")
+            alice.type(str(port))
+            alice.key("alt+h")
+            alice.shot("hosting")
+
+            bob.open_dialog()
+            bob.key("ctrl+Tab", "alt+a")
+            bob.type("127.0.0.1")
+            bob.key("alt+o", "ctrl+a")
+            bob.type(str(port))
+            bob.key("alt+j")
+            time.sleep(1.5)
+            bob.shot("offered")
+            bob.key("Return")  # Play
+
+            two_wells(alice, "game")
+            two_wells(bob, "game")
+            started = time.monotonic()
+            cpu_before = {p.name: cpu_seconds(p.process.pid) for p in (alice, bob)}
+            bob.window("Quarrion")
+            # Bob steers a little; Alice's pieces just fall.
+            for key in ("Left", "Left", "Up", "Right", "Right", "Right", "space"):
+                bob.key(key)
+            alice.shot("playing")
+            bob.shot("playing")
+            # Each side keeps its own game's record when its game is over,
+            # played with Alice's very fast speed.
+            wait_for("both games to end", 180, lambda: alice.records() and bob.records(), interval=1)
+            # Each is offered its own high score table (an empty one takes
+            # every score): the name, then the table.
+            for p in (alice, bob):
+                p.answer_high_scores()
+            time.sleep(1.0)
+            seconds = time.monotonic() - started
+            cpu = {p.name: cpu_seconds(p.process.pid) - cpu_before[p.name] for p in (alice, bob)}
+            alice.shot("end")
+            bob.shot("end")
+        except Failure as failure:
+            print(f"FAILED: {failure}")
+            alice.shot("failure")
+            bob.shot("failure")
+            alice.stop()
+            bob.stop()
+            for p in (alice, bob):
+                print(f"--- {p.name}'s log ---\n{p.logged()}")
+            return 1
+        for p in (alice, bob):
+            if p.process.poll() is None:
+                p.process.terminate()
+                p.process.wait(15)
+        bob_speed = bob.setting("Speed")
+        alice.stop()
+        bob.stop()
+    status = 0
+    if bob_speed != "0":
+        print(f"FAILED: Bob's own speed became {bob_speed!r}")
+        status = 1
+    for p in (alice, bob):
+        log = p.logged()
+        sent = re.search(r"network game with (\S+): (\d+) bytes sent, (\d+) received; (\d+) datagrams of (\d+)",
+                         log)
+        if not sent:
+            print(f"FAILED: {p.name} did not report its network game:\n{log}")
+            status = 1
+            continue
+        # 28 bytes of IPv4 and UDP headers for each datagram.
+        wire = int(sent.group(5)) + 28 * int(sent.group(4))
+        print(f"{p.name}: played against {sent.group(1)}; CPU {cpu[p.name]:.2f} s in {seconds:.1f} s "
+              f"({100 * cpu[p.name] / seconds:.1f} %); sent {int(sent.group(2))} bytes "
+              f"({int(sent.group(2)) / seconds:.0f} bytes/s) in messages, received {int(sent.group(3))}; "
+              f"on the wire {int(sent.group(4))} datagrams, {wire} bytes with UDP and IP headers "
+              f"({wire / seconds:.0f} bytes/s)")
+        if "has left" in log or "cannot take" in log:
+            print(f"FAILED: {p.name}'s connection ended badly:\n{log}")
+            status = 1
+    if status == 0:
+        print("network game played to its end on both sides")
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -333,6 +333,12 @@ Deshalb gibt es keinen Ton.</translation>
         <source>Are you sure that you want to quit %1?</source>
         <translation>Möchtest du %1 wirklich beenden?</translation>
     </message>
+    <message>
+        <source>%1 against %2
+The game starts in %3</source>
+        <translation>%1 gegen %2
+Das Spiel beginnt in %3</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -452,6 +458,10 @@ Deshalb gibt es keinen Ton.</translation>
         <source>&amp;About %1...</source>
         <translation>Ü&amp;ber %1...</translation>
     </message>
+    <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Net&amp;zwerkspiel...</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>
@@ -470,6 +480,14 @@ Trotzdem ändern?</translation>
 Do you want to go ahead and do this anyway?</source>
         <translation>Wenn du die Größe änderst, beginnt das Spiel von vorn.
 Trotzdem ändern?</translation>
+    </message>
+    <message>
+        <source>The network game is not built into this program.</source>
+        <translation>Das Netzwerkspiel ist in dieses Programm nicht eingebaut.</translation>
+    </message>
+    <message>
+        <source>This cannot change while a network game is being played.</source>
+        <translation>Das lässt sich während eines Netzwerkspiels nicht ändern.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +639,21 @@ Trotzdem ändern?</translation>
     <message>
         <source>&amp;Rainbow</source>
         <translation>&amp;Regenbogen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>This game is not recorded, so it cannot be sent to the other player.</source>
+        <translation>Dieses Spiel wird nicht aufgezeichnet und kann daher nicht an den Mitspieler gehen.</translation>
+    </message>
+    <message>
+        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
+        <translation>%1 hat gesendet, was dieses Spiel nicht annehmen kann (%2): Die Verbindung ist getrennt</translation>
+    </message>
+    <message>
+        <source>%1 has left</source>
+        <translation>%1 ist gegangen</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1212,181 @@ Jede Taste kann nur für eine Aktion gelten.</translation>
     <message>
         <source>Are you sure that you want to clear the entire high score table?</source>
         <translation>Möchtest du wirklich die ganze Bestenliste löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>quarrion::NetworkGameDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>This machine has no network address: only a game on this machine can join.</source>
+        <translation>Dieser Rechner hat keine Netzwerkadresse: Beitreten kann nur ein Spiel auf diesem Rechner.</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of these addresses:
+%1</source>
+        <translation>Der Mitspieler tritt unter einer dieser Adressen bei:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Eröffnen</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Eröffnen</translation>
+    </message>
+    <message>
+        <source>a name or number, such as 192.168.1.20</source>
+        <translation>ein Name oder eine Nummer, etwa 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Games on the local network:</source>
+        <translation>Spiele im lokalen Netz:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Beitreten</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 unter %2</translation>
+    </message>
+    <message>
+        <source>very kind</source>
+        <translation>sehr freundlich</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>freundlich</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>cruel</source>
+        <translation>grausam</translation>
+    </message>
+    <message>
+        <source>very cruel</source>
+        <translation>sehr grausam</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>mittel</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>very fast</source>
+        <translation>sehr schnell</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Well %1 × %2, %3 pieces, Intelligence %4, speed %5, Anti Gravity %6, Landing Shadow %7, Hold Piece %8.</source>
+        <translation>Schacht %1 × %2, Steinsatz %3, Intelligenz %4, Tempo %5, Antigravitation %6, Landeschatten %7, Stein halten %8.</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>erweitert</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The network game is not built into this program.</source>
+        <translation>Das Netzwerkspiel ist in dieses Programm nicht eingebaut.</translation>
+    </message>
+    <message>
+        <source>This machine cannot host a game on port %1: %2</source>
+        <translation>Dieser Rechner kann auf Port %1 kein Spiel eröffnen: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1...</source>
+        <translation>Warten, bis der Mitspieler auf Port %1 beitritt...</translation>
+    </message>
+    <message>
+        <source>Quarrion on %1</source>
+        <translation>Quarrion auf %1</translation>
+    </message>
+    <message>
+        <source>Type the address of the machine that hosts the game.</source>
+        <translation>Gib die Adresse des Rechners ein, der das Spiel eröffnet.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address to join: %2</source>
+        <translation>„%1“ ist keine Adresse zum Beitreten: %2</translation>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Trete %1 bei...</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: %2</source>
+        <translation>Beitritt zu %1 nicht möglich: %2</translation>
+    </message>
+    <message>
+        <source>Joined; waiting for the host&apos;s options...</source>
+        <translation>Beigetreten; warten auf die Einstellungen des Gastgebers...</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to start the game...</source>
+        <translation>Warten, bis %1 das Spiel startet...</translation>
+    </message>
+    <message>
+        <source>Someone has joined; waiting for them to agree...</source>
+        <translation>Jemand ist beigetreten; warten auf Zustimmung...</translation>
+    </message>
+    <message>
+        <source>%1 offers a game: %2
+Play it?</source>
+        <translation>%1 bietet ein Spiel an: %2
+Spielen?</translation>
+    </message>
+    <message>
+        <source>The connection has ended.</source>
+        <translation>Die Verbindung ist beendet.</translation>
     </message>
 </context>
 <context>

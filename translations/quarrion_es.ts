@@ -333,6 +333,12 @@ Por eso no habrá sonido.</translation>
         <source>Are you sure that you want to quit %1?</source>
         <translation>¿Seguro que quieres salir de %1?</translation>
     </message>
+    <message>
+        <source>%1 against %2
+The game starts in %3</source>
+        <translation>%1 contra %2
+La partida empieza en %3</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -452,6 +458,10 @@ Por eso no habrá sonido.</translation>
         <source>&amp;About %1...</source>
         <translation>A&amp;cerca de %1...</translation>
     </message>
+    <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Partida en re&amp;d...</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>
@@ -470,6 +480,14 @@ Do you want to go ahead and do this anyway?</source>
 Do you want to go ahead and do this anyway?</source>
         <translation>Cambiar el tamaño reiniciará la partida.
 ¿Quieres hacerlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>The network game is not built into this program.</source>
+        <translation>El juego en red no está incluido en este programa.</translation>
+    </message>
+    <message>
+        <source>This cannot change while a network game is being played.</source>
+        <translation>Esto no puede cambiarse durante una partida en red.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +639,21 @@ Do you want to go ahead and do this anyway?</source>
     <message>
         <source>&amp;Rainbow</source>
         <translation>&amp;Arcoíris</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>This game is not recorded, so it cannot be sent to the other player.</source>
+        <translation>Esta partida no se graba, así que no se puede enviar al otro jugador.</translation>
+    </message>
+    <message>
+        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
+        <translation>%1 envió algo que esta partida no admite (%2): la conexión se ha cerrado</translation>
+    </message>
+    <message>
+        <source>%1 has left</source>
+        <translation>%1 se ha ido</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1212,181 @@ Cada botón solo puede usarse para un control.</translation>
     <message>
         <source>Are you sure that you want to clear the entire high score table?</source>
         <translation>¿Seguro que quieres borrar toda la tabla de mejores marcas?</translation>
+    </message>
+</context>
+<context>
+    <name>quarrion::NetworkGameDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partida en red</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Puerto:</translation>
+    </message>
+    <message>
+        <source>This machine has no network address: only a game on this machine can join.</source>
+        <translation>Este equipo no tiene dirección de red: solo puede unirse una partida de este mismo equipo.</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of these addresses:
+%1</source>
+        <translation>El otro jugador se une en una de estas direcciones:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Crear</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>a name or number, such as 192.168.1.20</source>
+        <translation>un nombre o número, como 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;uerto:</translation>
+    </message>
+    <message>
+        <source>Games on the local network:</source>
+        <translation>Partidas en la red local:</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>very kind</source>
+        <translation>muy amable</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>amable</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>cruel</source>
+        <translation>cruel</translation>
+    </message>
+    <message>
+        <source>very cruel</source>
+        <translation>muy cruel</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lenta</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>media</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rápida</translation>
+    </message>
+    <message>
+        <source>very fast</source>
+        <translation>muy rápida</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Well %1 × %2, %3 pieces, Intelligence %4, speed %5, Anti Gravity %6, Landing Shadow %7, Hold Piece %8.</source>
+        <translation>Pozo %1 × %2, piezas %3, inteligencia %4, velocidad %5, antigravedad %6, sombra de caída %7, guardar pieza %8.</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>ampliadas</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>estándar</translation>
+    </message>
+    <message>
+        <source>The network game is not built into this program.</source>
+        <translation>El juego en red no está incluido en este programa.</translation>
+    </message>
+    <message>
+        <source>This machine cannot host a game on port %1: %2</source>
+        <translation>Este equipo no puede crear una partida en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1...</source>
+        <translation>Esperando a que el otro jugador se una en el puerto %1...</translation>
+    </message>
+    <message>
+        <source>Quarrion on %1</source>
+        <translation>Quarrion en %1</translation>
+    </message>
+    <message>
+        <source>Type the address of the machine that hosts the game.</source>
+        <translation>Escribe la dirección del equipo que crea la partida.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address to join: %2</source>
+        <translation>«%1» no es una dirección válida: %2</translation>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Uniéndose a %1...</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: %2</source>
+        <translation>No se puede unir a %1: %2</translation>
+    </message>
+    <message>
+        <source>Joined; waiting for the host&apos;s options...</source>
+        <translation>Unido; esperando los ajustes del anfitrión...</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to start the game...</source>
+        <translation>Esperando a que %1 empiece la partida...</translation>
+    </message>
+    <message>
+        <source>Someone has joined; waiting for them to agree...</source>
+        <translation>Alguien se ha unido; esperando su conformidad...</translation>
+    </message>
+    <message>
+        <source>%1 offers a game: %2
+Play it?</source>
+        <translation>%1 ofrece una partida: %2
+¿Jugar?</translation>
+    </message>
+    <message>
+        <source>The connection has ended.</source>
+        <translation>La conexión ha terminado.</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,12 @@ Le son ne sera donc pas disponible.</translation>
         <source>Are you sure that you want to quit %1?</source>
         <translation>Voulez-vous vraiment quitter %1 ?</translation>
     </message>
+    <message>
+        <source>%1 against %2
+The game starts in %3</source>
+        <translation>%1 contre %2
+La partie commence dans %3</translation>
+    </message>
 </context>
 <context>
     <name>MainMenus</name>
@@ -452,6 +458,10 @@ Le son ne sera donc pas disponible.</translation>
         <source>&amp;About %1...</source>
         <translation>À &amp;propos de %1...</translation>
     </message>
+    <message>
+        <source>Ne&amp;twork Game...</source>
+        <translation>Partie en rése&amp;au...</translation>
+    </message>
 </context>
 <context>
     <name>MenuCommands</name>
@@ -470,6 +480,14 @@ Voulez-vous continuer quand même ?</translation>
 Do you want to go ahead and do this anyway?</source>
         <translation>Changer la taille relancera la partie.
 Voulez-vous continuer quand même ?</translation>
+    </message>
+    <message>
+        <source>The network game is not built into this program.</source>
+        <translation>Le jeu en réseau n&apos;est pas inclus dans ce programme.</translation>
+    </message>
+    <message>
+        <source>This cannot change while a network game is being played.</source>
+        <translation>Impossible de changer ceci pendant une partie en réseau.</translation>
     </message>
 </context>
 <context>
@@ -621,6 +639,21 @@ Voulez-vous continuer quand même ?</translation>
     <message>
         <source>&amp;Rainbow</source>
         <translation>&amp;Arc-en-ciel</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkGame</name>
+    <message>
+        <source>This game is not recorded, so it cannot be sent to the other player.</source>
+        <translation>Cette partie n&apos;est pas enregistrée : elle ne peut pas être envoyée à l&apos;autre joueur.</translation>
+    </message>
+    <message>
+        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
+        <translation>%1 a envoyé ce que cette partie ne peut pas accepter (%2) : la connexion est fermée</translation>
+    </message>
+    <message>
+        <source>%1 has left</source>
+        <translation>%1 est parti</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1212,181 @@ Chaque bouton ne peut servir qu&apos;à une commande.</translation>
     <message>
         <source>Are you sure that you want to clear the entire high score table?</source>
         <translation>Voulez-vous vraiment effacer tous les meilleurs scores ?</translation>
+    </message>
+</context>
+<context>
+    <name>quarrion::NetworkGameDlg</name>
+    <message>
+        <source>Network Game</source>
+        <translation>Partie en réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>This machine has no network address: only a game on this machine can join.</source>
+        <translation>Cette machine n&apos;a pas d&apos;adresse réseau : seule une partie sur cette machine peut la rejoindre.</translation>
+    </message>
+    <message>
+        <source>The other player joins at one of these addresses:
+%1</source>
+        <translation>L&apos;autre joueur rejoint à l&apos;une de ces adresses :
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Héberger</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Héberger</translation>
+    </message>
+    <message>
+        <source>a name or number, such as 192.168.1.20</source>
+        <translation>un nom ou un numéro, comme 192.168.1.20</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Adresse :</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort :</translation>
+    </message>
+    <message>
+        <source>Games on the local network:</source>
+        <translation>Parties sur le réseau local :</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jouer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>very kind</source>
+        <translation>très gentille</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>gentille</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>cruel</source>
+        <translation>cruelle</translation>
+    </message>
+    <message>
+        <source>very cruel</source>
+        <translation>très cruelle</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lente</translation>
+    </message>
+    <message>
+        <source>average</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>very fast</source>
+        <translation>très rapide</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activée</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivée</translation>
+    </message>
+    <message>
+        <source>Well %1 × %2, %3 pieces, Intelligence %4, speed %5, Anti Gravity %6, Landing Shadow %7, Hold Piece %8.</source>
+        <translation>Puits %1 × %2, pièces %3, intelligence %4, vitesse %5, antigravité %6, ombre de chute %7, réserve %8.</translation>
+    </message>
+    <message>
+        <source>extended</source>
+        <translation>étendues</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>The network game is not built into this program.</source>
+        <translation>Le jeu en réseau n&apos;est pas inclus dans ce programme.</translation>
+    </message>
+    <message>
+        <source>This machine cannot host a game on port %1: %2</source>
+        <translation>Cette machine ne peut pas héberger de partie sur le port %1 : %2</translation>
+    </message>
+    <message>
+        <source>Waiting for the other player to join on port %1...</source>
+        <translation>En attente de l&apos;autre joueur sur le port %1...</translation>
+    </message>
+    <message>
+        <source>Quarrion on %1</source>
+        <translation>Quarrion sur %1</translation>
+    </message>
+    <message>
+        <source>Type the address of the machine that hosts the game.</source>
+        <translation>Entrez l&apos;adresse de la machine qui héberge la partie.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an address to join: %2</source>
+        <translation>« %1 » n&apos;est pas une adresse valable : %2</translation>
+    </message>
+    <message>
+        <source>Joining %1...</source>
+        <translation>Connexion à %1...</translation>
+    </message>
+    <message>
+        <source>Cannot join %1: %2</source>
+        <translation>Impossible de rejoindre %1 : %2</translation>
+    </message>
+    <message>
+        <source>Joined; waiting for the host&apos;s options...</source>
+        <translation>Connecté ; en attente des réglages de l&apos;hôte...</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to start the game...</source>
+        <translation>En attente du lancement de la partie par %1...</translation>
+    </message>
+    <message>
+        <source>Someone has joined; waiting for them to agree...</source>
+        <translation>Quelqu&apos;un a rejoint ; en attente de son accord...</translation>
+    </message>
+    <message>
+        <source>%1 offers a game: %2
+Play it?</source>
+        <translation>%1 propose une partie : %2
+Jouer ?</translation>
+    </message>
+    <message>
+        <source>The connection has ended.</source>
+        <translation>La connexion est terminée.</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,12 @@
 #include "app/run_game.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <cstdio>
 
+#include "control/menu_commands.h"
 #include "dialogs/high_score_dialogs.h"
 #include "dialogs/setup_dialogs.h"
 #include "platform/app_files.h"
@@ -18,9 +20,9 @@
 #include "platform/prompts.h"
 #include "platform/session_end_signals.h"
 #include "platform/startup_trace.h"
+#include "platform/translations.h"
 #include "records/record_folder.h"
 #include "shell/effect_sound_player.h"
-#include "control/menu_commands.h"
 #include "shell/main_form.h"
 #include "shell/single_instance.h"
 #include "shell/widget_prompts.h"
@@ -34,11 +36,15 @@ int RunGame(int argc, char** argv, const GamepadOptions& padOptions) {
     QApplication::setApplicationName(AppTitle);
     QApplication::setApplicationVersion(BuildVersion());
     QApplication::setDesktopFileName(QStringLiteral("io.github.quarrion.Quarrion"));
+    // Every text from here on is in the desktop's language, when we have it.
+    const auto translators = InstallDesktopTranslations();
+    trace.Mark(QStringLiteral("translations"));
 
     const SingleInstance instance;
     switch (instance.result()) {
     case InstanceLock::HeldByAnotherCopy:
-        QMessageBox::information(nullptr, AppTitle, QStringLiteral("This application is already running."));
+        QMessageBox::information(nullptr, AppTitle,
+                                 QCoreApplication::translate("RunGame", "This application is already running."));
         return 0;
     case InstanceLock::Unavailable:
         std::fprintf(stderr, "quarrion: %s; starting anyway\n", qPrintable(instance.errorText()));

@@ -3,6 +3,7 @@
 
 #include "control/about_content.h"
 
+#include <QCoreApplication>
 #include <QVersionNumber>
 #include <algorithm>
 #include <cmath>
@@ -15,11 +16,14 @@ namespace quarrion {
 
 namespace {
 
-QString Counted(const QString& number, int64_t count, const char* unit) {
-    return number + QLatin1Char(' ') + QLatin1String(unit) + (count == 1 ? QString() : QStringLiteral("s"));
+// One word for one of the unit and another for more (or none).
+QString Counted(const QString& number, int64_t count, const char* one, const char* many) {
+    return QCoreApplication::translate("AboutContent", count == 1 ? one : many).arg(number);
 }
 
-QString Counted(int64_t count, const char* unit) { return Counted(QString::number(count), count, unit); }
+QString Counted(int64_t count, const char* one, const char* many) {
+    return Counted(QString::number(count), count, one, many);
+}
 
 }  // namespace
 
@@ -28,11 +32,21 @@ QString FormatDuration(int32_t seconds) {
     QString text;
     if (seconds >= 86400) {
         const int32_t days = seconds / 86400;
-        text += Counted(FormatNumber(days), days, "day") + QStringLiteral(", ");
+        text += Counted(FormatNumber(days), days, QT_TRANSLATE_NOOP("AboutContent", "%1 day"),
+                        QT_TRANSLATE_NOOP("AboutContent", "%1 days")) +
+                QStringLiteral(", ");
     }
-    if (seconds >= 3600) text += Counted((seconds / 3600) % 24, "hour") + QStringLiteral(", ");
-    if (seconds >= 60) text += Counted((seconds / 60) % 60, "minute") + QStringLiteral(" and ");
-    return text + Counted(seconds % 60, "second");
+    if (seconds >= 3600) {
+        text += Counted((seconds / 3600) % 24, QT_TRANSLATE_NOOP("AboutContent", "%1 hour"),
+                        QT_TRANSLATE_NOOP("AboutContent", "%1 hours")) +
+                QStringLiteral(", ");
+    }
+    const QString secondsText = Counted(seconds % 60, QT_TRANSLATE_NOOP("AboutContent", "%1 second"),
+                                        QT_TRANSLATE_NOOP("AboutContent", "%1 seconds"));
+    if (seconds < 60) return text + secondsText;
+    const QString minutesText = Counted((seconds / 60) % 60, QT_TRANSLATE_NOOP("AboutContent", "%1 minute"),
+                                        QT_TRANSLATE_NOOP("AboutContent", "%1 minutes"));
+    return text + QCoreApplication::translate("AboutContent", "%1 and %2").arg(minutesText, secondsText);
 }
 
 ProgramVersion BuiltVersion() {
@@ -40,15 +54,18 @@ ProgramVersion BuiltVersion() {
     return {version.majorVersion(), version.minorVersion()};
 }
 
-QString AboutCaption(const QString& appTitle) { return QStringLiteral("About ") + appTitle; }
+QString AboutCaption(const QString& appTitle) {
+    return QCoreApplication::translate("AboutContent", "About %1").arg(appTitle);
+}
 
 QString AboutHeading(const QString& appTitle, ProgramVersion version) {
-    return appTitle + QStringLiteral(" version ") + QString::number(version.major) + QLatin1Char('.') +
-           QString::number(version.minor);
+    return QCoreApplication::translate("AboutContent", "%1 version %2")
+        .arg(appTitle, QString::number(version.major) + QLatin1Char('.') + QString::number(version.minor));
 }
 
 QString LegalNotice() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "AboutContent",
         "Copyright \u00A9 2026 the Quarrion developers.\n"
         "Quarrion is free software under the GNU General Public License, version 3 or later, "
         "and comes with no warranty.");
@@ -64,8 +81,9 @@ int32_t TotalPlaySeconds(const PlayTime& time) {
 
 QString AboutBody(const PlayTime& time, const QString& legalNotice) {
     if (time.playSeconds <= 0) return legalNotice;
-    return QStringLiteral("You have now wasted ") + FormatDuration(TotalPlaySeconds(time)) +
-           QStringLiteral(" playing this game.\n\n") + legalNotice;
+    return QCoreApplication::translate("AboutContent", "You have now wasted %1 playing this game.")
+               .arg(FormatDuration(TotalPlaySeconds(time))) +
+           QStringLiteral("\n\n") + legalNotice;
 }
 
 }  // namespace quarrion

@@ -3,22 +3,23 @@
 
 #include "control/game_controller.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <limits>
 
 #include "control/cheats.h"
-#include "control/record_sink.h"
 #include "control/game_window.h"
+#include "control/record_sink.h"
 #include "levels/computer_player.h"
 #include "levels/level_builder.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
 #include "persist/io_functions.h"
+#include "platform/build_info.h"
 #include "platform/clock.h"
 #include "platform/key_codes.h"
 #include "platform/prompts.h"
 #include "platform/sound_player.h"
-#include "platform/build_info.h"
 #include "render/atlas_map.h"
 #include "render/game_screen.h"
 
@@ -406,7 +407,9 @@ void GameController::GameCheat() {
     if (cheat == Cheat::NoClipping) {
         TypedKeys.clear();
         s_.options.NoClipping = !s_.options.NoClipping;
-        fx_.prompts.MessageBox(QStringLiteral("No Clipping is now ") + (s_.options.NoClipping ? "on" : "off") + ".",
+        fx_.prompts.MessageBox(s_.options.NoClipping
+                                   ? QCoreApplication::translate("GameController", "No Clipping is now on.")
+                                   : QCoreApplication::translate("GameController", "No Clipping is now off."),
                                AppTitle, PromptIcon::None, PromptButtons::Ok);
     } else if (cheat == Cheat::Parachute && s_.GameState == GameState::Title && !fx_.window.ParachuteTimerRunning()) {
         fx_.window.SetParachuteTimer(true);
@@ -521,22 +524,23 @@ void GameController::TransmuteBlocks(int playerNum, bool toFixed) {
 }
 
 void GameController::LevelSkipCheat(int playerMask) {
-    QString prompt = QStringLiteral("Enter the number of the level that you want to skip to.");
+    QString prompt =
+        QCoreApplication::translate("GameController", "Enter the number of the level that you want to skip to.");
     if (s_.players.PlayerCount == 2) {
-        const QString who = playerMask == 3
-                                ? QStringLiteral("Both players")
-                                : QString::fromStdString(s_.Player(playerMask).PlayerName);
-        prompt = who + ":\n" + prompt;
+        const QString who = playerMask == 3 ? QCoreApplication::translate("GameController", "Both players")
+                                            : QString::fromStdString(s_.Player(playerMask).PlayerName);
+        prompt = QCoreApplication::translate("GameController", "%1:\n%2").arg(who, prompt);
     }
-    const std::optional<QString> answer = fx_.prompts.InputBox(prompt, QStringLiteral("Change Level Cheat"), QString());
+    const std::optional<QString> answer =
+        fx_.prompts.InputBox(prompt, QCoreApplication::translate("GameController", "Change Level Cheat"), QString());
     if (!answer || answer->isEmpty()) return;
     recorder_.Answer(answer->toStdString());
     double value = 0;
     const bool number = ParseNumber(*answer, value);
     const double level = std::floor(value);
     if (!number || level < 1 || level > LastLevel) {
-        fx_.prompts.MessageBox(QStringLiteral("This is not a valid level number."), AppTitle, PromptIcon::Warning,
-                               PromptButtons::Ok);
+        fx_.prompts.MessageBox(QCoreApplication::translate("GameController", "This is not a valid level number."),
+                               AppTitle, PromptIcon::Warning, PromptButtons::Ok);
         return;
     }
     for (int p = 1; p <= 2; ++p) {

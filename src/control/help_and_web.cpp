@@ -27,7 +27,7 @@ bool IsLanguageName(const QString& name) {
 
 QString WebSiteCaption(const QString& address) {
     const QString host = QUrl(address).host();
-    return QStringLiteral("Visit ") + (host.isEmpty() ? address.trimmed() : host);
+    return QCoreApplication::translate("HelpAndWeb", "Visit %1").arg(host.isEmpty() ? address.trimmed() : host);
 }
 
 QString WebSiteMenuCaption(const QString& address) {
@@ -42,9 +42,9 @@ void OpenWebSite(DesktopOpener& opener, Prompts& prompts, const QString& address
     // while the game has gone on.
     opener.Open(QUrl(address.trimmed()), [&prompts](bool opened) {
         if (opened) return;
-        prompts.MessageBox(QStringLiteral("Sorry, your web browser could not be loaded."),
-                           QStringLiteral("Visit ") + AppTitle + QStringLiteral(" web site"), PromptIcon::Warning,
-                           PromptButtons::Ok);
+        prompts.MessageBox(QCoreApplication::translate("HelpAndWeb", "Sorry, your web browser could not be loaded."),
+                           QCoreApplication::translate("HelpAndWeb", "Visit %1 web site").arg(AppTitle),
+                           PromptIcon::Warning, PromptButtons::Ok);
     });
 }
 
@@ -72,9 +72,10 @@ QString HelpFilePath(const QStringList& languages) {
 void OpenHelpFile(DesktopOpener& opener, Prompts& prompts, const QString& helpPath) {
     const auto warn = [&prompts](bool opened) {
         if (opened) return;
-        prompts.MessageBox(QStringLiteral("Sorry, Help cannot be displayed.\n"
-                                          "This may be because the file Help.htm is missing."),
-                           QStringLiteral("Help"), PromptIcon::Warning, PromptButtons::Ok);
+        prompts.MessageBox(QCoreApplication::translate("HelpAndWeb",
+                                                       "Sorry, Help cannot be displayed.\n"
+                                                       "This may be because the file Help.htm is missing."),
+                           QCoreApplication::translate("HelpAndWeb", "Help"), PromptIcon::Warning, PromptButtons::Ok);
     };
     // Without the file the viewer would open on an error page of its own,
     // or not at all; the warning names the likely cause instead.

@@ -23,21 +23,22 @@ namespace quarrion {
 
 namespace {
 
-const char* const AbandonQuestion = "Do you want to abandon the current game?";
+const char* const AbandonQuestion = QT_TRANSLATE_NOOP("MenuCommands", "Do you want to abandon the current game?");
 const char* const PlayersQuestion =
-    "Changing the number of players will cause your game to be restarted.\n"
-    "Do you want to go ahead and do this anyway?";
-const char* const SizeQuestion =
-    "Changing the size will cause your game to be restarted.\n"
-    "Do you want to go ahead and do this anyway?";
+    QT_TRANSLATE_NOOP("MenuCommands",
+                      "Changing the number of players will cause your game to be restarted.\n"
+                      "Do you want to go ahead and do this anyway?");
+const char* const SizeQuestion = QT_TRANSLATE_NOOP("MenuCommands",
+                                                   "Changing the size will cause your game to be restarted.\n"
+                                                   "Do you want to go ahead and do this anyway?");
 
 }  // namespace
 
 bool MenuCommands::MayAbandon(bool ask, const char* question, bool warning) {
     if (!ask) return true;
-    const PromptAnswer answer = fx_.prompts.MessageBox(QString::fromUtf8(question), AppTitle,
-                                                       warning ? PromptIcon::Warning : PromptIcon::Question,
-                                                       PromptButtons::YesNo);
+    const PromptAnswer answer =
+        fx_.prompts.MessageBox(QCoreApplication::translate("MenuCommands", question), AppTitle,
+                               warning ? PromptIcon::Warning : PromptIcon::Question, PromptButtons::YesNo);
     return answer == PromptAnswer::Yes;
 }
 

@@ -3,6 +3,8 @@
 
 #include "control/menu_rules.h"
 
+#include <QCoreApplication>
+
 namespace quarrion {
 
 GameMenuState GameMenuRules(const Session& session) {
@@ -10,7 +12,8 @@ GameMenuState GameMenuRules(const Session& session) {
     m.pauseEnabled = GameInProgress(session.GameState);
     m.pauseChecked = session.GameState == GameState::Paused;
     const bool practising = m.pauseEnabled && IsPractise(session.Player(1).PlayerLevel);
-    m.practiseCaption = practising ? QStringLiteral("&Restart") : QStringLiteral("P&ractise");
+    m.practiseCaption = practising ? QCoreApplication::translate("MenuRules", "&Restart")
+                                   : QCoreApplication::translate("MenuRules", "P&ractise");
     return m;
 }
 
@@ -38,7 +41,8 @@ OptionsMenuState OptionsMenuRules(const Session& session) {
 }
 
 HelpMenuState HelpMenuRules(const Session& session) {
-    return {IsDemo(session.Player(1).PlayerLevel) ? QStringLiteral("Restart &Demo") : QStringLiteral("&Demo")};
+    return {IsDemo(session.Player(1).PlayerLevel) ? QCoreApplication::translate("MenuRules", "Restart &Demo")
+                                                  : QCoreApplication::translate("MenuRules", "&Demo")};
 }
 
 }  // namespace quarrion

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -17,16 +18,29 @@ namespace quarrion {
 
 // The items of the menus that choose one of several values, in the order
 // of the values: an item's index is its value's place in its range.
-inline constexpr std::array<const char*, 2> PlayerCountCaptions{"&One player", "&Two players"};
-inline constexpr std::array<const char*, 5> IntelligenceCaptions{"&Very Kind", "&Kind", "&None", "&Cruel",
-                                                                 "Very Cr&uel"};
-inline constexpr std::array<const char*, 4> SpeedCaptions{"&Slow", "&Average", "&Fast", "&Very Fast"};
-inline constexpr std::array<const char*, 2> PieceSetCaptions{"&Standard", "&Extended"};
+inline constexpr std::array<const char*, 2> PlayerCountCaptions{QT_TRANSLATE_NOOP("MenuRules", "&One player"),
+                                                                QT_TRANSLATE_NOOP("MenuRules", "&Two players")};
+inline constexpr std::array<const char*, 5> IntelligenceCaptions{
+    QT_TRANSLATE_NOOP("MenuRules", "&Very Kind"), QT_TRANSLATE_NOOP("MenuRules", "&Kind"),
+    QT_TRANSLATE_NOOP("MenuRules", "&None"), QT_TRANSLATE_NOOP("MenuRules", "&Cruel"),
+    QT_TRANSLATE_NOOP("MenuRules", "Very Cr&uel")};
+inline constexpr std::array<const char*, 4> SpeedCaptions{
+    QT_TRANSLATE_NOOP("MenuRules", "&Slow"), QT_TRANSLATE_NOOP("MenuRules", "&Average"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Fast"), QT_TRANSLATE_NOOP("MenuRules", "&Very Fast")};
+inline constexpr std::array<const char*, 2> PieceSetCaptions{QT_TRANSLATE_NOOP("MenuRules", "&Standard"),
+                                                             QT_TRANSLATE_NOOP("MenuRules", "&Extended")};
 inline constexpr std::array<const char*, BackgroundCount> BackgroundCaptions{
-    "&Earth", "&Ocean", "&Hieroglyphics", "&Water", "&Stars", "&Forest", "Sa&ndstone",
-    "&Clouds", "Blue &Rings", "&Bricks", "&Tiles", "Purple Wea&ve", "&Pebbles", "Woo&d"};
-inline constexpr std::array<const char*, BlockStyleCount> BlockStyleCaptions{"&Powder", "&Ice",    "&Fabric",
-                                                                             "&Wax",    "&Vapour", "&Rainbow"};
+    QT_TRANSLATE_NOOP("MenuRules", "&Earth"),         QT_TRANSLATE_NOOP("MenuRules", "&Ocean"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Hieroglyphics"), QT_TRANSLATE_NOOP("MenuRules", "&Water"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Stars"),         QT_TRANSLATE_NOOP("MenuRules", "&Forest"),
+    QT_TRANSLATE_NOOP("MenuRules", "Sa&ndstone"),     QT_TRANSLATE_NOOP("MenuRules", "&Clouds"),
+    QT_TRANSLATE_NOOP("MenuRules", "Blue &Rings"),    QT_TRANSLATE_NOOP("MenuRules", "&Bricks"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Tiles"),         QT_TRANSLATE_NOOP("MenuRules", "Purple Wea&ve"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Pebbles"),       QT_TRANSLATE_NOOP("MenuRules", "Woo&d")};
+inline constexpr std::array<const char*, BlockStyleCount> BlockStyleCaptions{
+    QT_TRANSLATE_NOOP("MenuRules", "&Powder"), QT_TRANSLATE_NOOP("MenuRules", "&Ice"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Fabric"), QT_TRANSLATE_NOOP("MenuRules", "&Wax"),
+    QT_TRANSLATE_NOOP("MenuRules", "&Vapour"), QT_TRANSLATE_NOOP("MenuRules", "&Rainbow")};
 static_assert(IntelligenceCaptions.size() == intelligence::VeryCruel - intelligence::VeryKind + 1);
 static_assert(SpeedCaptions.size() == speed::VeryFast - speed::Slow + 1);
 

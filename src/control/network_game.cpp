@@ -22,8 +22,6 @@ constexpr uint32_t TheGame = 1;  // one game for each connection
 constexpr int RemotePlayerNum = 2;
 constexpr int MaxMessagesPerPoll = 1000;
 
-QString Tr(const char* text) { return QCoreApplication::translate("NetworkGame", text); }
-
 }  // namespace
 
 // The other machine's game, drawn in the well of the remote player: the
@@ -263,7 +261,8 @@ void NetworkGame::BeginPlay(int64_t nowMs) {
     const GameRecord* record = fx_.game.RecordSoFar();
     if (!record) {
         Refuse("the game here is not recorded");
-        ended_ = Tr("This game is not recorded, so it cannot be sent to the other player.");
+        ended_ = QCoreApplication::translate("NetworkGame",
+                                             "This game is not recorded, so it cannot be sent to the other player.");
         return;
     }
     connection_->Send(Begin{TheGame, *record});
@@ -322,8 +321,9 @@ void NetworkGame::StepMirror() {
 void NetworkGame::Refuse(const std::string& why) {
     const QString name = PeerName();
     connection_->Close(GoodbyeReason::Fault, why);
-    ended_ = Tr("%1 sent what this game cannot take (%2): the connection is closed")
-                 .arg(name, QString::fromStdString(why));
+    ended_ =
+        QCoreApplication::translate("NetworkGame", "%1 sent what this game cannot take (%2): the connection is closed")
+            .arg(name, QString::fromStdString(why));
     ConnectionEnded();
 }
 
@@ -340,7 +340,8 @@ void NetworkGame::ConnectionEnded() {
     // A game that sent its result plays on to it in the mirror; one that did
     // not stays as far as it came.
     if (!peerResult_ && fx_.session.players.RemotePlayer != 0) {
-        fx_.session.players.RemoteGone = Tr("%1 has left").arg(PeerName()).toStdString();
+        fx_.session.players.RemoteGone =
+            QCoreApplication::translate("NetworkGame", "%1 has left").arg(PeerName()).toStdString();
         fx_.game.RemoteWellChanged();
         fx_.screen.DrawScoreComparison(true);
         fx_.screen.Refresh();

@@ -3,6 +3,7 @@
 
 #include "control/pad_bindings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -82,30 +83,32 @@ std::optional<PadInputs> PadInputsFromText(std::string_view text) {
 QString PadInputCaption(const PadInput& input) {
     if (input.isAxis) {
         if (input.axis == PadAxis::LeftX)
-            return input.direction < 0 ? QStringLiteral("Stick Left") : QStringLiteral("Stick Right");
-        return input.direction < 0 ? QStringLiteral("Stick Up") : QStringLiteral("Stick Down");
+            return input.direction < 0 ? QCoreApplication::translate("PadBindings", "Stick Left")
+                                       : QCoreApplication::translate("PadBindings", "Stick Right");
+        return input.direction < 0 ? QCoreApplication::translate("PadBindings", "Stick Up")
+                                   : QCoreApplication::translate("PadBindings", "Stick Down");
     }
     switch (input.button) {
-    case PadButton::South: return QStringLiteral("South Button");
-    case PadButton::East: return QStringLiteral("East Button");
-    case PadButton::West: return QStringLiteral("West Button");
-    case PadButton::North: return QStringLiteral("North Button");
-    case PadButton::Back: return QStringLiteral("Back");
-    case PadButton::Start: return QStringLiteral("Start");
-    case PadButton::Up: return QStringLiteral("D-pad Up");
-    case PadButton::Down: return QStringLiteral("D-pad Down");
-    case PadButton::Left: return QStringLiteral("D-pad Left");
-    case PadButton::Right: return QStringLiteral("D-pad Right");
-    case PadButton::LeftShoulder: return QStringLiteral("Left Shoulder");
-    case PadButton::RightShoulder: return QStringLiteral("Right Shoulder");
-    case PadButton::LeftStick: return QStringLiteral("Left Stick Click");
-    case PadButton::RightStick: return QStringLiteral("Right Stick Click");
+    case PadButton::South: return QCoreApplication::translate("PadBindings", "South Button");
+    case PadButton::East: return QCoreApplication::translate("PadBindings", "East Button");
+    case PadButton::West: return QCoreApplication::translate("PadBindings", "West Button");
+    case PadButton::North: return QCoreApplication::translate("PadBindings", "North Button");
+    case PadButton::Back: return QCoreApplication::translate("PadBindings", "Back");
+    case PadButton::Start: return QCoreApplication::translate("PadBindings", "Start");
+    case PadButton::Up: return QCoreApplication::translate("PadBindings", "D-pad Up");
+    case PadButton::Down: return QCoreApplication::translate("PadBindings", "D-pad Down");
+    case PadButton::Left: return QCoreApplication::translate("PadBindings", "D-pad Left");
+    case PadButton::Right: return QCoreApplication::translate("PadBindings", "D-pad Right");
+    case PadButton::LeftShoulder: return QCoreApplication::translate("PadBindings", "Left Shoulder");
+    case PadButton::RightShoulder: return QCoreApplication::translate("PadBindings", "Right Shoulder");
+    case PadButton::LeftStick: return QCoreApplication::translate("PadBindings", "Left Stick Click");
+    case PadButton::RightStick: return QCoreApplication::translate("PadBindings", "Right Stick Click");
     }
     return {};
 }
 
 QString PadInputsCaption(const PadInputs& inputs) {
-    if (inputs.empty()) return QStringLiteral("(None)");
+    if (inputs.empty()) return QCoreApplication::translate("PadBindings", "(None)");
     QStringList captions;
     for (const PadInput& input : inputs) captions.append(PadInputCaption(input));
     return captions.join(QStringLiteral(", "));

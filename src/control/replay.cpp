@@ -3,6 +3,8 @@
 
 #include "control/replay.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <algorithm>
 #include <sstream>
 
@@ -44,12 +46,18 @@ void SetKeys(Session& session, const std::vector<int>& values) {
 
 std::string ReplayRefusal(const GameRecord& record) {
     if (record.rulesVersion != RulesVersion) {
-        return "It was recorded by Quarrion " + record.programVersion +
-               ", which plays by other rules: it cannot be replayed exactly by this version.";
+        return QCoreApplication::translate("Replay",
+                                           "It was recorded by Quarrion %1, which plays by other rules: "
+                                           "it cannot be replayed exactly by this version.")
+            .arg(QString::fromStdString(record.programVersion))
+            .toStdString();
     }
     for (const auto& [key, value] : record.options) {
         if (!RowOf(key)) {
-            return "It was recorded with the option \"" + key + "\", which this version does not have.";
+            return QCoreApplication::translate(
+                       "Replay", "It was recorded with the option \"%1\", which this version does not have.")
+                .arg(QString::fromStdString(key))
+                .toStdString();
         }
     }
     return {};

@@ -3,6 +3,7 @@
 
 #include "control/spoken_game.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 
@@ -12,9 +13,25 @@
 namespace quarrion {
 
 QString PieceName(int piece) {
-    static const std::array<const char*, ExtendedPieceCount + 1> names = {
-        "",  "I", "O", "L", "J", "T", "Z", "S", "plus", "long Z", "long S", "U", "V", "short I", "long T", "corner"};
-    return piece >= 1 && piece < static_cast<int>(names.size()) ? QString::fromLatin1(names[piece]) : QString();
+    static const std::array<const char*, ExtendedPieceCount + 1> names = {"",
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "I"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "O"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "L"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "J"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "T"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "Z"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "S"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "plus"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "long Z"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "long S"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "U"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "V"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "short I"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "long T"),
+                                                                          QT_TRANSLATE_NOOP("SpokenGame", "corner")};
+    return piece >= 1 && piece < static_cast<int>(names.size())
+               ? QCoreApplication::translate("SpokenGame", names[piece])
+               : QString();
 }
 
 namespace {
@@ -27,16 +44,17 @@ QString Number(int32_t value) {
 }
 
 QString WellDescription(const PlayerState& p) {
-    QString text = p.PlayerLevel > 0    ? QStringLiteral("Level %1").arg(p.PlayerLevel)
-                   : p.PlayerLevel == 0 ? QStringLiteral("Practise")
-                                        : QStringLiteral("Demo");
-    text += QStringLiteral(", score %1, lines %2").arg(Number(p.PlayerScore), Number(p.PlayerLines));
+    QString text = p.PlayerLevel > 0    ? QCoreApplication::translate("SpokenGame", "Level %1").arg(p.PlayerLevel)
+                   : p.PlayerLevel == 0 ? QCoreApplication::translate("SpokenGame", "Practise")
+                                        : QCoreApplication::translate("SpokenGame", "Demo");
+    text += QCoreApplication::translate("SpokenGame", ", score %1, lines %2")
+                .arg(Number(p.PlayerScore), Number(p.PlayerLines));
     const GameData& board = p.PlayerBoard;
-    if (board.GameOver) return text + QStringLiteral(", game over");
+    if (board.GameOver) return text + QCoreApplication::translate("SpokenGame", ", game over");
     const QString next = PieceName(board.NextPieceNumber());
-    if (!next.isEmpty()) text += QStringLiteral(", next piece: ") + next;
+    if (!next.isEmpty()) text += QCoreApplication::translate("SpokenGame", ", next piece: %1").arg(next);
     const QString held = PieceName(p.HeldPiece);
-    if (!held.isEmpty()) text += QStringLiteral(", held piece: ") + held;
+    if (!held.isEmpty()) text += QCoreApplication::translate("SpokenGame", ", held piece: %1").arg(held);
     return text;
 }
 
@@ -57,14 +75,20 @@ SpokenGame DescribeGame(const Session& session) {
         game.wells.push_back({player, QString::fromStdString(p.PlayerName), WellDescription(p), p.PlayerLevel,
                               p.PlayerBoard.GameOver});
     }
-    if (count == 2) game.comparison = ScoreComparisonText(session, RightPlayerShare(session));
+    if (count == 2) {
+        const float share = RightPlayerShare(session);
+        game.comparison = ScoreComparisonText(session, share);
+        game.decided = ComparisonHasWinner(session, share);
+    }
     return game;
 }
 
 QStringList Announcements(const SpokenGame& before, const SpokenGame& after) {
     QStringList said;
-    if (before.state == GameState::Running && after.state == GameState::Paused) said << QStringLiteral("Paused");
-    if (before.state == GameState::Paused && after.state == GameState::Running) said << QStringLiteral("Resumed");
+    if (before.state == GameState::Running && after.state == GameState::Paused)
+        said << QCoreApplication::translate("SpokenGame", "Paused");
+    if (before.state == GameState::Paused && after.state == GameState::Running)
+        said << QCoreApplication::translate("SpokenGame", "Resumed");
     // From the title screen, or to another number of wells, there is
     // nothing to compare.
     if (before.state == GameState::Title || before.wells.size() != after.wells.size()) return said;
@@ -76,12 +100,15 @@ QStringList Announcements(const SpokenGame& before, const SpokenGame& after) {
         // A new game of the same kind begins with every board empty again:
         // nothing is announced, the wells are read afresh.
         if (was.gameOver && !is.gameOver) return said;
-        const QString who = twoPlayers ? is.name + QStringLiteral(": ") : QString();
-        if (is.level > was.level && is.level > 0) said << who + QStringLiteral("Level %1").arg(is.level);
-        if (is.gameOver && !was.gameOver) said << who + QStringLiteral("Game over");
+        // In a two-player game each announcement says whose well it is.
+        const auto whose = [&](const QString& what) {
+            return twoPlayers ? QCoreApplication::translate("SpokenGame", "%1: %2").arg(is.name, what) : what;
+        };
+        if (is.level > was.level && is.level > 0)
+            said << whose(QCoreApplication::translate("SpokenGame", "Level %1").arg(is.level));
+        if (is.gameOver && !was.gameOver) said << whose(QCoreApplication::translate("SpokenGame", "Game over"));
     }
-    if (twoPlayers && after.comparison != before.comparison && after.comparison.endsWith(QStringLiteral(" has won")))
-        said << after.comparison;
+    if (twoPlayers && after.comparison != before.comparison && after.decided) said << after.comparison;
     return said;
 }
 

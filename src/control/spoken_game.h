@@ -32,6 +32,7 @@ struct SpokenGame {
     GameState state = GameState::Title;
     std::vector<SpokenWell> wells;
     QString comparison;  // empty for one player
+    bool decided = false;  // the comparison names the winner
     QString title;       // the title screen's text; empty once a game began
     bool operator==(const SpokenGame&) const = default;
 };

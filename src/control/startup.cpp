@@ -3,6 +3,8 @@
 
 #include "control/startup.h"
 
+#include <QCoreApplication>
+
 #include "control/key_bindings.h"
 #include "model/session.h"
 #include "persist/high_scores.h"
@@ -29,6 +31,16 @@ void SetPlayerSides(Session& session, bool reversed) {
     session.players.RightPlayer = reversed ? 1 : 2;
 }
 
+namespace {
+
+// "Player 1", "Player 2" in the player's language: the names until the
+// players give their own.
+QString DefaultPlayerName(int player) {
+    return QCoreApplication::translate("Startup", "Player %1").arg(player);
+}
+
+}  // namespace
+
 void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     quarrion::Players& pl = session.players;
     Options& o = session.options;
@@ -38,7 +50,7 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
     for (int p = 1; p <= 2; ++p) {
         PlayerState& player = session.Player(p);
         player.PlayerName = io.ReadStringSetting(settings::Players, settings::PlayerName(p),
-                                                 QStringLiteral("Player ") + QString::number(p), MaxPlayerNameLength)
+                                                 DefaultPlayerName(p), MaxPlayerNameLength)
                                 .toStdString();
         for (int k = 0; k < ControlCount; ++k) {
             ReadKey(io, settings::ControlKey(k, p), player.KeyBindings[static_cast<std::size_t>(k)]);
@@ -48,7 +60,9 @@ void LoadSettings(Session& session, IOFunctions& io, bool soundAvailable) {
 
     const QString first = QString::fromStdString(session.Player(1).PlayerName);
     if (first.compare(QString::fromStdString(session.Player(2).PlayerName), Qt::CaseInsensitive) == 0) {
-        session.Player(2).PlayerName = first.toLower() == QStringLiteral("player 2") ? "Player 2b" : "Player 2";
+        const QString second = DefaultPlayerName(2);
+        session.Player(2).PlayerName =
+            (first.compare(second, Qt::CaseInsensitive) == 0 ? second + QLatin1Char('b') : second).toStdString();
     }
     if (DuplicateKeyBindings(session)) SetDefaultKeys(session);
     SetPlayerSides(session, io.ReadBooleanSetting(settings::Players, settings::Reversed, false));

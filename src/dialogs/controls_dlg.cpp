@@ -71,23 +71,22 @@ int FirstSharedKey(const std::array<int, ControlListCount>& codes) {
 ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owner)
     : QDialog(owner, FixedDialogFlags()), session_(session), prompts_(prompts), answer_(CurrentKeyBindings(session)) {
     setObjectName(QStringLiteral("ControlsDlg"));
-    setWindowTitle(QStringLiteral("Controls"));
+    setWindowTitle(tr("Controls"));
     if (session_.players.PlayerCount == 2) {
         playerCaptions_ = {QString::fromStdString(session_.Player(1).PlayerName),
                            QString::fromStdString(session_.Player(2).PlayerName)};
     } else {
-        playerCaptions_ = {QStringLiteral("Main player"), QStringLiteral("Other player (in two player mode)")};
+        playerCaptions_ = {tr("Main player"), tr("Other player (in two player mode)")};
     }
 
     listedKeys_ = ListedKeyCodes();
     QStringList names;
-    for (int code : listedKeys_) names.append(KeyName(code));
+    for (int code : listedKeys_) names.append(KeyCaption(code));
 
     std::array<QLabel*, ControlListCount> controlLabels{};
     for (int i = 0; i < ControlListCount; ++i) {
         const bool boss = i == BossKeyList;
-        controlLabels[i] =
-            new QLabel(boss ? QStringLiteral("Boss Key:") : ControlName(i % ControlCount) + QLatin1Char(':'), this);
+        controlLabels[i] = new QLabel(boss ? tr("Boss Key:") : tr("%1:").arg(ControlCaption(i % ControlCount)), this);
         controlLabels[i]->setObjectName(IndexedName("lblControl", i));
         controlLabels[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -103,10 +102,10 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
         // A screen reader reads each list with its label, and names each
         // button by the control it sets.
         controlLabels[i]->setBuddy(keyLists_[i]);
-        const QString controlName = boss ? QStringLiteral("Boss Key") : ControlName(i % ControlCount);
-        selectButtons_[i] = new QPushButton(QStringLiteral("Select"), this);
+        const QString controlName = boss ? tr("Boss Key") : ControlCaption(i % ControlCount);
+        selectButtons_[i] = new QPushButton(tr("Select"), this);
         selectButtons_[i]->setObjectName(IndexedName("cmdSelect", i));
-        selectButtons_[i]->setAccessibleName(QStringLiteral("Select ") + controlName);
+        selectButtons_[i]->setAccessibleName(tr("Select %1").arg(controlName));
         connect(selectButtons_[i], &QPushButton::clicked, this, [this, i] { onSelectClicked(i); });
     }
     // One label column for every frame, so that the boss key's list lines
@@ -133,44 +132,43 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
         rowsOf(playerFrames_[p], p * ControlCount, ControlCount);
     }
 
-    bossKeyFrame_ = new QGroupBox(QStringLiteral("Boss Key"), this);
+    bossKeyFrame_ = new QGroupBox(tr("Boss Key"), this);
     bossKeyFrame_->setObjectName(QStringLiteral("fraBossKey"));
     QGridLayout* bossGrid = rowsOf(bossKeyFrame_, BossKeyList, 1);
     auto* bossKeyNote = new QLabel(
-        QStringLiteral("(Quick minimize for when your boss walks into the room and catches you playing games!)"),
-        bossKeyFrame_);
+        tr("(Quick minimize for when your boss walks into the room and catches you playing games!)"), bossKeyFrame_);
     bossKeyNote->setObjectName(QStringLiteral("lblBossKey"));
     bossKeyNote->setWordWrap(true);
     bossGrid->addWidget(bossKeyNote, 0, 3);
     bossGrid->setColumnStretch(3, 0);
     bossGrid->setColumnStretch(4, 1);
 
-    swapButton_ = MakeButton(QStringLiteral("Swap players"), "cmdSwap", this);
+    swapButton_ = MakeButton(tr("Swap players"), "cmdSwap", this);
     connect(swapButton_, &QPushButton::clicked, this, &ControlsDlg::onSwapClicked);
-    okButton_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    okButton_ = MakeButton(tr("OK"), "cmdOK", this);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &ControlsDlg::onOkClicked);
     // One key repeat for both players: the desktop's, or the game's own.
-    repeatFrame_ = new QGroupBox(QStringLiteral("Key Repeat"), this);
+    repeatFrame_ = new QGroupBox(tr("Key Repeat"), this);
     repeatFrame_->setObjectName(QStringLiteral("fraKeyRepeat"));
-    desktopRepeat_ = new QRadioButton(QStringLiteral("Use the desktop's key repeat"), repeatFrame_);
+    desktopRepeat_ = new QRadioButton(tr("Use the desktop's key repeat"), repeatFrame_);
     desktopRepeat_->setObjectName(QStringLiteral("optDesktopRepeat"));
-    ownRepeat_ = new QRadioButton(QStringLiteral("Repeat after"), repeatFrame_);
+    ownRepeat_ = new QRadioButton(tr("Repeat after"), repeatFrame_);
     ownRepeat_->setObjectName(QStringLiteral("optOwnRepeat"));
     auto spin = [this](const char* name, int minimum, int maximum, int value, const QString& accessibleName) {
         auto* box = new QSpinBox(repeatFrame_);
         box->setObjectName(QLatin1String(name));
         box->setRange(minimum, maximum);
-        box->setSuffix(QStringLiteral(" ms"));
+        box->setSuffix(tr(" ms"));
         box->setValue(value);
         box->setAccessibleName(accessibleName);
         return box;
     };
     const RepeatTiming timing = RepeatTimingOf(session_.options);
-    repeatDelay_ = spin("txtRepeatDelay", MinRepeatDelay, MaxRepeatDelay, timing.On() ? timing.delayMs : 170,
-                        QStringLiteral("Repeat delay"));
+    repeatDelay_ =
+        spin("txtRepeatDelay", MinRepeatDelay, MaxRepeatDelay, timing.On() ? timing.delayMs : 170, tr("Repeat delay"));
     repeatInterval_ = spin("txtRepeatInterval", MinRepeatInterval, MaxRepeatInterval,
-                           timing.On() ? timing.intervalMs : 50, QStringLiteral("Repeat interval"));
+                           timing.On() ? timing.intervalMs : 50, tr("Repeat interval"));
     (timing.On() ? ownRepeat_ : desktopRepeat_)->setChecked(true);
     auto enableTimes = [this] {
         repeatDelay_->setEnabled(ownRepeat_->isChecked());
@@ -181,7 +179,7 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
     auto* repeatRow = new QHBoxLayout;
     repeatRow->addWidget(ownRepeat_);
     repeatRow->addWidget(repeatDelay_);
-    auto* then = new QLabel(QStringLiteral("then every"), repeatFrame_);
+    auto* then = new QLabel(tr("then every"), repeatFrame_);
     then->setObjectName(QStringLiteral("lblRepeatThen"));
     repeatRow->addWidget(then);
     repeatRow->addWidget(repeatInterval_);
@@ -190,7 +188,7 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
     repeatLayout->addWidget(desktopRepeat_);
     repeatLayout->addLayout(repeatRow);
 
-    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
+    cancelButton_ = MakeButton(tr("Cancel"), "cmdCancel", this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* frames = new QHBoxLayout;
@@ -228,10 +226,9 @@ ControlsDlg::ControlsDlg(const Session& session, Prompts& prompts, QWidget* owne
     QFont bold = captureControlLabel_->font();
     bold.setBold(true);
     captureControlLabel_->setFont(bold);
-    auto* pressKeyNote =
-        new QLabel(QStringLiteral("Please press the key that you wish to use for this control."), capturePanel_);
+    auto* pressKeyNote = new QLabel(tr("Please press the key that you wish to use for this control."), capturePanel_);
     pressKeyNote->setObjectName(IndexedName("lblSelectInfo", 0));
-    auto* escapeNote = new QLabel(QStringLiteral("(Press Escape to cancel.)"), capturePanel_);
+    auto* escapeNote = new QLabel(tr("(Press Escape to cancel.)"), capturePanel_);
     escapeNote->setObjectName(IndexedName("lblSelectInfo", 1));
     auto* panel = new QVBoxLayout(capturePanel_);
     panel->addStretch();
@@ -272,10 +269,10 @@ void ControlsDlg::SetCaptureMode(bool captureOn) {
 
 void ControlsDlg::onSelectClicked(int index) {
     if (index == BossKeyList) {
-        captureControlLabel_->setText(QStringLiteral("Boss key\n(Quick minimize)"));
+        captureControlLabel_->setText(tr("Boss key\n(Quick minimize)"));
     } else {
         captureControlLabel_->setText(playerCaptions_[index / ControlCount] + QLatin1Char('\n') +
-                                      ControlName(index % ControlCount));
+                                      ControlCaption(index % ControlCount));
     }
     captureIndex_ = index;
     // Enter or Space on this button may still be down: it is not the key
@@ -291,7 +288,7 @@ void ControlsDlg::onKeyCaptured(int keyCode) {
         const auto listed =
             keyCode == Vk::None ? listedKeys_.end() : std::find(listedKeys_.begin(), listedKeys_.end(), keyCode);
         if (listed == listedKeys_.end()) {
-            prompts_.MessageBox(QStringLiteral("Sorry, you cannot use this key."), AppTitle, PromptIcon::Warning,
+            prompts_.MessageBox(tr("Sorry, you cannot use this key."), AppTitle, PromptIcon::Warning,
                                 PromptButtons::Ok);
             capturePanel_->setFocus(Qt::OtherFocusReason);
             return;
@@ -314,7 +311,7 @@ void ControlsDlg::onOkClicked() {
     const std::array<int, ControlListCount> codes = selectedCodes();
     const int shared = FirstSharedKey(codes);
     if (shared >= 0) {
-        prompts_.MessageBox(QStringLiteral("You can only use each key for one control."), AppTitle, PromptIcon::Warning,
+        prompts_.MessageBox(tr("You can only use each key for one control."), AppTitle, PromptIcon::Warning,
                             PromptButtons::Ok);
         keyLists_[shared]->setFocus(Qt::OtherFocusReason);
         return;

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -30,6 +31,14 @@ void CentreOnOwner(QWidget& dialog) {
 
 QString IndexedName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString KindCaption(GameKind kind) {
+    // The record layer names the kinds in English; these are the same words.
+    static_cast<void>(QT_TRANSLATE_NOOP("GameKind", "Level game"));
+    static_cast<void>(QT_TRANSLATE_NOOP("GameKind", "Practise"));
+    static_cast<void>(QT_TRANSLATE_NOOP("GameKind", "Demo"));
+    return QCoreApplication::translate("GameKind", KindName(kind));
 }
 
 QLabel* RightAlignedLabel(const QString& text, const char* objectName, QWidget* parent) {
@@ -64,7 +73,7 @@ int64_t KeyIdentity(const QKeyEvent& event) {
 void AddCloseRow(QDialog& dialog, QBoxLayout& layout) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    auto* close = MakeButton(QStringLiteral("Close"), "cmdClose", &dialog);
+    auto* close = MakeButton(QCoreApplication::translate("DialogHelpers", "Close"), "cmdClose", &dialog);
     close->setDefault(true);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
     buttons->addWidget(close);

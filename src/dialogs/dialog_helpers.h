@@ -8,6 +8,8 @@
 #include <QString>
 #include <Qt>
 
+#include "records/statistics.h"
+
 class QBoxLayout;
 class QDialog;
 class QFontMetrics;
@@ -31,6 +33,8 @@ QPushButton* MakeButton(const QString& caption, const char* objectName, QWidget*
 // A row at the foot of the layout with a "Close" button on the right, the
 // dialog's default, which closes it.
 void AddCloseRow(QDialog& dialog, QBoxLayout& layout);
+// "Level game", "Practise" or "Demo", in the player's language.
+QString KindCaption(GameKind kind);
 // Wide enough for maxLength of the widest letters, with the box's frame.
 int NameBoxWidth(const QFontMetrics& metrics, int maxLength);
 // The colour the secret word gives a dialog until it closes.

@@ -26,8 +26,6 @@ namespace {
 // A group box shows '&' as the mark of an access key; a name shows it as typed.
 QString AsCaption(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
-const QString InOrderCaption = QStringLiteral("The order they are plugged in");
-
 }  // namespace
 
 GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPresses& presses, Prompts& prompts,
@@ -39,12 +37,12 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
       answer_(setups),
       connected_(presses.ConnectedPadNames()) {
     setObjectName(QStringLiteral("GamepadsDlg"));
-    setWindowTitle(QStringLiteral("Gamepads"));
+    setWindowTitle(tr("Gamepads"));
     if (session.players.PlayerCount == 2) {
         playerCaptions_ = {QString::fromStdString(session.Player(1).PlayerName),
                            QString::fromStdString(session.Player(2).PlayerName)};
     } else {
-        playerCaptions_ = {QStringLiteral("Main player"), QStringLiteral("Other player (in two player mode)")};
+        playerCaptions_ = {tr("Main player"), tr("Other player (in two player mode)")};
     }
 
     std::vector<QLabel*> labels;
@@ -53,7 +51,7 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
         playerFrames_[p]->setObjectName(IndexedName("fraPlayer", p));
         auto* grid = new QGridLayout(playerFrames_[p]);
 
-        auto* padLabel = new QLabel(QStringLiteral("Pad:"), playerFrames_[p]);
+        auto* padLabel = new QLabel(tr("Pad:"), playerFrames_[p]);
         padLabel->setObjectName(IndexedName("lblPad", p));
         padLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         padLists_[p] = new QComboBox(playerFrames_[p]);
@@ -66,7 +64,7 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
 
         for (int c = 0; c < ControlCount; ++c) {
             const int row = p * ControlCount + c;
-            auto* label = new QLabel(ControlName(c) + QLatin1Char(':'), playerFrames_[p]);
+            auto* label = new QLabel(tr("%1:").arg(ControlCaption(c)), playerFrames_[p]);
             label->setObjectName(IndexedName("lblControl", row));
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             labels.push_back(label);
@@ -74,9 +72,9 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
             inputLabels_[row]->setObjectName(IndexedName("lblPadInput", row));
             inputLabels_[row]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             inputLabels_[row]->setMinimumWidth(inputLabels_[row]->fontMetrics().averageCharWidth() * 24);
-            selectButtons_[row] = new QPushButton(QStringLiteral("Select"), playerFrames_[p]);
+            selectButtons_[row] = new QPushButton(tr("Select"), playerFrames_[p]);
             selectButtons_[row]->setObjectName(IndexedName("cmdSelect", row));
-            selectButtons_[row]->setAccessibleName(QStringLiteral("Select ") + ControlName(c));
+            selectButtons_[row]->setAccessibleName(tr("Select %1").arg(ControlCaption(c)));
             // Enter is OK's even where a Select button has the focus, as it
             // is in the Controls dialog; Space presses the button.
             selectButtons_[row]->setAutoDefault(false);
@@ -91,12 +89,12 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
     for (QLabel* label : labels) labelWidth = std::max(labelWidth, label->sizeHint().width());
     for (QLabel* label : labels) label->setMinimumWidth(labelWidth);
 
-    defaultsButton_ = MakeButton(QStringLiteral("Restore defaults"), "cmdDefaults", this);
+    defaultsButton_ = MakeButton(tr("Restore defaults"), "cmdDefaults", this);
     connect(defaultsButton_, &QPushButton::clicked, this, &GamepadsDlg::onDefaultsClicked);
-    okButton_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    okButton_ = MakeButton(tr("OK"), "cmdOK", this);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &GamepadsDlg::onOkClicked);
-    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
+    cancelButton_ = MakeButton(tr("Cancel"), "cmdCancel", this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* frames = new QHBoxLayout;
@@ -125,12 +123,11 @@ GamepadsDlg::GamepadsDlg(const Session& session, const PadSetups& setups, PadPre
     QFont bold = captureControlLabel_->font();
     bold.setBold(true);
     captureControlLabel_->setFont(bold);
-    auto* pressNote =
-        new QLabel(QStringLiteral("Please press the button or push the stick that you wish to use for this control."),
-                   capturePanel_);
+    auto* pressNote = new QLabel(tr("Please press the button or push the stick that you wish to use for this control."),
+                                 capturePanel_);
     pressNote->setObjectName(IndexedName("lblSelectInfo", 0));
     pressNote->setWordWrap(true);
-    auto* keysNote = new QLabel(QStringLiteral("(Press Escape to cancel, or Delete for no button.)"), capturePanel_);
+    auto* keysNote = new QLabel(tr("(Press Escape to cancel, or Delete for no button.)"), capturePanel_);
     keysNote->setObjectName(IndexedName("lblSelectInfo", 1));
     auto* panel = new QVBoxLayout(capturePanel_);
     panel->addStretch();
@@ -148,7 +145,7 @@ GamepadsDlg::~GamepadsDlg() { presses_.Listen({}); }
 void GamepadsDlg::FillPadList(int player, const std::string& chosen) {
     QComboBox* list = padLists_[player];
     list->clear();
-    list->addItem(InOrderCaption, QString());
+    list->addItem(tr("The order they are plugged in"), QString());
     std::vector<std::string> names = connected_;
     if (!chosen.empty() && std::find(names.begin(), names.end(), chosen) == names.end()) names.push_back(chosen);
     std::vector<std::string> listed;
@@ -157,7 +154,7 @@ void GamepadsDlg::FillPadList(int player, const std::string& chosen) {
         listed.push_back(name);
         const QString text = QString::fromStdString(name);
         const bool there = std::find(connected_.begin(), connected_.end(), name) != connected_.end();
-        list->addItem(there ? text : text + QStringLiteral(" (not connected)"), text);
+        list->addItem(there ? text : tr("%1 (not connected)").arg(text), text);
     }
     const int index = chosen.empty() ? 0 : list->findData(QString::fromStdString(chosen));
     list->setCurrentIndex(std::max(index, 0));
@@ -199,7 +196,7 @@ void GamepadsDlg::SetCaptureMode(bool captureOn) {
 
 void GamepadsDlg::onSelectClicked(int row) {
     captureControlLabel_->setText(playerCaptions_[row / ControlCount] + QLatin1Char('\n') +
-                                  ControlName(row % ControlCount));
+                                  ControlCaption(row % ControlCount));
     captureRow_ = row;
     SetCaptureMode(true);
 }
@@ -209,16 +206,15 @@ void GamepadsDlg::onPadCaptured(const PadInput& input) {
     PadPlayerSetup& setup = setups_[static_cast<std::size_t>(captureRow_ / ControlCount)];
     const int control = captureRow_ % ControlCount;
     if (PadInputReserved(input)) {
-        prompts_.MessageBox(
-            QStringLiteral("Sorry, you cannot use this button: it pauses the game or starts a new one."), AppTitle,
-            PromptIcon::Warning, PromptButtons::Ok);
+        prompts_.MessageBox(tr("Sorry, you cannot use this button: it pauses the game or starts a new one."), AppTitle,
+                            PromptIcon::Warning, PromptButtons::Ok);
         capturePanel_->setFocus(Qt::OtherFocusReason);
         return;
     }
     const auto owner = ControlOfPadInput(setup, input);
     if (owner && *owner != control) {
-        prompts_.MessageBox(PadInputCaption(input) + QStringLiteral(" is already used for ") + ControlName(*owner) +
-                                QStringLiteral(".\nYou can only use each button for one control."),
+        prompts_.MessageBox(tr("%1 is already used for %2.\nYou can only use each button for one control.")
+                                .arg(PadInputCaption(input), ControlCaption(*owner)),
                             AppTitle, PromptIcon::Warning, PromptButtons::Ok);
         capturePanel_->setFocus(Qt::OtherFocusReason);
         return;
@@ -253,8 +249,8 @@ void GamepadsDlg::onOkClicked() {
         // what a hand-edited store brought in.
         const int shared = FirstSharedPadInput(shown[static_cast<std::size_t>(p)]);
         if (shared >= 0) {
-            prompts_.MessageBox(QStringLiteral("You can only use each button for one control."), AppTitle,
-                                PromptIcon::Warning, PromptButtons::Ok);
+            prompts_.MessageBox(tr("You can only use each button for one control."), AppTitle, PromptIcon::Warning,
+                                PromptButtons::Ok);
             selectButtons_[p * ControlCount + shared]->setFocus(Qt::OtherFocusReason);
             return;
         }

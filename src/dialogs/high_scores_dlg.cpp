@@ -75,7 +75,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
       io_(io),
       prompts_(prompts) {
     setObjectName(QStringLiteral("HighScoresDlg"));
-    setWindowTitle(AppTitle + QStringLiteral(" High Scores"));
+    setWindowTitle(tr("%1 High Scores").arg(AppTitle));
     setFont(HighScoreDialogFont());
     SetColour(this, QPalette::Window, TableBackground);
     setAutoFillBackground(true);
@@ -98,10 +98,11 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     grid->addWidget(iconLabel, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     const char* titles[] = {"Score", "Lines", "Level"};
+    const QString titleTexts[] = {tr("Score"), tr("Lines"), tr("Level")};
     for (int c = 0; c < 3; ++c) {
         QLabel* title = MakeLabel(QStringLiteral("lbl%1Title").arg(QLatin1String(titles[c])),
                                   Qt::AlignRight | Qt::AlignBottom, this);
-        title->setText(QLatin1String(titles[c]));
+        title->setText(titleTexts[c]);
         title->setFont(bold);
         SetColour(title, QPalette::WindowText, TitleRed);
         grid->addWidget(title, 0, c + 1);
@@ -119,7 +120,7 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
     const int numberWidth = plainMetrics.horizontalAdvance(FormatNumber(std::numeric_limits<int32_t>::max()));
     grid->setColumnMinimumWidth(1, numberWidth);
     grid->setColumnMinimumWidth(2, numberWidth);
-    grid->setColumnMinimumWidth(3, std::max(boldMetrics.horizontalAdvance(QStringLiteral("Level")),
+    grid->setColumnMinimumWidth(3, std::max(boldMetrics.horizontalAdvance(titleTexts[2]),
                                             plainMetrics.horizontalAdvance(QStringLiteral("32"))));
     grid->setColumnMinimumWidth(0, boldMetrics.averageCharWidth() * MaxHighScoreNameLength);
     grid->setColumnStretch(0, 1);
@@ -154,14 +155,14 @@ HighScoresDlg::HighScoresDlg(Session& session, IOFunctions& io, Prompts& prompts
 
     // The notice lies over the rows, centred, where they would be.
     emptyNotice_ = MakeLabel(QStringLiteral("lblEmpty"), Qt::AlignCenter, this);
-    emptyNotice_->setText(QStringLiteral("(No high scores are currently stored)"));
+    emptyNotice_->setText(tr("(No high scores are currently stored)"));
     SetColour(emptyNotice_, QPalette::WindowText, NoticeGrey);
     grid->addWidget(emptyNotice_, 2, 0, 2 * MaxHighScores, 4);
 
-    clearButton_ = MakeButton(QStringLiteral("Clear High Scores"), "cmdClear", this);
+    clearButton_ = MakeButton(tr("Clear High Scores"), "cmdClear", this);
     clearButton_->setAutoDefault(false);
     connect(clearButton_, &QPushButton::clicked, this, &HighScoresDlg::onClearClicked);
-    auto* closeButton = MakeButton(QStringLiteral("Close"), "cmdClose", this);
+    auto* closeButton = MakeButton(tr("Close"), "cmdClose", this);
     closeButton->setDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -223,9 +224,9 @@ void HighScoresDlg::OfferWatch(const std::vector<bool>& watchable) {
         Row& row = rows_[i];
         const bool offered = i < static_cast<int>(watchable.size()) && watchable[static_cast<std::size_t>(i)];
         if (!offered) continue;
-        row.watch = MakeButton(QStringLiteral("Watch"), IndexedName("cmdWatch", i).toLatin1().constData(), this);
+        row.watch = MakeButton(tr("Watch"), IndexedName("cmdWatch", i).toLatin1().constData(), this);
         row.watch->setAutoDefault(false);
-        row.watch->setAccessibleName(QStringLiteral("Watch the game of %1").arg(row.name->text()));
+        row.watch->setAccessibleName(tr("Watch the game of %1").arg(row.name->text()));
         row.watch->setFixedHeight(row.name->height());
         grid_->addWidget(row.watch, 2 + 2 * i, 4);
         connect(row.watch, &QPushButton::clicked, this, [this, i] {
@@ -237,8 +238,8 @@ void HighScoresDlg::OfferWatch(const std::vector<bool>& watchable) {
 
 void HighScoresDlg::onClearClicked() {
     const PromptAnswer answer =
-        prompts_.MessageBox(QStringLiteral("Are you sure that you want to clear the entire high score table?"),
-                            AppTitle, PromptIcon::Question, PromptButtons::YesNo);
+        prompts_.MessageBox(tr("Are you sure that you want to clear the entire high score table?"), AppTitle,
+                            PromptIcon::Question, PromptButtons::YesNo);
     if (answer != PromptAnswer::Yes) return;
     ClearHighScores(session_, io_);
     for (Row& row : rows_) {

@@ -21,31 +21,24 @@
 
 namespace quarrion {
 
-namespace {
-
-const QString Caption = QStringLiteral("New High Score");
-
-}  // namespace
-
 NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidget* owner)
     : QDialog(owner, FixedDialogFlags(false)) {
     setObjectName(QStringLiteral("NewHighScoreDlg"));
     setFont(HighScoreDialogFont());
 
     auto* infoLabel = new QLabel(
-        QStringLiteral("Congratulation, you have achieved a high score! Please enter your name and a quote below:"),
-        this);
+        tr("Congratulation, you have achieved a high score! Please enter your name and a quote below:"), this);
     infoLabel->setObjectName(QStringLiteral("lblInfo"));
     infoLabel->setWordWrap(true);
 
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QStringLiteral("txtName"));
     nameEdit_->setMaxLength(MaxHighScoreNameLength);
-    nameEdit_->setToolTip(QStringLiteral("Your name"));
+    nameEdit_->setToolTip(tr("Your name"));
     quoteEdit_ = new QLineEdit(this);
     quoteEdit_->setObjectName(QStringLiteral("txtQuote"));
     quoteEdit_->setMaxLength(MaxHighScoreQuoteLength);
-    quoteEdit_->setToolTip(QStringLiteral("Your quote"));
+    quoteEdit_->setToolTip(tr("Your quote"));
     // Wide enough for a whole name of the widest letters, with the box's
     // frame and margins; a long quote scrolls.
     const int boxWidth = NameBoxWidth(nameEdit_->fontMetrics(), MaxHighScoreNameLength);
@@ -53,14 +46,14 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     quoteEdit_->setMinimumWidth(boxWidth);
     for (QLineEdit* box : {nameEdit_, quoteEdit_}) box->installEventFilter(this);
 
-    okButton_ = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    okButton_ = MakeButton(tr("OK"), "cmdOK", this);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &NewHighScoreDlg::onOkClicked);
 
     auto* fields = new QGridLayout;
-    fields->addWidget(RightAlignedLabel(QStringLiteral("Name:"), "lblName", this), 0, 0);
+    fields->addWidget(RightAlignedLabel(tr("Name:"), "lblName", this), 0, 0);
     fields->addWidget(nameEdit_, 0, 1);
-    fields->addWidget(RightAlignedLabel(QStringLiteral("Quote:"), "lblQuote", this), 1, 0);
+    fields->addWidget(RightAlignedLabel(tr("Quote:"), "lblQuote", this), 1, 0);
     fields->addWidget(quoteEdit_, 1, 1);
     fields->setColumnStretch(1, 1);
 
@@ -80,13 +73,13 @@ NewHighScoreDlg::NewHighScoreDlg(const Session& session, IOFunctions& io, QWidge
     const HighScoreTable& t = session.highScores;
     const int player = t.HighScorePlayer == 2 ? 2 : 1;
     if (session.players.PlayerCount < 2) {
-        setWindowTitle(Caption);
+        setWindowTitle(tr("New High Score"));
         nameEdit_->setText(io.ReadStringSetting(settings::Defaults, settings::DefaultHighScoreName,
                                                QString::fromStdString(session.Player(1).PlayerName),
                                                MaxHighScoreNameLength));
     } else {
         const QString playerName = QString::fromStdString(session.Player(player).PlayerName);
-        setWindowTitle(playerName + QStringLiteral(" - ") + Caption);
+        setWindowTitle(tr("%1 - New High Score").arg(playerName));
         nameEdit_->setText(playerName);
     }
 }
@@ -129,7 +122,7 @@ void NewHighScoreDlg::onTextBoxFocusLost(QLineEdit* box) {
 void NewHighScoreDlg::onOkClicked() {
     // Enter presses OK without leaving the box, so a name of spaces alone
     // can still be here; it counts as no name.
-    if (TrimSpaces(nameEdit_->text()).isEmpty()) nameEdit_->setText(QStringLiteral("(Anonymous)"));
+    if (TrimSpaces(nameEdit_->text()).isEmpty()) nameEdit_->setText(tr("(Anonymous)"));
     accept();
 }
 

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 the Quarrion developers
 
 #include "dialogs/players_dlg.h"
-#include "dialogs/dialog_helpers.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,22 +15,24 @@
 #include <QVBoxLayout>
 
 #include "control/startup.h"
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/high_score_dialogs.h"
 #include "dialogs/setup_dialogs.h"
 #include "model/session.h"
 #include "persist/io_functions.h"
 #include "persist/number_field.h"
 #include "persist/settings_keys.h"
-#include "platform/text_helpers.h"
 #include "platform/prompts.h"
+#include "platform/text_helpers.h"
 #include "render/game_screen.h"
 
 namespace quarrion {
 
 QString PlayerNamesProblem(const QString& first, const QString& second) {
-    if (first.isEmpty() || second.isEmpty()) return QStringLiteral("Please provide names for both players.");
+    if (first.isEmpty() || second.isEmpty())
+        return QCoreApplication::translate("quarrion::PlayersDlg", "Please provide names for both players.");
     if (first.compare(second, Qt::CaseInsensitive) == 0) {
-        return QStringLiteral("Please choose a different name for each player.");
+        return QCoreApplication::translate("quarrion::PlayersDlg", "Please choose a different name for each player.");
     }
     return {};
 }
@@ -38,20 +40,20 @@ QString PlayerNamesProblem(const QString& first, const QString& second) {
 PlayersDlg::PlayersDlg(const Session& session, Prompts& prompts, QWidget* owner)
     : QDialog(owner, FixedDialogFlags()), prompts_(prompts), answer_(CurrentPlayers(session)) {
     setObjectName(QStringLiteral("PlayersDlg"));
-    setWindowTitle(QStringLiteral("Players"));
-    auto* namesFrame = new QGroupBox(QStringLiteral("Player names"), this);
+    setWindowTitle(tr("Players"));
+    auto* namesFrame = new QGroupBox(tr("Player names"), this);
     namesFrame->setObjectName(QStringLiteral("fraNames"));
     auto* names = new QGridLayout(namesFrame);
-    const char* captions[] = {"First player:", "Second player:"};
-    const char* tips[] = {"Name of first player", "Name of second player"};
+    const QString captions[] = {tr("First player:"), tr("Second player:")};
+    const QString tips[] = {tr("Name of first player"), tr("Name of second player")};
     for (int i = 0; i < 2; ++i) {
-        auto* label = new QLabel(QLatin1String(captions[i]), namesFrame);
+        auto* label = new QLabel(captions[i], namesFrame);
         label->setObjectName(IndexedName("lblPlayer", i));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         nameEdits_[i] = new QLineEdit(namesFrame);
         nameEdits_[i]->setObjectName(IndexedName("txtPlayer", i));
         nameEdits_[i]->setMaxLength(MaxPlayerNameLength);
-        nameEdits_[i]->setToolTip(QLatin1String(tips[i]));
+        nameEdits_[i]->setToolTip(tips[i]);
         nameEdits_[i]->setText(QString::fromStdString(answer_.names[static_cast<std::size_t>(i)]));
         nameEdits_[i]->installEventFilter(this);
         label->setBuddy(nameEdits_[i]);
@@ -61,22 +63,22 @@ PlayersDlg::PlayersDlg(const Session& session, Prompts& prompts, QWidget* owner)
     for (QLineEdit* box : nameEdits_) box->setMinimumWidth(NameBoxWidth(box->fontMetrics(), MaxPlayerNameLength));
     names->setColumnStretch(1, 1);
 
-    auto* positionsFrame = new QGroupBox(QStringLiteral("Player positions"), this);
+    auto* positionsFrame = new QGroupBox(tr("Player positions"), this);
     positionsFrame->setObjectName(QStringLiteral("fraPositions"));
     auto* positions = new QVBoxLayout(positionsFrame);
-    const char* options[] = {"First player on left, second player on right",
-                             "Second player on left, first player on right"};
+    const QString options[] = {tr("First player on left, second player on right"),
+                               tr("Second player on left, first player on right")};
     for (int i = 0; i < 2; ++i) {
-        positionOptions_[i] = new QRadioButton(QLatin1String(options[i]), positionsFrame);
+        positionOptions_[i] = new QRadioButton(options[i], positionsFrame);
         positionOptions_[i]->setObjectName(IndexedName("optPosition", i));
         positions->addWidget(positionOptions_[i]);
     }
     positionOptions_[answer_.reversed ? 1 : 0]->setChecked(true);
 
-    auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    auto* okButton = MakeButton(tr("OK"), "cmdOK", this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &PlayersDlg::onOkClicked);
-    auto* cancelButton = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
+    auto* cancelButton = MakeButton(tr("Cancel"), "cmdCancel", this);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

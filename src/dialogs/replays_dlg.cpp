@@ -41,7 +41,7 @@ QString Length(int64_t ms) {
 std::vector<QString> ReplayListTexts(const GameRecord& r) {
     return {
         QDateTime::fromMSecsSinceEpoch(r.startedMs).toString(QStringLiteral("yyyy-MM-dd hh:mm")),
-        QString::fromLatin1(KindName(KindOfGame(r))),
+        KindCaption(KindOfGame(r)),
         Both(r, [](const PlayerRecord& p) { return QString::fromStdString(p.name); }),
         Both(r, [](const PlayerRecord& p) { return FormatNumber(p.score); }),
         Both(r, [](const PlayerRecord& p) { return FormatNumber(p.lines); }),
@@ -53,19 +53,18 @@ std::vector<QString> ReplayListTexts(const GameRecord& r) {
 ReplaysDlg::ReplaysDlg(std::vector<ReplayListEntry> entries, QWidget* owner)
     : QDialog(owner, FixedDialogFlags()), entries_(std::move(entries)) {
     setObjectName(QStringLiteral("ReplaysDlg"));
-    setWindowTitle(QStringLiteral("Replays"));
+    setWindowTitle(tr("Replays"));
     auto* layout = new QVBoxLayout(this);
     if (entries_.empty()) {
-        auto* none = new QLabel(QStringLiteral("No game has been kept yet."), this);
+        auto* none = new QLabel(tr("No game has been kept yet."), this);
         none->setObjectName(QStringLiteral("lblNoGames"));
         layout->addWidget(none);
     } else {
         table_ = new QTableWidget(static_cast<int>(entries_.size()), 8, this);
         table_->setObjectName(QStringLiteral("tblReplays"));
-        table_->setAccessibleName(QStringLiteral("Kept games"));
-        table_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Game"), QStringLiteral("Players"),
-                                           QStringLiteral("Score"), QStringLiteral("Lines"), QStringLiteral("Level"),
-                                           QStringLiteral("Length"), QString()});
+        table_->setAccessibleName(tr("Kept games"));
+        table_->setHorizontalHeaderLabels(
+            {tr("Date"), tr("Game"), tr("Players"), tr("Score"), tr("Lines"), tr("Level"), tr("Length"), QString()});
         table_->verticalHeader()->hide();
         table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -75,8 +74,8 @@ ReplaysDlg::ReplaysDlg(std::vector<ReplayListEntry> entries, QWidget* owner)
             const int row = static_cast<int>(i);
             const ReplayListEntry& e = entries_[i];
             if (!e.file.record) {
-                auto* item = new QTableWidgetItem(QStringLiteral("This game cannot be read: ") +
-                                                  QString::fromStdString(e.file.error));
+                auto* item =
+                    new QTableWidgetItem(tr("This game cannot be read: %1").arg(QString::fromStdString(e.file.error)));
                 item->setToolTip(QString::fromStdString(e.file.path));
                 table_->setItem(row, 0, item);
                 table_->setSpan(row, 0, 1, 7);
@@ -86,11 +85,10 @@ ReplaysDlg::ReplaysDlg(std::vector<ReplayListEntry> entries, QWidget* owner)
             for (std::size_t c = 0; c < texts.size(); ++c) {
                 table_->setItem(row, static_cast<int>(c), new QTableWidgetItem(texts[c]));
             }
-            auto* watch = MakeButton(QStringLiteral("Watch"), IndexedName("cmdWatch", row).toLatin1().constData(),
-                                     table_);
-            watch->setAccessibleName(QStringLiteral("Watch the game of ") + texts[0]);
+            auto* watch = MakeButton(tr("Watch"), IndexedName("cmdWatch", row).toLatin1().constData(), table_);
+            watch->setAccessibleName(tr("Watch the game of %1").arg(texts[0]));
             if (!e.refusal.empty()) {
-                watch->setText(QStringLiteral("Cannot replay"));
+                watch->setText(tr("Cannot replay"));
                 watch->setEnabled(false);
                 watch->setToolTip(QString::fromStdString(e.refusal));
             }

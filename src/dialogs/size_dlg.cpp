@@ -2,10 +2,10 @@
 // Copyright (C) 2026 the Quarrion developers
 
 #include "dialogs/size_dlg.h"
-#include "dialogs/dialog_helpers.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "control/game_controller.h"
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/high_score_dialogs.h"
 #include "dialogs/setup_dialogs.h"
 #include "model/session.h"
@@ -101,14 +102,14 @@ QImage PaintSizePreview(QSize area, int cols, int rows, const QPalette& colours)
 SizeDlg::SizeDlg(const Session& session, Prompts& prompts, QWidget* owner)
     : QDialog(owner, FixedDialogFlags()), prompts_(prompts), answer_(CurrentSize(session)) {
     setObjectName(QStringLiteral("SizeDlg"));
-    setWindowTitle(QStringLiteral("Game Size"));
+    setWindowTitle(QCoreApplication::translate("quarrion::SizeDlg", "Game Size"));
 
     preview_ = new QLabel(this);
     preview_->setObjectName(QStringLiteral("picPreview"));
     preview_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview_->setFixedSize(SizePreviewArea + QSize(2, 2) * preview_->frameWidth());
-    preview_->setAccessibleName(QStringLiteral("Preview"));
+    preview_->setAccessibleName(QCoreApplication::translate("quarrion::SizeDlg", "Preview"));
 
     rowsBox_ = NumberBox("cmbRows", MinBoardRows, MaxBoardRows, answer_.rows, this);
     columnsBox_ = NumberBox("cmbCols", MinBoardCols, MaxBoardCols, answer_.cols, this);
@@ -119,19 +120,20 @@ SizeDlg::SizeDlg(const Session& session, Prompts& prompts, QWidget* owner)
     }
     connect(qApp, &QApplication::focusChanged, this, &SizeDlg::onFocusChanged);
 
-    auto* okButton = MakeButton(QStringLiteral("OK"), "cmdOK", this);
+    auto* okButton = MakeButton(QCoreApplication::translate("quarrion::SizeDlg", "OK"), "cmdOK", this);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &SizeDlg::onOkClicked);
-    cancelButton_ = MakeButton(QStringLiteral("Cancel"), "cmdCancel", this);
+    cancelButton_ = MakeButton(QCoreApplication::translate("quarrion::SizeDlg", "Cancel"), "cmdCancel", this);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     // A click on OK or Cancel leaves the focus in its box: Cancel then goes
     // without checking what was typed, and OK checks it once.
     for (QPushButton* button : {okButton, cancelButton_}) button->setFocusPolicy(Qt::TabFocus);
 
     auto* fields = new QGridLayout;
-    QLabel* rowsLabel = RightAlignedLabel(QStringLiteral("Rows:"), "lblRows", this);
+    QLabel* rowsLabel = RightAlignedLabel(QCoreApplication::translate("quarrion::SizeDlg", "Rows:"), "lblRows", this);
     rowsLabel->setBuddy(rowsBox_);
-    QLabel* columnsLabel = RightAlignedLabel(QStringLiteral("Columns:"), "lblCols", this);
+    QLabel* columnsLabel =
+        RightAlignedLabel(QCoreApplication::translate("quarrion::SizeDlg", "Columns:"), "lblCols", this);
     columnsLabel->setBuddy(columnsBox_);
     fields->addWidget(rowsLabel, 0, 0);
     fields->addWidget(rowsBox_, 0, 1);
@@ -174,8 +176,7 @@ bool SizeDlg::CheckNumberField(QComboBox& field, int minimum, int maximum) {
     if (result.lightBlueWord) TurnLightBlue(*this);
     if (field.currentText() != result.text) field.setEditText(result.text);
     if (!result.accepted) {
-        prompts_.MessageBox(QStringLiteral("Please enter a number."), AppTitle, PromptIcon::Warning,
-                            PromptButtons::Ok);
+        prompts_.MessageBox(tr("Please enter a number."), AppTitle, PromptIcon::Warning, PromptButtons::Ok);
         field.setFocus(Qt::OtherFocusReason);
     }
     checking_ = wasChecking;

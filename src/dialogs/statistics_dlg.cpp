@@ -3,6 +3,7 @@
 
 #include "dialogs/statistics_dlg.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,9 +46,11 @@ QWidget* PlayerPage(const PlayerStatistics& s, bool extended, QWidget* parent) {
         shapeLabels.push_back(QString::number(k));
         shapeCounts.push_back(s.piecesByShape[static_cast<std::size_t>(k)]);
     }
-    layout->addWidget(Line(QStringLiteral("Pieces by shape (%1 in all):").arg(FormatNumber(s.pieces)), page));
+    layout->addWidget(Line(QCoreApplication::translate("quarrion::StatisticsDlg", "Pieces by shape (%1 in all):")
+                               .arg(FormatNumber(s.pieces)),
+                           page));
     auto* shapesChart = new BarChart(shapeLabels, shapeCounts, page);
-    shapesChart->setAccessibleName(QStringLiteral("Pieces by shape"));
+    shapesChart->setAccessibleName(QCoreApplication::translate("quarrion::StatisticsDlg", "Pieces by shape"));
     layout->addWidget(shapesChart);
     std::vector<QString> clearLabels;
     std::vector<int64_t> clearCounts;
@@ -56,25 +59,30 @@ QWidget* PlayerPage(const PlayerStatistics& s, bool extended, QWidget* parent) {
         clearLabels.push_back(QString::number(n));
         clearCounts.push_back(s.clearsBySize[n]);
     }
-    layout->addWidget(Line(QStringLiteral("Rows cleared at once:"), page));
+    layout->addWidget(Line(QCoreApplication::translate("quarrion::StatisticsDlg", "Rows cleared at once:"), page));
     auto* clearsChart = new BarChart(clearLabels, clearCounts, page);
-    clearsChart->setAccessibleName(QStringLiteral("Rows cleared at once"));
+    clearsChart->setAccessibleName(QCoreApplication::translate("quarrion::StatisticsDlg", "Rows cleared at once"));
     layout->addWidget(clearsChart);
-    layout->addWidget(Line(QStringLiteral("%1 pieces and %2 lines a minute; %3 lines in all.")
-                               .arg(s.PiecesPerMinute(), 0, 'f', 1)
-                               .arg(s.LinesPerMinute(), 0, 'f', 1)
-                               .arg(FormatNumber(s.lines)),
-                           page));
     layout->addWidget(
-        Line(QStringLiteral("Longest run of pieces without the straight bar: %1.").arg(s.longestWithoutBar), page));
+        Line(QCoreApplication::translate("quarrion::StatisticsDlg", "%1 pieces and %2 lines a minute; %3 lines in all.")
+                 .arg(s.PiecesPerMinute(), 0, 'f', 1)
+                 .arg(s.LinesPerMinute(), 0, 'f', 1)
+                 .arg(FormatNumber(s.lines)),
+             page));
+    layout->addWidget(Line(
+        QCoreApplication::translate("quarrion::StatisticsDlg", "Longest run of pieces without the straight bar: %1.")
+            .arg(s.longestWithoutBar),
+        page));
     if (s.choices == 0) {
-        layout->addWidget(Line(QStringLiteral("Intelligence was off."), page));
+        layout->addWidget(Line(QCoreApplication::translate("quarrion::StatisticsDlg", "Intelligence was off."), page));
     } else {
-        layout->addWidget(Line(QStringLiteral("Intelligence chose %1 pieces; %2 were not what an even draw gave: "
-                                              "%3 fitted better, %4 fitted worse.")
-                                   .arg(FormatNumber(s.choices), FormatNumber(s.choicesChanged),
-                                        FormatNumber(s.kinder), FormatNumber(s.crueller)),
-                               page));
+        layout->addWidget(
+            Line(QCoreApplication::translate("quarrion::StatisticsDlg",
+                                             "Intelligence chose %1 pieces; %2 were not what an even draw "
+                                             "gave: %3 fitted better, %4 fitted worse.")
+                     .arg(FormatNumber(s.choices), FormatNumber(s.choicesChanged), FormatNumber(s.kinder),
+                          FormatNumber(s.crueller)),
+                 page));
     }
     layout->addStretch();
     return page;
@@ -84,21 +92,25 @@ QWidget* StatisticsPage(const Statistics& s, QWidget* parent) {
     auto* page = new QWidget(parent);
     auto* layout = new QVBoxLayout(page);
     if (s.games == 0) {
-        layout->addWidget(Line(QStringLiteral("No game has been kept yet."), page));
+        layout->addWidget(
+            Line(QCoreApplication::translate("quarrion::StatisticsDlg", "No game has been kept yet."), page));
         return page;
     }
-    layout->addWidget(Line(QStringLiteral("%1 %2: %3 in level games, %4 in practise, %5 in demos (hours:minutes).")
-                               .arg(FormatNumber(s.games), s.games == 1 ? QStringLiteral("game")
-                                                                        : QStringLiteral("games"),
-                                    Duration(s.msByKind[0]), Duration(s.msByKind[1]), Duration(s.msByKind[2])),
-                           page));
+    layout->addWidget(Line(
+        (s.games == 1
+             ? QCoreApplication::translate("quarrion::StatisticsDlg",
+                                           "%1 game: %2 in level games, %3 in practise, %4 in demos (hours:minutes).")
+             : QCoreApplication::translate("quarrion::StatisticsDlg",
+                                           "%1 games: %2 in level games, %3 in practise, %4 in demos (hours:minutes)."))
+            .arg(FormatNumber(s.games), Duration(s.msByKind[0]), Duration(s.msByKind[1]), Duration(s.msByKind[2])),
+        page));
     const bool extended = std::any_of(s.players.begin(), s.players.end(), [](const PlayerStatistics& p) {
         return std::any_of(p.piecesByShape.begin() + 8, p.piecesByShape.end(), [](int64_t n) { return n > 0; });
     });
     auto* players = new QHBoxLayout;
     for (std::size_t p = 0; p < s.players.size(); ++p) {
         if (s.players[p].games == 0) continue;
-        auto* box = new QGroupBox(QStringLiteral("Player %1").arg(p + 1), page);
+        auto* box = new QGroupBox(QCoreApplication::translate("quarrion::StatisticsDlg", "Player %1").arg(p + 1), page);
         auto* inner = new QVBoxLayout(box);
         inner->addWidget(PlayerPage(s.players[p], extended, box));
         players->addWidget(box);
@@ -146,12 +158,15 @@ void BarChart::paintEvent(QPaintEvent*) {
 StatisticsDlg::StatisticsDlg(const Statistics& lastGame, const Statistics& all, QWidget* owner)
     : QDialog(owner, FixedDialogFlags()) {
     setObjectName(QStringLiteral("StatisticsDlg"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabStatistics"));
-    tabs->addTab(StatisticsPage(lastGame, tabs), QStringLiteral("&Last game"));
-    tabs->addTab(StatisticsPage(all, tabs), QStringLiteral("&All kept games"));
+    // Both tabs show their whole captions, in every language: the dialog
+    // is at least as wide as they are.
+    tabs->setUsesScrollButtons(false);
+    tabs->addTab(StatisticsPage(lastGame, tabs), tr("&Last game"));
+    tabs->addTab(StatisticsPage(all, tabs), tr("&All kept games"));
     layout->addWidget(tabs);
     AddCloseRow(*this, *layout);
 }

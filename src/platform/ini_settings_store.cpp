@@ -3,6 +3,13 @@
 
 #include "platform/ini_settings_store.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,12 +20,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <utility>
 
 #include "platform/app_files.h"
@@ -310,23 +311,27 @@ IniSettingsStore::IniSettingsStore(const QString& fileName) : fileName_(fileName
         return;
     case ReadResult::NotAFile:
         writable_ = false;
-        ReportProblem(QStringLiteral("%1 cannot use its settings file\n%2\nbecause it is not a file. "
-                                     "Your settings are kept while the game runs, but not saved.")
+        ReportProblem(QCoreApplication::translate("IniSettingsStore",
+                                                  "%1 cannot use its settings file\n%2\nbecause it is not a file. "
+                                                  "Your settings are kept while the game runs, but not saved.")
                           .arg(AppTitle, fileName_));
         return;
     case ReadResult::TooLarge:
         // Left exactly as it is: it may still be worth something to its owner.
         writable_ = false;
-        ReportProblem(QStringLiteral("The settings file\n%1\nis larger than 1 MB, so it is taken as damaged: "
-                                     "%2 starts with its default settings and leaves the file as it is.")
-                          .arg(fileName_, AppTitle));
+        ReportProblem(
+            QCoreApplication::translate("IniSettingsStore",
+                                        "The settings file\n%1\nis larger than 1 MB, so it is taken as damaged: "
+                                        "%2 starts with its default settings and leaves the file as it is.")
+                .arg(fileName_, AppTitle));
         return;
     case ReadResult::Failed:
         // Something that cannot be read could still hold the player's
         // scores: it is not written over.
         writable_ = false;
-        ReportProblem(QStringLiteral("%1 cannot read its settings file\n%2\n(%3). "
-                                     "Your settings are kept while the game runs, but not saved.")
+        ReportProblem(QCoreApplication::translate("IniSettingsStore",
+                                                  "%1 cannot read its settings file\n%2\n(%3). "
+                                                  "Your settings are kept while the game runs, but not saved.")
                           .arg(AppTitle, fileName_, SystemReason(error)));
         return;
     }
@@ -398,9 +403,10 @@ bool IniSettingsStore::Commit() {
         // Another copy of the game writing at this moment is no fault: the
         // next change carries this one.
         if (!busy) {
-            ReportProblem(QStringLiteral("%1 cannot save its settings in\n%2\n(%3). "
-                                         "Your changes are kept while the game runs and saved as soon as "
-                                         "the file can be written.")
+            ReportProblem(QCoreApplication::translate("IniSettingsStore",
+                                                      "%1 cannot save its settings in\n%2\n(%3). "
+                                                      "Your changes are kept while the game runs and saved as soon as "
+                                                      "the file can be written.")
                               .arg(AppTitle, fileName_, failure));
         }
         return false;

@@ -4,6 +4,7 @@
 #include "platform/key_codes.h"
 
 #include <QChar>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <array>
 
@@ -116,28 +117,28 @@ int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 QString KeyName(int keyCode) {
     switch (keyCode) {
-    case 0: return QStringLiteral("(None)");
-    case 8: return QStringLiteral("Backspace");
-    case 9: return QStringLiteral("Tab");
-    case 13: return QStringLiteral("Enter");
-    case 16: return QStringLiteral("Shift");
-    case 17: return QStringLiteral("Control");
-    case 32: return QStringLiteral("Spacebar");
-    case 33: return QStringLiteral("Page Up");
-    case 34: return QStringLiteral("Page Down");
-    case 35: return QStringLiteral("End");
-    case 36: return QStringLiteral("Home");
-    case 37: return QStringLiteral("Left Arrow");
-    case 38: return QStringLiteral("Up Arrow");
-    case 39: return QStringLiteral("Right Arrow");
-    case 40: return QStringLiteral("Down Arrow");
-    case 45: return QStringLiteral("Insert");
-    case 46: return QStringLiteral("Delete");
-    case 106: return QStringLiteral("Numpad *");
-    case 107: return QStringLiteral("Numpad +");
-    case 109: return QStringLiteral("Numpad -");
-    case 110: return QStringLiteral("Numpad .");
-    case 111: return QStringLiteral("Numpad /");
+    case 0: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "(None)"));
+    case 8: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Backspace"));
+    case 9: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Tab"));
+    case 13: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Enter"));
+    case 16: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Shift"));
+    case 17: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Control"));
+    case 32: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Spacebar"));
+    case 33: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Page Up"));
+    case 34: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Page Down"));
+    case 35: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "End"));
+    case 36: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Home"));
+    case 37: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Left Arrow"));
+    case 38: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Up Arrow"));
+    case 39: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Right Arrow"));
+    case 40: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Down Arrow"));
+    case 45: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Insert"));
+    case 46: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Delete"));
+    case 106: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Numpad *"));
+    case 107: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Numpad +"));
+    case 109: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Numpad -"));
+    case 110: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Numpad ."));
+    case 111: return QStringLiteral(QT_TRANSLATE_NOOP("KeyNames", "Numpad /"));
     default: break;
     }
     if ((keyCode >= 48 && keyCode <= 57) || (keyCode >= 65 && keyCode <= 90)) return QString(QChar(keyCode));
@@ -146,10 +147,25 @@ QString KeyName(int keyCode) {
 }
 
 QString ControlName(int control) {
-    static const std::array<const char*, 7> names{"Move Left",  "Move Right",    "Rotate Left", "Rotate Right",
-                                                  "Quick Drop", "Drop To Floor", "Hold"};
+    static const std::array<const char*, 7> names{
+        QT_TRANSLATE_NOOP("Controls", "Move Left"),   QT_TRANSLATE_NOOP("Controls", "Move Right"),
+        QT_TRANSLATE_NOOP("Controls", "Rotate Left"), QT_TRANSLATE_NOOP("Controls", "Rotate Right"),
+        QT_TRANSLATE_NOOP("Controls", "Quick Drop"),  QT_TRANSLATE_NOOP("Controls", "Drop To Floor"),
+        QT_TRANSLATE_NOOP("Controls", "Hold")};
     if (control < 0 || control >= static_cast<int>(names.size())) return {};
     return QString::fromLatin1(names[static_cast<std::size_t>(control)]);
+}
+
+QString KeyCaption(int keyCode) {
+    const QString name = KeyName(keyCode);
+    if (keyCode >= 96 && keyCode <= 105) {
+        return QCoreApplication::translate("KeyNames", "Numpad %1").arg(QChar('0' + keyCode - 96));
+    }
+    return QCoreApplication::translate("KeyNames", name.toUtf8().constData());
+}
+
+QString ControlCaption(int control) {
+    return QCoreApplication::translate("Controls", ControlName(control).toUtf8().constData());
 }
 
 }  // namespace quarrion

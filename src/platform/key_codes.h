@@ -47,4 +47,8 @@ QString KeyName(int keyCode);
 // "Drop To Floor"; empty for any other number.
 QString ControlName(int control);
 
+// The same names as the player reads them, in the player's language.
+QString KeyCaption(int keyCode);
+QString ControlCaption(int control);
+
 }  // namespace quarrion

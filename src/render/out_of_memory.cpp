@@ -3,18 +3,21 @@
 
 #include "render/out_of_memory.h"
 
+#include <QCoreApplication>
+
 #include "platform/program_exit.h"
 #include "platform/prompts.h"
 
 namespace quarrion {
 
 void HandleOutOfMemory(Prompts& prompts, ProgramExit& programExit) {
-    const QString text = QStringLiteral("Sorry, ") + AppTitle +
-                         QStringLiteral(" cannot continue running, due to lack of memory.\n") +
-                         QStringLiteral("Try closing any unnecessary applications or documents that are open, "
-                                        "then restarting ") +
-                         AppTitle + QStringLiteral(".");
-    prompts.MessageBox(text, AppTitle + QStringLiteral(" - Error"), PromptIcon::Critical, PromptButtons::Ok);
+    const QString text = QCoreApplication::translate("OutOfMemory",
+                                                     "Sorry, %1 cannot continue running, due to lack of memory.\n"
+                                                     "Try closing any unnecessary applications or documents that "
+                                                     "are open, then restarting %1.")
+                             .arg(AppTitle);
+    prompts.MessageBox(text, QCoreApplication::translate("OutOfMemory", "%1 - Error").arg(AppTitle),
+                       PromptIcon::Critical, PromptButtons::Ok);
     programExit.EndProgram();
 }
 

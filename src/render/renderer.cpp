@@ -3,6 +3,8 @@
 
 #include "render/renderer.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <stdexcept>
@@ -323,8 +325,8 @@ void Renderer::DrawHeldPiece(int playerNum) {
     RestoreFromBack(area);
     const PlayerState& player = session_.Player(playerNum);
     if (session_.options.HoldPiece && !player.PlayerBoard.GameOver) {
-        DrawText(window_, {left, top + m.Px(HoldCaptionTop), l.PanelWidth, m.Px(PanelRowHeight)},
-                 QStringLiteral("Hold"), Yellow, Font(false), TextLayout::SingleLine);
+        DrawPlacedText(window_, {left, top + m.Px(HoldCaptionTop), l.PanelWidth, m.Px(PanelRowHeight)},
+                       QCoreApplication::translate("Renderer", "Hold"), Yellow, Font(false), TextLayout::SingleLine);
         if (player.HeldPiece != 0) {
             GameData shape(&session_);
             shape.SetNextPieceNumber(player.HeldPiece);
@@ -358,14 +360,16 @@ void Renderer::DrawGameComplete(int playerNum) {
     DrawMasked(picture.x(), picture.y(), atlas::CompletionMask, atlas::CompletionPicture);
     const int y = picture.y();
 
-    const QString text = QStringLiteral("You have completed Quarrion");
+    const QString text = QCoreApplication::translate("Renderer", "You have completed Quarrion");
     const Metrics& m = metrics_;
     const QFont font = Font(true);
     const int right = wellLeft + l.WellWidth - m.Px(5), bottom = l.WellTop + l.WellHeight - m.Px(3);
     const QRect shadow(QPoint(wellLeft + m.Px(7), y + m.Px(38)), QPoint(right - 1, bottom - 1));
     const QRect front(QPoint(wellLeft + m.Px(5), y + m.Px(36)), QPoint(right - 1, bottom - 1));
-    DrawText(window_, shadow, text, Black, font, TextLayout::WrapFromTop);
-    DrawText(window_, front, text, White, font, TextLayout::WrapFromTop);
+    // The shadow's box is the smaller: the font that fits it serves both.
+    const QFont fitted = FittedFont(shadow, text, font, TextLayout::WrapFromTop);
+    DrawText(window_, shadow, text, Black, fitted, TextLayout::WrapFromTop);
+    DrawPlacedText(window_, front, text, White, fitted, TextLayout::WrapFromTop);
     MarkDirty(front);
 }
 
@@ -411,19 +415,20 @@ void Renderer::DrawStatusPanel(int playerNum, bool eraseBackground) {
     const QString values[3] = {LevelText(player.PlayerLevel), FormatNumber(player.PlayerScore),
                                FormatNumber(player.PlayerLines)};
     for (int i = 0; i < 3; ++i) {
-        DrawText(window_, {left, top + m.Px(PanelValuePitch) * i, l.PanelWidth, row}, values[i], White, bold,
-                 TextLayout::SingleLine);
+        DrawPlacedText(window_, {left, top + m.Px(PanelValuePitch) * i, l.PanelWidth, row}, values[i], White, bold,
+                       TextLayout::SingleLine);
     }
     const GameData& board = session_.Player(p).PlayerBoard;
     if (board.GameOver) {
         const bool allOver = count == 1 || PlayerDone(session_, OtherPlayer(p));
-        const QString text = allOver ? QStringLiteral("Press F2 to\nstart again")
-                                     : QStringLiteral("Waiting for\nother player");
-        DrawText(window_, {left, top + m.Px(PanelEndTextTop), l.PanelWidth, 2 * row}, text, White, bold,
-                 TextLayout::WrapFromTop);
+        const QString text = allOver ? QCoreApplication::translate("Renderer", "Press F2 to\nstart again")
+                                     : QCoreApplication::translate("Renderer", "Waiting for\nother player");
+        DrawPlacedText(window_, {left, top + m.Px(PanelEndTextTop), l.PanelWidth, 2 * row}, text, White, bold,
+                       TextLayout::WrapFromTop);
     } else {
-        DrawText(window_, {left, top + m.Px(PanelNextPieceTop), l.PanelWidth, row}, QStringLiteral("Next Piece"),
-                 Yellow, Font(false), TextLayout::SingleLine);
+        DrawPlacedText(window_, {left, top + m.Px(PanelNextPieceTop), l.PanelWidth, row},
+                       QCoreApplication::translate("Renderer", "Next Piece"), Yellow, Font(false),
+                       TextLayout::SingleLine);
         PreviewPiece(p, false);
     }
     if (session_.options.HoldPiece) DrawHeldPiece(p);
@@ -446,8 +451,8 @@ void Renderer::DrawScoreComparison(bool forceRedraw) {
 
     const QString text = ScoreComparisonText(session_, ratio);
     const int half = l.CompareWidth / 2;
-    DrawText(window_, {l.CompareLeft + m.Px(2), l.CompareTop, half - m.Px(4), m.Px(CompareHeight)}, text, White,
-             Font(false), TextLayout::WrapFromTop);
+    DrawPlacedText(window_, {l.CompareLeft + m.Px(2), l.CompareTop, half - m.Px(4), m.Px(CompareHeight)}, text, White,
+                   Font(false), TextLayout::WrapFromTop);
 
     // The whole position is rounded to the nearest pixel, halves to even
     // (the default rounding mode): rounding only the distance along the
@@ -541,13 +546,15 @@ void Renderer::DrawBackSurface() {
 
     const QFont plain = Font(false);
     const int row = m.Px(PanelRowHeight);
-    static const QString labels[3] = {QStringLiteral("Level"), QStringLiteral("Score"), QStringLiteral("Lines")};
+    const QString labels[3] = {QCoreApplication::translate("Renderer", "Level"),
+                               QCoreApplication::translate("Renderer", "Score"),
+                               QCoreApplication::translate("Renderer", "Lines")};
     for (int p = 1; p <= pl.PlayerCount; ++p) {
         const int left = l.Well(p).PanelLeft;
         if (pl.PlayerCount > 1) {
-            DrawText(back_, {left, l.PanelTop, l.PanelWidth, row},
-                     QString::fromStdString(session_.Player(p).PlayerName), Yellow,
-                     Font(false, true), TextLayout::SingleLineEllipsis);
+            DrawPlacedText(back_, {left, l.PanelTop, l.PanelWidth, row},
+                           QString::fromStdString(session_.Player(p).PlayerName), Yellow, Font(false, true),
+                           TextLayout::SingleLineEllipsis);
             // The scale of the comparison strip, 2 pixels thick.
             const int x1 = l.CompareLeft + l.CompareWidth / 2 + m.Px(CompareScaleInset);
             const int x2 = l.CompareLeft + l.CompareWidth - m.Px(CompareScaleInset);
@@ -555,8 +562,22 @@ void Renderer::DrawBackSurface() {
         }
         for (int i = 0; i < 3; ++i) {
             const int y = l.PanelTop + m.Px(PanelPlayerOffset) * pl.PlayerCount + m.Px(PanelValuePitch) * i - row;
-            DrawText(back_, {left, y, l.PanelWidth, row}, labels[i], Yellow, plain, TextLayout::SingleLine);
+            DrawPlacedText(back_, {left, y, l.PanelWidth, row}, labels[i], Yellow, plain, TextLayout::SingleLine);
         }
+    }
+}
+
+void Renderer::DrawPlacedText(QImage& target, const QRect& box, const QString& text, QRgb colour, const QFont& font,
+                              TextLayout layout) {
+    const QFont fitted = FittedFont(box, text, font, layout);
+    DrawText(target, box, text, colour, fitted, layout);
+    PlacedText placed{box, text, fitted, layout};
+    const auto same =
+        std::find_if(placedTexts_.begin(), placedTexts_.end(), [&box](const PlacedText& p) { return p.box == box; });
+    if (same != placedTexts_.end()) {
+        *same = std::move(placed);
+    } else {
+        placedTexts_.push_back(std::move(placed));
     }
 }
 
@@ -567,7 +588,7 @@ void Renderer::DrawTitleText() {
     const int x2 = static_cast<int>(std::nearbyint(w_ * 0.75));
     const QString text = TitleText();
     const QRect rect(x1, buttonTop - m.Px(100), x2 - x1, m.Px(100));
-    DrawText(window_, rect, text, White, Font(true), TextLayout::WrapFromTop);
+    DrawPlacedText(window_, rect, text, White, Font(true), TextLayout::WrapFromTop);
     MarkDirty(rect);
 }
 
@@ -576,6 +597,7 @@ void Renderer::RedrawScreen() {
     const bool started = session_.GameState != GameState::Title;
     const int playerCount = session_.players.PlayerCount;
 
+    placedTexts_.clear();
     Guarded([&] { EnsureSurface(back_, w_, h_, false); });
     Guarded([&] { DrawBackSurface(); });
     Guarded([&] {

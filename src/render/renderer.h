@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/cell_grid.h"
 #include "model/session.h"
@@ -21,6 +22,7 @@
 #include "render/game_screen.h"
 #include "render/layout.h"
 #include "render/metrics.h"
+#include "render/text.h"
 
 namespace quarrion {
 
@@ -70,6 +72,18 @@ public:
 
     float LastScoreRatio() const { return lastScoreRatio_; }
 
+    // A text on the screen: where it was drawn, with which font and layout.
+    struct PlacedText {
+        QRect box;
+        QString text;
+        QFont font;
+        TextLayout layout = TextLayout::SingleLine;
+    };
+    // The captions, values and messages on the screen as last drawn, one
+    // for each box (a box drawn again holds its latest text); a full
+    // redraw starts the list afresh.
+    const std::vector<PlacedText>& placedTexts() const { return placedTexts_; }
+
     // The cells x1..x2, y1..y2 of boardData (cols wide) in a player's well;
     // player 1's for the title logo.
     void DrawBoardArea(const std::string& boardData, int cols, int x1, int y1, int x2, int y2, int playerNum,
@@ -105,6 +119,10 @@ private:
     void EnsureSurface(QImage& surface, int w, int h, bool clear);
     void DrawBackSurface();
     void DrawTitleText();
+    // DrawText with the font shrunk where the text would not fit its box
+    // (FittedFont), noted in placedTexts_.
+    void DrawPlacedText(QImage& target, const QRect& box, const QString& text, QRgb colour, const QFont& font,
+                        TextLayout layout);
     // Copies the rectangle from picBack to the same place on the window.
     void RestoreFromBack(const QRect& rect);
     // Draws an atlas picture through its mask at the screen's scale.
@@ -155,6 +173,7 @@ private:
     std::function<void(const QRegion&)> listener_;
     std::function<QImage(int, int)> factory_;
     float lastScoreRatio_ = 0.0f;
+    std::vector<PlacedText> placedTexts_;
     std::array<Shadow, 2> shadows_;  // as drawn
     Shadow& ShadowShown(int playerNum);
     int parachuteX_ = 0, parachuteY_ = 0;

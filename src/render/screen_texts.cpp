@@ -3,6 +3,7 @@
 
 #include "render/screen_texts.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 #include "model/session.h"
@@ -19,16 +20,27 @@ float RightPlayerShare(const Session& session) {
 
 QString ScoreComparisonText(const Session& session, float rightShare) {
     if (!session.players.RemoteGone.empty()) return QString::fromStdString(session.players.RemoteGone);
-    if (rightShare == 0.5f) return QStringLiteral("Both players are equal");
+    if (rightShare == 0.5f) return QCoreApplication::translate("ScreenTexts", "Both players are equal");
     const Players& pl = session.players;
     const int leader = rightShare < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
-    const bool won = session.Player(OtherPlayer(leader)).PlayerBoard.GameOver;
-    return QString::fromStdString(session.Player(leader).PlayerName) +
-           (won ? QStringLiteral(" has won") : QStringLiteral(" is winning"));
+    const bool won = ComparisonHasWinner(session, rightShare);
+    const QString name = QString::fromStdString(session.Player(leader).PlayerName);
+    return (won ? QCoreApplication::translate("ScreenTexts", "%1 has won")
+                : QCoreApplication::translate("ScreenTexts", "%1 is winning"))
+        .arg(name);
+}
+
+bool ComparisonHasWinner(const Session& session, float rightShare) {
+    if (rightShare == 0.5f) return false;
+    const Players& pl = session.players;
+    const int leader = rightShare < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
+    return session.Player(OtherPlayer(leader)).PlayerBoard.GameOver;
 }
 
 QString TitleText() {
-    return QStringLiteral("For other programs, updates, cheat codes, and much more, visit ") + WebAddress();
+    return QCoreApplication::translate("ScreenTexts",
+                                       "For other programs, updates, cheat codes, and much more, visit %1")
+        .arg(WebAddress());
 }
 
 }  // namespace quarrion

@@ -16,6 +16,9 @@ float RightPlayerShare(const Session& session);
 // "NAME is winning", "NAME has won" (the other player's game is over) or
 // "Both players are equal", for that share.
 QString ScoreComparisonText(const Session& session, float rightShare);
+// Whether that comparison names a winner: one player leads and the other's
+// game is over.
+bool ComparisonHasWinner(const Session& session, float rightShare);
 // The text of the title screen, with the maker's web address.
 QString TitleText();
 

@@ -3,6 +3,7 @@
 
 #include "render/text.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -60,6 +61,36 @@ QFont GameFont(bool bold, bool italic, int pixelSize) {
     return font;
 }
 
+bool TextFits(const QRect& rect, const QString& text, const QFont& font, TextLayout layout) {
+    const QFontMetrics metrics(font);
+    switch (layout) {
+    case TextLayout::SingleLineEllipsis: return true;
+    case TextLayout::SingleLine: return metrics.horizontalAdvance(text) <= rect.width();
+    case TextLayout::WrapFromTop: {
+        const TextMetrics measure = FontTextMetrics(font);
+        const QStringList lines = WrapText(text, rect.width(), measure);
+        for (const QString& line : lines) {
+            if (measure.width(line) > rect.width()) return false;
+        }
+        // The last line's glyphs end within the rectangle.
+        const int bottom =
+            static_cast<int>(std::max<qsizetype>(lines.size() - 1, 0)) * measure.lineHeight + metrics.height();
+        return lines.isEmpty() || bottom <= rect.height();
+    }
+    }
+    return true;
+}
+
+QFont FittedFont(const QRect& rect, const QString& text, const QFont& font, TextLayout layout) {
+    if (TextFits(rect, text, font, layout)) return font;
+    QFont smaller = font;
+    for (int size = font.pixelSize() - 1; size >= 1; --size) {
+        smaller.setPixelSize(size);
+        if (TextFits(rect, text, smaller, layout)) break;
+    }
+    return smaller;
+}
+
 void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour, const QFont& font,
               TextLayout layout) {
     if (image.isNull() || rect.isEmpty()) return;
@@ -94,10 +125,10 @@ void DrawText(QImage& image, const QRect& rect, const QString& text, QRgb colour
 }
 
 QString LevelText(int level) {
-    if (IsPractise(level)) return QStringLiteral("Practising");
-    if (IsDemo(level)) return QStringLiteral("Demo");
+    if (IsPractise(level)) return QCoreApplication::translate("ScreenTexts", "Practising");
+    if (IsDemo(level)) return QCoreApplication::translate("ScreenTexts", "Demo");
     if (level <= LastLevelOfPlay) return QString::number(level);
-    return QStringLiteral("Secret ") + QString::number(level - LastLevelOfPlay);
+    return QCoreApplication::translate("ScreenTexts", "Secret %1").arg(level - LastLevelOfPlay);
 }
 
 }  // namespace quarrion

@@ -26,6 +26,15 @@ constexpr int GameFontPixels = 13;
 
 QFont GameFont(bool bold, bool italic = false, int pixelSize = GameFontPixels);
 
+// Whether text, laid out in rect as DrawText lays it out, shows whole: no
+// line wider than the rectangle and, when wrapped, every line inside its
+// height. Text cut with an ellipsis always fits.
+bool TextFits(const QRect& rect, const QString& text, const QFont& font, TextLayout layout);
+// font itself when the text fits; else the same font at the largest pixel
+// size at which it does (at least 1 pixel), so that a long caption is
+// drawn smaller rather than cut.
+QFont FittedFont(const QRect& rect, const QString& text, const QFont& font, TextLayout layout);
+
 // How wide a line of text is and how far apart lines stand, so that text
 // can be wrapped with a font or, in a test, with simple numbers.
 struct TextMetrics {

@@ -4,6 +4,7 @@
 #include "shell/about_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -45,7 +46,7 @@ AboutBox::AboutBox(const AboutBoxInputs& inputs, DesktopOpener& opener, Prompts&
     webSiteButton_->setAutoDefault(false);
     connect(webSiteButton_, &QPushButton::clicked, this, &AboutBox::onWebSiteClicked);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(QCoreApplication::translate("AboutBox", "OK"), this);
     okButton_->setObjectName(QStringLiteral("cmdOK"));
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 
 #include "shell/game_surface.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -16,7 +17,7 @@ namespace quarrion {
 
 GameSurface::GameSurface(MainForm& form, Renderer& renderer) : QWidget(&form), form_(form), renderer_(renderer) {
     setObjectName(QStringLiteral("picGame"));
-    setAccessibleName(QStringLiteral("Playing field"));
+    setAccessibleName(QCoreApplication::translate("GameSurface", "Playing field"));
     setFocusPolicy(Qt::StrongFocus);
     // The whole surface is painted from the image: no background fill first.
     setAttribute(Qt::WA_OpaquePaintEvent);

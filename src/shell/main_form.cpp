@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -42,8 +44,8 @@
 #include "shell/record_keeper.h"
 #include "shell/replay_player.h"
 #include "shell/spoken_surface.h"
-#include "shell/window_activity.h"
 #include "shell/widget_prompts.h"
+#include "shell/window_activity.h"
 
 namespace quarrion {
 
@@ -114,12 +116,16 @@ void MainForm::BuildSurfaceAndButtons() {
     setCentralWidget(surface_);
     setWindowIcon(QIcon(QStringLiteral(":/icons/quarrion-256.png")));
 
-    newGameButton_ = new QPushButton(QStringLiteral("Start a new game"), surface_);
+    newGameButton_ = new QPushButton(QCoreApplication::translate("MainForm", "Start a new game"), surface_);
     newGameButton_->setObjectName(QStringLiteral("cmdNewGame"));
-    newGameButton_->setFixedSize(NewGameButtonWidth, NewGameButtonHeight);
-    pausedButton_ = new QPushButton(QStringLiteral("Paused"), surface_);
+    // The designed width, or wider when a translated caption needs more.
+    const auto fixedWidth = [](const QPushButton& button, int designed) {
+        return std::max(designed, button.sizeHint().width());
+    };
+    newGameButton_->setFixedSize(fixedWidth(*newGameButton_, NewGameButtonWidth), NewGameButtonHeight);
+    pausedButton_ = new QPushButton(QCoreApplication::translate("MainForm", "Paused"), surface_);
     pausedButton_->setObjectName(QStringLiteral("cmdPaused"));
-    pausedButton_->setFixedSize(PausedButtonWidth, PausedButtonHeight);
+    pausedButton_->setFixedSize(fixedWidth(*pausedButton_, PausedButtonWidth), PausedButtonHeight);
     pausedButton_->hide();
     for (QPushButton* b : {newGameButton_, pausedButton_}) b->installEventFilter(this);
     networkNote_ = new QLabel(surface_);
@@ -193,9 +199,11 @@ MainForm::~MainForm() {
 
 void MainForm::Startup(const MainFormServices& services) {
     if (!services.soundFilesPresent) {
-        prompts_.MessageBox(QStringLiteral("Some of the sound files required by ") + AppTitle +
-                               QStringLiteral(" cannot be found.\nAs a result, sound will be unavailable."),
-                           AppTitle, PromptIcon::Warning, PromptButtons::Ok);
+        prompts_.MessageBox(QCoreApplication::translate("MainForm",
+                                                        "Some of the sound files required by %1 cannot be found.\n"
+                                                        "As a result, sound will be unavailable.")
+                                .arg(AppTitle),
+                            AppTitle, PromptIcon::Warning, PromptButtons::Ok);
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     setWindowTitle(AppTitle);
@@ -476,7 +484,7 @@ void MainForm::showEvent(QShowEvent* event) {
 void MainForm::closeEvent(QCloseEvent* event) {
     if (!sessionEnding_) {
         const PromptAnswer answer = prompts_.MessageBox(
-            QStringLiteral("Are you sure that you want to quit ") + AppTitle + QStringLiteral("?"), AppTitle,
+            QCoreApplication::translate("MainForm", "Are you sure that you want to quit %1?").arg(AppTitle), AppTitle,
             PromptIcon::Question, PromptButtons::YesNo);
         // The session may end while the question waits: the box is closed
         // then, and the run must still be stored.

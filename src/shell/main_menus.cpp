@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -80,45 +81,50 @@ void MainMenus::WatchOpening(QMenu& menu) {
 }
 
 void MainMenus::BuildGameMenu(QMenuBar& bar) {
-    gameMenu_ = Menu(bar, QStringLiteral("&Game"), "mnuGame");
+    gameMenu_ = Menu(bar, QCoreApplication::translate("MainMenus", "&Game"), "mnuGame");
     bar.addMenu(gameMenu_);
-    newGameActions_[0] =
-        Item(*gameMenu_, QStringLiteral("&New Game"), "mnuNewGame(0)", [this] { commands_.NewGame(0); });
+    newGameActions_[0] = Item(*gameMenu_, QCoreApplication::translate("MainMenus", "&New Game"), "mnuNewGame(0)",
+                              [this] { commands_.NewGame(0); });
     newGameActions_[0]->setShortcut(Qt::Key_F2);
-    newGameActions_[1] =
-        Item(*gameMenu_, QStringLiteral("P&ractise"), "mnuNewGame(1)", [this] { commands_.NewGame(1); });
+    newGameActions_[1] = Item(*gameMenu_, QCoreApplication::translate("MainMenus", "P&ractise"), "mnuNewGame(1)",
+                              [this] { commands_.NewGame(1); });
     Item(*gameMenu_, QCoreApplication::translate("MainMenus", "Ne&twork Game..."), "mnuNetworkGame",
          [this] { commands_.NetworkGame(); });
     Separator(*gameMenu_, "mnuGameBar1");
-    Item(*gameMenu_, QStringLiteral("&High Scores..."), "mnuHighScores", [this] { commands_.HighScores(); });
-    Item(*gameMenu_, QStringLiteral("R&eplays..."), "mnuReplays", [this] { commands_.Replays(); });
-    Item(*gameMenu_, QStringLiteral("&Statistics..."), "mnuStatistics", [this] { commands_.Statistics(); });
+    Item(*gameMenu_, QCoreApplication::translate("MainMenus", "&High Scores..."), "mnuHighScores",
+         [this] { commands_.HighScores(); });
+    Item(*gameMenu_, QCoreApplication::translate("MainMenus", "R&eplays..."), "mnuReplays",
+         [this] { commands_.Replays(); });
+    Item(*gameMenu_, QCoreApplication::translate("MainMenus", "&Statistics..."), "mnuStatistics",
+         [this] { commands_.Statistics(); });
     Separator(*gameMenu_, "mnuGameBar2");
-    pauseAction_ = Item(*gameMenu_, QStringLiteral("&Pause"), "mnuPause", [this] { commands_.Pause(); });
+    pauseAction_ =
+        Item(*gameMenu_, QCoreApplication::translate("MainMenus", "&Pause"), "mnuPause", [this] { commands_.Pause(); });
     pauseAction_->setShortcut(Qt::Key_F3);
     pauseAction_->setCheckable(true);
-    Item(*gameMenu_, QStringLiteral("E&xit"), "mnuExit", [this] { window_.exit(); });
+    Item(*gameMenu_, QCoreApplication::translate("MainMenus", "E&xit"), "mnuExit", [this] { window_.exit(); });
     connect(gameMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshGameMenu);
     WatchOpening(*gameMenu_);
 }
 
 void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
-    playersMenu_ = Menu(bar, QStringLiteral("&Players"), "mnuPlayers");
+    playersMenu_ = Menu(bar, QCoreApplication::translate("MainMenus", "&Players"), "mnuPlayers");
     bar.addMenu(playersMenu_);
     for (std::size_t i = 0; i < PlayerCountCaptions.size(); ++i) {
         const int count = static_cast<int>(i) + 1;
         const QString name = Indexed("mnuPlayerCount", count);
-        playerCountActions_[i] = Item(*playersMenu_, QString::fromLatin1(PlayerCountCaptions[i]),
+        playerCountActions_[i] = Item(*playersMenu_, QCoreApplication::translate("MenuRules", PlayerCountCaptions[i]),
                                       name.toLatin1().constData(), [this, count] { commands_.PlayerCount(count); });
         playerCountActions_[i]->setCheckable(true);
     }
     Exclusive(*playersMenu_, playerCountActions_);
     Separator(*playersMenu_, "mnuPlayerBar1");
-    playerDetailsAction_ = Item(*playersMenu_, QStringLiteral("&Player Details..."), "mnuPlayerDetails",
-                                [this] { commands_.PlayerDetails(); });
-    Item(*playersMenu_, QStringLiteral("&Controls..."), "mnuControls", [this] { commands_.Controls(); });
-    gamepadsAction_ =
-        Item(*playersMenu_, QStringLiteral("&Gamepads..."), "mnuGamepads", [this] { commands_.Gamepads(); });
+    playerDetailsAction_ = Item(*playersMenu_, QCoreApplication::translate("MainMenus", "&Player Details..."),
+                                "mnuPlayerDetails", [this] { commands_.PlayerDetails(); });
+    Item(*playersMenu_, QCoreApplication::translate("MainMenus", "&Controls..."), "mnuControls",
+         [this] { commands_.Controls(); });
+    gamepadsAction_ = Item(*playersMenu_, QCoreApplication::translate("MainMenus", "&Gamepads..."), "mnuGamepads",
+                           [this] { commands_.Gamepads(); });
     // Only a build that reads pads has any to set up.
     gamepadsAction_->setEnabled(GamepadSupportBuilt());
     connect(playersMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshPlayersMenu);
@@ -126,9 +132,10 @@ void MainMenus::BuildPlayersMenu(QMenuBar& bar) {
 }
 
 void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
-    optionsMenu_ = Menu(bar, QStringLiteral("&Options"), "mnuOptions");
+    optionsMenu_ = Menu(bar, QCoreApplication::translate("MainMenus", "&Options"), "mnuOptions");
     bar.addMenu(optionsMenu_);
-    soundAction_ = Item(*optionsMenu_, QStringLiteral("&Sound"), "mnuSound", [this] { commands_.Sound(); });
+    soundAction_ = Item(*optionsMenu_, QCoreApplication::translate("MainMenus", "&Sound"), "mnuSound",
+                        [this] { commands_.Sound(); });
     soundAction_->setShortcut(Qt::Key_F7);
     soundAction_->setCheckable(true);
     // Without the sound files there is nothing to switch on, for the whole run.
@@ -145,45 +152,52 @@ void MainMenus::BuildOptionsMenu(QMenuBar& bar) {
         for (std::size_t i = 0; i < captions.size(); ++i) {
             const int index = static_cast<int>(i);
             const QString name = Indexed(itemName, index);
-            actions[i] = Item(*root, QString::fromLatin1(captions[i]), name.toLatin1().constData(),
+            actions[i] = Item(*root, QCoreApplication::translate("MenuRules", captions[i]), name.toLatin1().constData(),
                               [commands = &commands_, handler, index] { (commands->*handler)(index); });
             actions[i]->setCheckable(true);
         }
         Exclusive(*root, actions);
         return root;
     };
-    intelligenceMenu_ = submenu(QStringLiteral("&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
-                                IntelligenceCaptions, &MenuCommands::Intelligence, intelligenceActions_);
-    speedMenu_ =
-        submenu(QStringLiteral("Sp&eed"), "mnuSpeedRoot", "mnuSpeed", SpeedCaptions, &MenuCommands::Speed, speedActions_);
+    intelligenceMenu_ =
+        submenu(QCoreApplication::translate("MainMenus", "&Intelligence"), "mnuIntelligenceRoot", "mnuIntelligence",
+                IntelligenceCaptions, &MenuCommands::Intelligence, intelligenceActions_);
+    speedMenu_ = submenu(QCoreApplication::translate("MainMenus", "Sp&eed"), "mnuSpeedRoot", "mnuSpeed", SpeedCaptions,
+                         &MenuCommands::Speed, speedActions_);
     Separator(*optionsMenu_, "mnuOptionsBar2");
-    submenu(QStringLiteral("Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet", PieceSetCaptions,
-            &MenuCommands::BlockSet, blockSetActions_);
-    OptionItem(*optionsMenu_, QStringLiteral("&Anti Gravity"), "mnuUpsideDown", &Options::UpsideDown);
-    OptionItem(*optionsMenu_, QStringLiteral("&Landing Shadow"), "mnuLandingShadow", &Options::LandingShadow);
-    OptionItem(*optionsMenu_, QStringLiteral("H&old Piece"), "mnuHoldPiece", &Options::HoldPiece);
-    OptionItem(*optionsMenu_, QStringLiteral("Block Sy&mbols"), "mnuBlockSymbols", &Options::BlockSymbols);
-    Item(*optionsMenu_, QStringLiteral("Si&ze..."), "mnuSize", [this] { commands_.Size(); });
+    submenu(QCoreApplication::translate("MainMenus", "Set of &Pieces"), "mnuBlockSetRoot", "mnuBlockSet",
+            PieceSetCaptions, &MenuCommands::BlockSet, blockSetActions_);
+    OptionItem(*optionsMenu_, QCoreApplication::translate("MainMenus", "&Anti Gravity"), "mnuUpsideDown",
+               &Options::UpsideDown);
+    OptionItem(*optionsMenu_, QCoreApplication::translate("MainMenus", "&Landing Shadow"), "mnuLandingShadow",
+               &Options::LandingShadow);
+    OptionItem(*optionsMenu_, QCoreApplication::translate("MainMenus", "H&old Piece"), "mnuHoldPiece",
+               &Options::HoldPiece);
+    OptionItem(*optionsMenu_, QCoreApplication::translate("MainMenus", "Block Sy&mbols"), "mnuBlockSymbols",
+               &Options::BlockSymbols);
+    Item(*optionsMenu_, QCoreApplication::translate("MainMenus", "Si&ze..."), "mnuSize", [this] { commands_.Size(); });
     Separator(*optionsMenu_, "mnuOptionsBar1");
-    backgroundMenu_ = submenu(QStringLiteral("&Background"), "mnuBackgroundRoot", "mnuBackground",
-                              BackgroundCaptions, &MenuCommands::Background, backgroundActions_);
-    blockStyleMenu_ = submenu(QStringLiteral("Block St&yle"), "mnuBlockStyleRoot", "mnuBlockStyle",
-                              BlockStyleCaptions, &MenuCommands::BlockStyle, blockStyleActions_);
+    backgroundMenu_ = submenu(QCoreApplication::translate("MainMenus", "&Background"), "mnuBackgroundRoot",
+                              "mnuBackground", BackgroundCaptions, &MenuCommands::Background, backgroundActions_);
+    blockStyleMenu_ = submenu(QCoreApplication::translate("MainMenus", "Block St&yle"), "mnuBlockStyleRoot",
+                              "mnuBlockStyle", BlockStyleCaptions, &MenuCommands::BlockStyle, blockStyleActions_);
     Separator(*optionsMenu_, "mnuOptionsBar4");
-    OptionItem(*optionsMenu_, QStringLiteral("&Keep Game Records"), "mnuKeepGameRecords", &Options::KeepGameRecords);
+    OptionItem(*optionsMenu_, QCoreApplication::translate("MainMenus", "&Keep Game Records"), "mnuKeepGameRecords",
+               &Options::KeepGameRecords);
     connect(optionsMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshOptionsMenu);
     WatchOpening(*optionsMenu_);
 }
 
 void MainMenus::BuildHelpMenu(QMenuBar& bar) {
-    helpMenu_ = Menu(bar, QStringLiteral("&Help"), "mnuHelp");
+    helpMenu_ = Menu(bar, QCoreApplication::translate("MainMenus", "&Help"), "mnuHelp");
     bar.addMenu(helpMenu_);
-    Item(*helpMenu_, QStringLiteral("&Instructions"), "mnuInstructions", [this] {
+    Item(*helpMenu_, QCoreApplication::translate("MainMenus", "&Instructions"), "mnuInstructions", [this] {
         commands_.Instructions();
     })->setShortcut(Qt::Key_F1);
-    demoAction_ = Item(*helpMenu_, QStringLiteral("&Demo"), "mnuDemo", [this] { commands_.Demo(); });
+    demoAction_ =
+        Item(*helpMenu_, QCoreApplication::translate("MainMenus", "&Demo"), "mnuDemo", [this] { commands_.Demo(); });
     Separator(*helpMenu_, "mnuHelpBar1");
-    Item(*helpMenu_, QStringLiteral("&About ") + AppTitle + QStringLiteral("..."), "mnuAbout",
+    Item(*helpMenu_, QCoreApplication::translate("MainMenus", "&About %1...").arg(AppTitle), "mnuAbout",
          [this] { window_.about(); });
     Item(*helpMenu_, WebSiteMenuCaption(WebAddress()), "mnuWeb", [this] { commands_.Web(); });
     connect(helpMenu_, &QMenu::aboutToShow, this, &MainMenus::RefreshHelpMenu);

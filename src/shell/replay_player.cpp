@@ -3,13 +3,15 @@
 
 #include "shell/replay_player.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "control/replay.h"
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/replays_dlg.h"
 #include "dialogs/statistics_dlg.h"
 #include "platform/key_codes.h"
@@ -52,7 +54,7 @@ ReplayPlayer::~ReplayPlayer() {
 void ReplayPlayer::BuildStrip() {
     strip_ = new QWidget(&surface_);
     strip_->setObjectName(QStringLiteral("fraReplay"));
-    strip_->setAccessibleName(QStringLiteral("Replay"));
+    strip_->setAccessibleName(QCoreApplication::translate("ReplayPlayer", "Replay"));
     strip_->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(strip_);
     layout->setContentsMargins(6, 3, 6, 3);
@@ -60,20 +62,21 @@ void ReplayPlayer::BuildStrip() {
     caption_->setObjectName(QStringLiteral("lblReplay"));
     layout->addWidget(caption_);
     layout->addStretch();
-    pauseButton_ = StripButton(QStringLiteral("Pause"), "cmdReplayPause", strip_);
+    pauseButton_ = StripButton(QCoreApplication::translate("ReplayPlayer", "Pause"), "cmdReplayPause", strip_);
     connect(pauseButton_, &QPushButton::clicked, this, &ReplayPlayer::ToggleReplayPause);
-    stepButton_ = StripButton(QStringLiteral("Next piece"), "cmdReplayStep", strip_);
+    stepButton_ = StripButton(QCoreApplication::translate("ReplayPlayer", "Next piece"), "cmdReplayStep", strip_);
     connect(stepButton_, &QPushButton::clicked, this, &ReplayPlayer::StepPiece);
     for (std::size_t i = 0; i < Speeds.size(); ++i) {
         const int speed = Speeds[i];
         const QByteArray name = "cmdReplaySpeed" + QByteArray::number(speed);
-        speedButtons_[i] = StripButton(QStringLiteral("%1x").arg(speed), name.constData(), strip_);
+        speedButtons_[i] =
+            StripButton(QCoreApplication::translate("ReplayPlayer", "%1x").arg(speed), name.constData(), strip_);
         speedButtons_[i]->setCheckable(true);
-        speedButtons_[i]->setAccessibleName(QStringLiteral("Speed %1x").arg(speed));
+        speedButtons_[i]->setAccessibleName(QCoreApplication::translate("ReplayPlayer", "Speed %1x").arg(speed));
         connect(speedButtons_[i], &QPushButton::clicked, this, [this, speed] { SetSpeed(speed); });
     }
-    auto* end = StripButton(QStringLiteral("End"), "cmdReplayEnd", strip_);
-    end->setAccessibleName(QStringLiteral("End the replay"));
+    auto* end = StripButton(QCoreApplication::translate("ReplayPlayer", "End"), "cmdReplayEnd", strip_);
+    end->setAccessibleName(QCoreApplication::translate("ReplayPlayer", "End the replay"));
     connect(end, &QPushButton::clicked, this, &ReplayPlayer::EndReplay);
     strip_->hide();
 }
@@ -107,8 +110,10 @@ void ReplayPlayer::Watch(const GameRecord& record) {
     paused_ = false;
     const GameRecord& r = replay_->record();
     QString who = QString::fromStdString(r.players[0].name);
-    if (r.playerCount == 2) who += QStringLiteral(" and ") + QString::fromStdString(r.players[1].name);
-    title_ = QStringLiteral("Replay: %1, %2").arg(QString::fromLatin1(KindName(KindOfGame(r))), who);
+    if (r.playerCount == 2)
+        who = QCoreApplication::translate("ReplayPlayer", "%1 and %2")
+                  .arg(who, QString::fromStdString(r.players[1].name));
+    title_ = QCoreApplication::translate("ReplayPlayer", "Replay: %1, %2").arg(KindCaption(KindOfGame(r)), who);
     if (watching_) watching_(true);
     SetSpeed(speed_);
     strip_->show();
@@ -159,11 +164,12 @@ void ReplayPlayer::ShowState() {
     const bool playing = replay_ && !paused_ && !finished_;
     if (playing && !timer_.isActive()) timer_.start();
     if (!playing) timer_.stop();
-    pauseButton_->setText(paused_ ? QStringLiteral("Play") : QStringLiteral("Pause"));
+    pauseButton_->setText(paused_ ? QCoreApplication::translate("ReplayPlayer", "Play")
+                                  : QCoreApplication::translate("ReplayPlayer", "Pause"));
     pauseButton_->setEnabled(!finished_);
     stepButton_->setEnabled(!finished_);
     for (std::size_t i = 0; i < Speeds.size(); ++i) speedButtons_[i]->setChecked(Speeds[i] == speed_);
-    caption_->setText(finished_ ? title_ + QStringLiteral(" (ended)") : title_);
+    caption_->setText(finished_ ? QCoreApplication::translate("ReplayPlayer", "%1 (ended)").arg(title_) : title_);
 }
 
 void ReplayPlayer::Key(int keyCode) {

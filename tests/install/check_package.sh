@@ -49,6 +49,9 @@ for package in fonts-liberation qt6-wayland 'libqt6widgets6 (>=' 'libqt6multimed
     [[ ", $depends," == *", $package"* ]] || fail "Depends lacks $package: $depends"
 done
 
+# Qt's own translations make "Yes", "No" and "Cancel" follow the language.
+[[ "$(field Recommends)" == *qt6-translations-l10n* ]] || fail "Recommends lacks qt6-translations-l10n"
+
 # ------------------------------------------------------------------ the files
 dpkg-deb -c "$deb" >"$out/contents.txt" || stop "dpkg-deb -c cannot read the package"
 app=io.github.quarrion.Quarrion
@@ -66,6 +69,9 @@ expected_files=(
     ./usr/share/quarrion/help_de.htm
     ./usr/share/quarrion/help_fr.htm
     ./usr/share/quarrion/help_es.htm
+    ./usr/share/quarrion/quarrion_de.qm
+    ./usr/share/quarrion/quarrion_fr.qm
+    ./usr/share/quarrion/quarrion_es.qm
 )
 for size in 16 32 48 64 128 256 512; do
     expected_files+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app.png")

@@ -24,6 +24,7 @@ INSTALLED = [
     "bin/quarrion",
     "share/quarrion/Level.wav", "share/quarrion/Line.wav", "share/quarrion/Over.wav", "share/quarrion/help.htm",
     "share/quarrion/help_de.htm", "share/quarrion/help_fr.htm", "share/quarrion/help_es.htm",
+    "share/quarrion/quarrion_de.qm", "share/quarrion/quarrion_fr.qm", "share/quarrion/quarrion_es.qm",
     f"share/applications/{APP_ID}.desktop",
     f"share/metainfo/{APP_ID}.metainfo.xml",
     "share/doc/quarrion/LICENSE", "share/doc/quarrion/copyright",
@@ -121,6 +122,10 @@ def main(cmake, build, out):
         os.remove(opened)
         os.environ.update(LANGUAGE="fr_FR:fr", LANG="fr_FR.UTF-8")
         game = Game(desktop, os.path.join(prefix, "bin", "quarrion"), log_name="quarrion-fr.log")
+        # Its menus come from the French translation in the moved data folder.
+        bar = game.find("menu bar", None)
+        titles = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+        expect(titles[:1] == ["Partie"], f"the installed program's menus in French read {titles}")
         desktop.keys("F1")
         page = "file://" + os.path.join(prefix, "share", "quarrion", "help_fr.htm")
         asked = wait_for("the French help page to be handed to xdg-open", 10,

@@ -75,5 +75,45 @@ TEST_F(WrappedText, KeepsLineBreaksAndWrapsGreedily) {
               (QStringList{"Press F2 to", "start again"}));
 }
 
+// A text drawn in a box too small for it comes out smaller, never cut; one
+// that fits keeps the game's font, as every English caption does.
+TEST(FittedText, ShrinksOnlyWhatDoesNotFitAndThenFits) {
+    EnsureApp();
+    const QFont font = GameFont(true);
+    const struct {
+        const char* text;
+        QRect box;
+        TextLayout layout;
+        bool fitsAsIs;
+    } cases[] = {
+        {"Next Piece", {0, 0, 110, 22}, TextLayout::SingleLine, true},
+        {"Prochaine pièce suivante du joueur", {0, 0, 110, 22}, TextLayout::SingleLine, false},
+        {"Press F2 to\nstart again", {0, 0, 110, 44}, TextLayout::WrapFromTop, true},
+        // Three lines where two fit: smaller, so that the last is whole.
+        {"Warten auf\nden anderen\nMitspieler", {0, 0, 110, 44}, TextLayout::WrapFromTop, false},
+        // A word wider than the box.
+        {"Zusammenspielverwaltung", {0, 0, 110, 44}, TextLayout::WrapFromTop, false},
+        // Cut with an ellipsis by design: never shrunk.
+        {"A player with a very long name indeed", {0, 0, 110, 22}, TextLayout::SingleLineEllipsis, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(TextFits(c.box, text, font, c.layout), c.fitsAsIs);
+        const QFont fitted = FittedFont(c.box, text, font, c.layout);
+        EXPECT_TRUE(TextFits(c.box, text, fitted, c.layout));
+        if (c.fitsAsIs) {
+            EXPECT_EQ(fitted, font);
+        } else {
+            EXPECT_LT(fitted.pixelSize(), font.pixelSize());
+            // The largest size that fits: one pixel more does not.
+            QFont larger = fitted;
+            larger.setPixelSize(fitted.pixelSize() + 1);
+            EXPECT_FALSE(TextFits(c.box, text, larger, c.layout));
+            EXPECT_EQ(fitted.bold(), font.bold());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quarrion::test

@@ -44,11 +44,8 @@ QStringList DesktopLanguages(const EnvironmentReader& read) {
         if (!locale.isEmpty()) break;
     }
     QStringList languages;
-    // gettext leaves LANGUAGE aside when the locale itself is the plain one.
-    if (!IsPlainLocale(locale)) {
-        for (const QString& entry : read("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-            AddLanguage(languages, entry);
-        }
+    for (const QString& entry : read("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        AddLanguage(languages, entry);
     }
     if (languages.isEmpty()) AddLanguage(languages, locale);
     return languages;

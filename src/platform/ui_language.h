@@ -17,10 +17,11 @@ using EnvironmentReader = std::function<QString(const char* name)>;
 QString ReadEnvironment(const char* name);
 
 // The languages wanted, best first, each as "de_DE" then "de" (no encoding
-// or modifier): LANGUAGE's colon-separated list, unless the locale is "C" or
-// "POSIX", then LC_ALL, LC_MESSAGES and LANG, the first one set. Empty when
-// nothing asks for a language other than the built-in English ("C", "POSIX"
-// and unset variables).
+// or modifier): LANGUAGE's colon-separated list, else the first of LC_ALL,
+// LC_MESSAGES and LANG that is set. Unlike gettext, LANGUAGE counts under
+// the plain "C" locale too, so that LANGUAGE=de alone asks for German.
+// Empty when nothing asks for a language other than the built-in English
+// ("C", "POSIX" and unset variables).
 QStringList DesktopLanguages(const EnvironmentReader& read = ReadEnvironment);
 
 }  // namespace quarrion

@@ -39,10 +39,10 @@ def main():
     os.makedirs(runtime, mode=0o700)
     with open(os.path.join(config, "Quarrion.ini"), "w") as f:
         f.write("[Main%20Form]\nMax=False\nLeft=1500\nTop=1200\nWidth=11400\nHeight=8700\n")
-    # As a German desktop has it: the locale and the list of languages.
+    # The list of languages alone asks for German, whatever the locale.
     os.environ.update(XDG_CONFIG_HOME=os.path.join(work, "config"), XDG_RUNTIME_DIR=runtime,
                       XDG_DATA_HOME=os.path.join(work, "data"), XDG_CACHE_HOME=os.path.join(work, "cache"),
-                      LANGUAGE="de", LANG="de_DE.UTF-8")
+                      LANGUAGE="de", LANG="C.UTF-8")
     os.environ.pop("LC_ALL", None)
     os.environ.pop("LC_MESSAGES", None)
     desktop = Desktop(out)

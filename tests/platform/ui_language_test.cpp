@@ -23,9 +23,10 @@ TEST(DesktopLanguagesTest, FollowsLanguageThenTheLocaleVariables) {
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"fr_FR", "fr"}},
         {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "es_ES@euro"}}, {"es_ES", "es"}},
         {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "es:fr_CA:de"}}, {"es", "fr_CA", "fr", "de"}},
-        // A plain locale switches messages off whatever LANGUAGE says.
-        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {}},
-        {{{"LANGUAGE", "de"}}, {}},
+        // LANGUAGE counts under the plain locale too.
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {"de"}},
+        {{{"LANGUAGE", "fr_FR"}}, {"fr_FR", "fr"}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "C"}}, {"de_DE", "de"}},
         {{{"LANG", "POSIX"}}, {}},
         // Names that are not languages are passed over.
         {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "../../etc:x y:"}}, {"de_DE", "de"}},

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QHostAddress>
@@ -53,9 +54,14 @@ bool LanGames::Offer(const QString& name, uint16_t port) {
     group_ = group.value().path();
     QDBusInterface entries(Service, group_, GroupInterface, Bus());
     entries.setTimeout(CallTimeoutMs);
+    // The port must go out as D-Bus's 16-bit "q" (a plain number would be
+    // "i", which Avahi refuses), the text records as a list of byte arrays
+    // ("aay"), a type D-Bus marshals only once it is registered.
+    qDBusRegisterMetaType<QList<QByteArray>>();
     const QDBusMessage added =
         entries.call(QStringLiteral("AddService"), Unspecified, Unspecified, 0u, name, QString::fromLatin1(LanServiceType),
-                     QString(), QString(), port, QVariant::fromValue(QList<QByteArray>()));
+                     QString(), QString(), QVariant::fromValue(static_cast<ushort>(port)),
+                     QVariant::fromValue(QList<QByteArray>()));
     if (added.type() == QDBusMessage::ErrorMessage ||
         entries.call(QStringLiteral("Commit")).type() == QDBusMessage::ErrorMessage) {
         Withdraw();

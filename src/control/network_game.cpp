@@ -196,11 +196,12 @@ void NetworkGame::TakeInGame(const Message& message, int64_t nowMs) {
             Refuse("its game is not one player's");
             return;
         }
-        for (const auto& [key, value] : OfferedOptions(gameOptions_)) {
+        for (const auto& agreed : OfferedOptions(gameOptions_)) {
             const auto& options = begin->record.options;
-            const auto it = std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == key; });
-            if (it == options.end() || it->second != value) {
-                Refuse("its game is not played with the options agreed (" + key + ")");
+            const auto it =
+                std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == agreed.first; });
+            if (it == options.end() || it->second != agreed.second) {
+                Refuse("its game is not played with the options agreed (" + agreed.first + ")");
                 return;
             }
         }

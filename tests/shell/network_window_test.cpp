@@ -49,6 +49,12 @@ protected:
         EXPECT_EQ(game->stage(), NetworkGame::Stage::Countdown);
         form->PlayNetworkGame(std::move(game));
     }
+    // The window goes first: closing it keeps its game's record in the
+    // folder and says goodbye over the wire, both members of this fixture.
+    ~NetworkWindowTest() override {
+        if (form) form->close();
+        form.reset();
+    }
     QLabel* Note() { return form->findChild<QLabel*>(QStringLiteral("lblNetworkNote")); }
     // The scripted host begins its game: a record of its own, as the
     // window's would be, with its player's name.

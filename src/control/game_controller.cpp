@@ -80,6 +80,12 @@ void GameController::FinishRecord() {
 
 void GameController::EndGameRecord() { FinishRecord(); }
 
+void GameController::SettleGame() {
+    if (!GameInProgress(s_.GameState)) return;
+    OfferHighScores();
+    SetGameState(GameState::Ended);
+}
+
 int64_t GameController::RunningStretchMs() {
     if (s_.GameState != GameState::Running) return 0;
     return std::max<int64_t>(fx_.clock.MonotonicMs() - s_.RunStartTime, 0);

@@ -80,6 +80,9 @@ public:
     // The game on screen is left for good (the window closes): its record
     // is kept as given up.
     void EndGameRecord();
+    // A game in progress is given up for another kind of game: its high
+    // score is offered and it ends, so nothing of it comes up later.
+    void SettleGame();
     // The record of the game being played, so far (a network game sends it
     // as it grows); null when it is not recorded.
     const GameRecord* RecordSoFar() const { return recorder_.Current(); }

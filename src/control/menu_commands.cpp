@@ -61,6 +61,9 @@ void MenuCommands::NetworkGame() {
     const bool levelGameOn = GameInProgress(s.GameState) && IsLevelGame(s.Player(1).PlayerLevel);
     if (!MayAbandon(levelGameOn, AbandonQuestion, false)) return;
     EndReplay();
+    // A level game given up is settled now: its high score must not wait
+    // for the network game to begin.
+    if (levelGameOn) fx_.game.SettleGame();
     if (s.GameState == GameState::Running) fx_.game.SetGameState(GameState::Paused);
     fx_.network->OpenNetworkGame();
 }

@@ -10,6 +10,7 @@
 #include "control/replay.h"
 #include "net/offered_options.h"
 #include "platform/build_info.h"
+#include "platform/key_codes.h"
 #include "render/game_screen.h"
 
 namespace quarrion {
@@ -120,7 +121,54 @@ NetworkGame::~NetworkGame() {
     Leave();
 }
 
-QString NetworkGame::PeerName() const { return QString::fromStdString(connection_->PeerName()); }
+QString NetworkGame::PeerName() const {
+    const std::string& name = connection_->PeerName();
+    return name.empty() ? QCoreApplication::translate("NetworkGame", "The other player") : QString::fromStdString(name);
+}
+
+QString NetworkGame::RefusalText(const Problem& problem) {
+    const char* const context = "NetworkGame";
+    switch (problem.kind) {
+    case Refusal::None:
+    case Refusal::Damaged: return QCoreApplication::translate(context, "a damaged message");
+    case Refusal::NotQuarrion: return QCoreApplication::translate(context, "it is not a Quarrion network game");
+    case Refusal::OtherProtocol:
+        if (problem.otherProgram.empty()) {
+            return QCoreApplication::translate(context, "another version of the network game");
+        }
+        return QCoreApplication::translate(context, "Quarrion %1, which plays another version of the network game")
+            .arg(QString::fromStdString(problem.otherProgram));
+    case Refusal::BadText: return QCoreApplication::translate(context, "a name or text that cannot be shown");
+    case Refusal::OutOfOrder: return QCoreApplication::translate(context, "a message out of its place");
+    case Refusal::TooMuch: return QCoreApplication::translate(context, "more than a player could send");
+    case Refusal::Forged: return QCoreApplication::translate(context, "a game not played as agreed");
+    }
+    return {};
+}
+
+QString NetworkGame::EndingText(const Ending& ending) const {
+    const char* const context = "NetworkGame";
+    const QString name = PeerName();
+    switch (ending.kind) {
+    case EndKind::Open:
+    case EndKind::Closed:
+    case EndKind::Done: return {};
+    case EndKind::Left: return QCoreApplication::translate(context, "%1 has left").arg(name);
+    case EndKind::Declined: return QCoreApplication::translate(context, "%1 declined the game").arg(name);
+    case EndKind::Silent:
+        return QCoreApplication::translate(context, "%1 has left (no answer for %2 seconds)")
+            .arg(name)
+            .arg(SilenceLimitMs / 1000);
+    case EndKind::Refused:
+        return QCoreApplication::translate(context, "%1 sent what this game cannot take (%2): the connection is closed")
+            .arg(name, RefusalText(ending.problem));
+    case EndKind::Faulted:
+        return QCoreApplication::translate(context,
+                                           "%1 could not take what this game sent: the connection is closed")
+            .arg(name);
+    }
+    return {};
+}
 
 int NetworkGame::CountdownLeft(int64_t nowMs) const {
     if (stage_ != Stage::Countdown || nowMs >= countdownEndMs_) return 0;
@@ -137,7 +185,7 @@ void NetworkGame::Poll(int64_t nowMs) {
         if (!m) break;
         Take(*m, nowMs);
     }
-    if (!connection_->Ended().empty() && stage_ != Stage::Closed) ConnectionEnded();
+    if (connection_->Over() && stage_ != Stage::Closed) ConnectionEnded();
     if (stage_ == Stage::Countdown && nowMs >= countdownEndMs_) BeginPlay(nowMs);
     StepMirror();
     polling_ = false;
@@ -153,8 +201,7 @@ void NetworkGame::Take(const Message& message, int64_t nowMs) {
     if (const auto* hello = std::get_if<Hello>(&message)) {
         if (host_ && stage_ == Stage::Greeting) {
             connection_->Send(Start{TheGame, CountdownMs});
-            countdownEndMs_ = nowMs + CountdownMs;
-            stage_ = Stage::Countdown;
+            BeginCountdown(nowMs + CountdownMs);
         } else if (!host_ && stage_ == Stage::Greeting) {
             hostHello_ = *hello;
             gameOptions_ = fx_.session.options;
@@ -163,11 +210,10 @@ void NetworkGame::Take(const Message& message, int64_t nowMs) {
         }
     } else if (const auto* start = std::get_if<Start>(&message)) {
         if (stage_ != Stage::Starting || start->game != TheGame) {
-            Refuse("a game started before it was agreed");
+            Refuse(Refusal::OutOfOrder, "a game started before it was agreed");
             return;
         }
-        countdownEndMs_ = nowMs + std::min<int64_t>(start->countdownMs, MaxCountdownMs);
-        stage_ = Stage::Countdown;
+        BeginCountdown(nowMs + std::min<int64_t>(start->countdownMs, MaxCountdownMs));
     } else if (std::holds_alternative<Begin>(message) || std::holds_alternative<Progress>(message) ||
                std::holds_alternative<Result>(message)) {
         if (stage_ == Stage::Playing) {
@@ -176,7 +222,7 @@ void NetworkGame::Take(const Message& message, int64_t nowMs) {
             // Its countdown ended a little before this one.
             early_.push_back(message);
         } else {
-            Refuse("a game before it was agreed");
+            Refuse(Refusal::OutOfOrder, "a game before it was agreed");
         }
     }
     // Heartbeats need nothing; a goodbye ends the connection, seen by Poll.
@@ -185,15 +231,15 @@ void NetworkGame::Take(const Message& message, int64_t nowMs) {
 void NetworkGame::TakeInGame(const Message& message, int64_t nowMs) {
     if (const auto* begin = std::get_if<Begin>(&message)) {
         if (begin->game != TheGame || mirror_) {
-            Refuse("a game began out of turn");
+            Refuse(Refusal::OutOfOrder, "a game began out of turn");
             return;
         }
         if (const std::string refusal = ReplayRefusal(begin->record); !refusal.empty()) {
-            Refuse("its game cannot be mirrored here: " + refusal);
+            Refuse(Refusal::Forged, "its game cannot be mirrored here: " + refusal);
             return;
         }
         if (begin->record.playerCount != 1) {
-            Refuse("its game is not one player's");
+            Refuse(Refusal::Forged, "its game is not one player's");
             return;
         }
         for (const auto& agreed : OfferedOptions(gameOptions_)) {
@@ -201,7 +247,7 @@ void NetworkGame::TakeInGame(const Message& message, int64_t nowMs) {
             const auto it =
                 std::find_if(options.begin(), options.end(), [&](const auto& o) { return o.first == agreed.first; });
             if (it == options.end() || it->second != agreed.second) {
-                Refuse("its game is not played with the options agreed (" + agreed.first + ")");
+                Refuse(Refusal::Forged, "its game is not played with the options agreed (" + agreed.first + ")");
                 return;
             }
         }
@@ -215,21 +261,27 @@ void NetworkGame::TakeInGame(const Message& message, int64_t nowMs) {
         fx_.screen.Refresh();
     } else if (const auto* progress = std::get_if<Progress>(&message)) {
         if (!mirror_) {
-            Refuse("progress of a game not begun");
+            Refuse(Refusal::OutOfOrder, "progress of a game not begun");
             return;
         }
         // Its ticks come at the pace of a clock like this one: a side that
         // claims more than the time since the start allows is not playing.
         const int64_t allowed = std::max<int64_t>(nowMs - countdownEndMs_ + AheadSlackMs, 0) / TickMs;
         if (progress->ticks > allowed) {
-            Refuse("its game ran ahead of the clock");
+            Refuse(Refusal::Forged, "its game ran ahead of the clock");
             return;
         }
         for (const GameEvent& e : progress->events) {
+            // The cheats are off in a network game, on both sides: a key
+            // that would run one, or the answer to one, is no player's.
+            if ((e.kind == EventKind::Key && e.value >= Vk::F9 && e.value <= Vk::F12) || e.kind == EventKind::Answer) {
+                Refuse(Refusal::Forged, "its game used a cheat");
+                return;
+            }
             if (e.kind != EventKind::Option) continue;
             for (const auto& [key, value] : OfferedOptions(gameOptions_)) {
                 if (e.text == key && e.value != value) {
-                    Refuse("its game changed the options agreed");
+                    Refuse(Refusal::Forged, "its game changed the options agreed");
                     return;
                 }
             }
@@ -237,31 +289,57 @@ void NetworkGame::TakeInGame(const Message& message, int64_t nowMs) {
         mirror_->Extend(progress->events, progress->ticks);
     } else if (const auto* result = std::get_if<Result>(&message)) {
         if (!mirror_) {
-            Refuse("a result of a game not begun");
+            Refuse(Refusal::OutOfOrder, "a result of a game not begun");
             return;
         }
         peerResult_ = *result;
         mirror_->End(result->ticks);
+        // A game given up there (its window closed, another game begun)
+        // leaves this player alone at once.
+        if (!result->gameOver) PeerLeft();
         if (resultSent_) connection_->Close(GoodbyeReason::Done);
     }
 }
 
-void NetworkGame::BeginPlay(int64_t nowMs) {
+void NetworkGame::BeginCountdown(int64_t endMs) {
+    countdownEndMs_ = endMs;
+    stage_ = Stage::Countdown;
     Session& s = fx_.session;
     saved_ = Saved{s.options, s.players, s.Player(RemotePlayerNum).PlayerName};
+    // A game still on the screen ends here (one with a high score was
+    // settled before the network game was asked for): nothing of it may
+    // come up while the players count down. The title gives way too: the
+    // count is drawn over the wells of the game to come.
+    if (s.GameState != GameState::Ended) fx_.game.SetGameState(GameState::Ended);
     Options options = s.options;
     TakeOfferedOptions(options, OfferedOptions(gameOptions_));
     s.options = options;
     s.players.PlayerCount = 2;
     s.players.RemotePlayer = RemotePlayerNum;
-    s.players.RemoteGone.clear();
+    s.players.RemoteLeft = false;
+    s.players.RemoteHosts = !host_;
     s.Player(RemotePlayerNum).PlayerName = connection_->PeerName();
-    // The game given up for this one (if any) is no part of it.
+    // The count is drawn over empty wells.
+    for (int p = 1; p <= 2; ++p) {
+        PlayerState& player = s.Player(p);
+        player.PlayerScore = 0;
+        player.PlayerLines = 0;
+        player.HeldPiece = 0;
+        player.PlayerBoard.EmptyWell();
+        player.PlayerBoard.GameOver = false;
+        player.PlayerBoard.GameComplete = false;
+    }
+    fx_.screen.CalculateLayout();
+    fx_.screen.RedrawScreen();
+    fx_.screen.Refresh();
+}
+
+void NetworkGame::BeginPlay(int64_t nowMs) {
     fx_.game.NewGame(1);
     stage_ = Stage::Playing;
     const GameRecord* record = fx_.game.RecordSoFar();
     if (!record) {
-        Refuse("the game here is not recorded");
+        Refuse(Refusal::None, "the game here is not recorded");
         ended_ = QCoreApplication::translate("NetworkGame",
                                              "This game is not recorded, so it cannot be sent to the other player.");
         return;
@@ -293,7 +371,7 @@ void NetworkGame::SendProgress(int64_t nowMs) {
 }
 
 void NetworkGame::RecordFinished(const GameRecord& record) {
-    if (stage_ != Stage::Playing || resultSent_ || fx_.session.players.RemotePlayer == 0) return;
+    if (stage_ != Stage::Playing || resultSent_ || fx_.session.players.RemotePlayer == 0 || connection_->Over()) return;
     const int64_t now = connection_->NowMs();
     if (record.ticks != sentTicks_ || record.events.size() != sentEvents_) {
         Progress p{TheGame, sentTicks_, record.ticks, now, {}};
@@ -319,39 +397,42 @@ void NetworkGame::StepMirror() {
     if (!overBefore && fx_.session.Player(RemotePlayerNum).PlayerBoard.GameOver) fx_.game.RemoteWellChanged();
 }
 
-void NetworkGame::Refuse(const std::string& why) {
-    const QString name = PeerName();
-    connection_->Close(GoodbyeReason::Fault, why);
-    ended_ =
-        QCoreApplication::translate("NetworkGame", "%1 sent what this game cannot take (%2): the connection is closed")
-            .arg(name, QString::fromStdString(why));
+void NetworkGame::Refuse(Refusal kind, const std::string& why) {
+    connection_->Close(GoodbyeReason::Fault, Problem{kind, why, 0, {}});
     ConnectionEnded();
 }
 
 void NetworkGame::ConnectionEnded() {
     if (ended_.isEmpty()) {
-        // Both results given, or a goodbye after the other's: nothing to tell.
-        const bool over = peerResult_ && (resultSent_ || connection_->PartedWell());
-        if (!over) ended_ = QString::fromStdString(connection_->Ended());
+        if (peerResult_ && !peerResult_->gameOver) {
+            // Its game was given up: whatever came after, its player left.
+            ended_ = EndingText({EndKind::Left, {}, {}});
+        } else if (!(peerResult_ && (resultSent_ || connection_->PartedWell()))) {
+            // Both results given, or a goodbye after the other's: nothing to tell.
+            ended_ = EndingText(connection_->Ended());
+        }
     }
-    if (stage_ != Stage::Playing) {
-        stage_ = Stage::Closed;
-        return;
-    }
-    // A game that sent its result plays on to it in the mirror; one that did
-    // not stays as far as it came.
-    if (!peerResult_ && fx_.session.players.RemotePlayer != 0) {
-        fx_.session.players.RemoteGone =
-            QCoreApplication::translate("NetworkGame", "%1 has left").arg(PeerName()).toStdString();
-        fx_.game.RemoteWellChanged();
-        fx_.screen.DrawScoreComparison(true);
-        fx_.screen.Refresh();
-    }
+    const bool playing = stage_ == Stage::Playing;
     stage_ = Stage::Closed;
+    // A game that sent its result of a game over plays on to it in the
+    // mirror; any other stays as far as it came.
+    if (playing && !(peerResult_ && peerResult_->gameOver)) PeerLeft();
+}
+
+void NetworkGame::PeerLeft() {
+    Session& s = fx_.session;
+    if (s.players.RemotePlayer == 0 || s.players.RemoteLeft) return;
+    s.players.RemoteLeft = true;
+    fx_.game.RemoteWellChanged();
+    fx_.screen.DrawScoreComparison(true);
+    fx_.screen.Refresh();
 }
 
 void NetworkGame::Leave() {
-    if (connection_->Ended().empty()) connection_->Close(GoodbyeReason::Quit);
+    // A joining player who leaves before agreeing declines the game.
+    if (!connection_->Over()) {
+        connection_->Close(stage_ == Stage::Deciding ? GoodbyeReason::Declined : GoodbyeReason::Quit);
+    }
     mirror_.reset();
     mirrorScreen_.reset();
     Restore();

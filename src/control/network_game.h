@@ -83,8 +83,15 @@ public:
     QString PeerName() const;
     // Seconds left of the countdown (rounded up), 0 outside it.
     int CountdownLeft(int64_t nowMs) const;
-    // Why the connection ended, for the player; empty while it lasts.
+    // Why the connection ended, for the player; empty while it lasts, and
+    // when it ended as it should.
     QString Ended() const { return ended_; }
+    // The other side declined the game offered (a host may wait for another).
+    bool Declined() const { return connection_->Ended().kind == net::EndKind::Declined; }
+    // The words for what the other side sent that could not be taken, and
+    // for how a connection ended.
+    static QString RefusalText(const net::Problem& problem);
+    QString EndingText(const net::Ending& ending) const;
     net::Connection& connection() { return *connection_; }
     Replay* mirror() { return mirror_.get(); }
     // The options the game is played with (the host's), once agreed.
@@ -93,12 +100,14 @@ public:
 private:
     void Take(const net::Message& message, int64_t nowMs);
     void TakeInGame(const net::Message& message, int64_t nowMs);
+    void BeginCountdown(int64_t endMs);
     void BeginPlay(int64_t nowMs);
     void SendProgress(int64_t nowMs);
     void RecordFinished(const GameRecord& record);
     void StepMirror();
-    void Refuse(const std::string& why);
+    void Refuse(net::Refusal kind, const std::string& why);
     void ConnectionEnded();
+    void PeerLeft();
     void Restore();
 
     NetworkGameServices fx_;

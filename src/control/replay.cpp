@@ -135,7 +135,11 @@ bool Replay::Step() {
 }
 
 void Replay::Extend(const std::vector<GameEvent>& events, uint32_t ticks) {
-    if (!live_) return;
+    // A game that stopped here takes nothing more: it would only pile up.
+    if (!live_ || done_) return;
+    // A live game keeps only what it has still to play.
+    record_.events.erase(record_.events.begin(), record_.events.begin() + static_cast<std::ptrdiff_t>(nextEvent_));
+    nextEvent_ = 0;
     record_.events.insert(record_.events.end(), events.begin(), events.end());
     record_.ticks = std::max(record_.ticks, ticks);
 }

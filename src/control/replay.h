@@ -49,8 +49,11 @@ public:
     // game): made from its record without events or result, it is given the
     // events and the ticks run as they come. Step plays up to the ticks
     // known and then waits, false but not Done, until Extend brings more or
-    // End says how many ticks the game had in all.
+    // End says how many ticks the game had in all. It keeps only the
+    // events still to play, so the record() of a live game is not whole.
     void Live() { live_ = true; }
+    // The events taken and not played yet.
+    std::size_t EventsWaiting() const { return record_.events.size() - nextEvent_; }
     void Extend(const std::vector<GameEvent>& events, uint32_t ticks);
     void End(uint32_t ticks);
     bool Waiting() const { return live_ && !done_ && ticksRun_ >= record_.ticks; }

@@ -72,7 +72,7 @@ SpokenGame DescribeGame(const Session& session) {
     for (int side = 0; side < count; ++side) {
         const int player = count == 1 ? 1 : side == 0 ? pl.LeftPlayer : pl.RightPlayer;
         const PlayerState& p = session.Player(player);
-        game.wells.push_back({player, QString::fromStdString(p.PlayerName), WellDescription(p), p.PlayerLevel,
+        game.wells.push_back({player, ShownPlayerName(session, player), WellDescription(p), p.PlayerLevel,
                               p.PlayerBoard.GameOver});
     }
     if (count == 2) {

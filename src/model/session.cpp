@@ -21,7 +21,7 @@ void Session::NotePieceChosen(const GameData& board, const PieceChoice& choice) 
 
 bool PlayerDone(const Session& session, int playerNum) {
     if (session.Player(playerNum).PlayerBoard.GameOver) return true;
-    return playerNum == session.players.RemotePlayer && !session.players.RemoteGone.empty();
+    return playerNum == session.players.RemotePlayer && session.players.RemoteLeft;
 }
 
 }  // namespace quarrion

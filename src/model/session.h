@@ -128,8 +128,11 @@ struct Players {
     // In a network game, the player whose well mirrors the other machine's
     // game (0: every well is played here). The rules here never move it.
     int RemotePlayer = 0;
-    // The other machine has gone: what the comparison strip says instead.
-    std::string RemoteGone;  // UTF-8
+    // The other machine's player has left before its game was over: its
+    // well stays as it was and counts as done.
+    bool RemoteLeft = false;
+    // The other machine hosts the game (tells two players of one name apart).
+    bool RemoteHosts = false;
 };
 
 // One player: the game's values for that player, the look of their well

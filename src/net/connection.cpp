@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 namespace quarrion::net {
 
@@ -15,21 +16,39 @@ int64_t SteadyMs() {
 }
 }  // namespace
 
+std::string LogText(const Ending& ending, const std::string& peerName) {
+    const std::string name = peerName.empty() ? "the other side" : peerName;
+    switch (ending.kind) {
+    case EndKind::Open: return {};
+    case EndKind::Closed: return "the connection is closed";
+    case EndKind::Done: return name + " is done";
+    case EndKind::Left: return name + " has left";
+    case EndKind::Declined: return name + " declined the game";
+    case EndKind::Silent: return name + " has left (no answer for " + std::to_string(SilenceLimitMs / 1000) + " seconds)";
+    case EndKind::Refused: return name + " sent what this game cannot take (" + ending.problem.detail + ")";
+    case EndKind::Faulted: return name + " could not take what this side sent (" + ending.peerText + ")";
+    }
+    return {};
+}
+
 Connection::Connection(std::unique_ptr<Link> link, bool host, MonotonicMs nowMs)
     : link_(std::move(link)), now_(nowMs ? std::move(nowMs) : MonotonicMs(SteadyMs)), order_(!host) {
-    lastHeardMs_ = lastSentMs_ = windowStartMs_ = now_();
+    lastHeardMs_ = lastSentMs_ = lastServiceMs_ = windowStartMs_ = now_();
 }
 
 Connection::~Connection() {
-    if (ended_.empty()) Close(GoodbyeReason::Quit);
+    if (!Over()) Close(GoodbyeReason::Quit);
+}
+
+void Connection::End(EndKind kind) {
+    if (ended_.kind == EndKind::Open) ended_.kind = kind;
 }
 
 bool Connection::Send(const Message& message) {
-    if (!ended_.empty()) return false;
+    if (Over()) return false;
     const std::string bytes = Encode(message);
     if (!link_->Send(bytes)) {
-        Pump(0);
-        if (ended_.empty()) ended_ = peerName_ + " has left";
+        End(EndKind::Left);
         return false;
     }
     lastSentMs_ = now_();
@@ -38,43 +57,65 @@ bool Connection::Send(const Message& message) {
     return true;
 }
 
-void Connection::Fault(const std::string& why) {
-    ended_ = peerName_ + " sent what this game cannot take (" + why + "): the connection is closed";
-    link_->Send(Encode(Goodbye{GoodbyeReason::Fault, why.substr(0, MaxReasonBytes)}));
+void Connection::Fault(const Problem& problem) {
+    link_->received.clear();
+    queuedBytes_ = 0;
+    if (Over()) return;
+    ended_.kind = EndKind::Refused;
+    ended_.problem = problem;
+    link_->Send(Encode(Goodbye{GoodbyeReason::Fault, problem.detail.substr(0, MaxReasonBytes)}));
     link_->Close(200);
 }
 
 void Connection::Pump(int waitMs) {
+    const std::size_t before = link_->received.size();
     link_->Service(waitMs);
     const int64_t now = now_();
-    if (!link_->received.empty()) lastHeardMs_ = now;
-    if (ended_.empty() && link_->received.empty() && !link_->Connected()) {
-        ended_ = peerName_ + " has left";
+    lastServiceMs_ = now;
+    if (link_->received.size() > before) {
+        lastHeardMs_ = now;
+        for (auto it = link_->received.begin() + static_cast<std::ptrdiff_t>(before); it != link_->received.end(); ++it) {
+            queuedBytes_ += it->size();
+        }
+        // A side that sends faster than this one reads, by more than the
+        // flood limits allow in a second, is flooding.
+        if (link_->received.size() > MaxQueuedMessages || queuedBytes_ > MaxQueuedBytes) {
+            Fault({Refusal::TooMuch, "more messages than a game sends", 0, {}});
+            return;
+        }
+    }
+    if (Over()) return;
+    if (link_->received.empty() && !link_->Connected()) {
+        End(EndKind::Left);
         return;
     }
     // Until the other side has greeted, its player may take longer to
-    // decide (ENet still notices a machine that has gone).
+    // decide (ENet still notices a machine that has gone). Messages that
+    // wait to be read were heard: reading them late ends nothing.
     const int64_t limit = order_.Greeted() ? SilenceLimitMs : std::max<int64_t>(SilenceLimitMs, greetingWaitMs_);
-    if (ended_.empty() && now - lastHeardMs_ >= limit) {
-        ended_ = peerName_ + " has left (no answer for " + std::to_string(SilenceLimitMs / 1000) + " seconds)";
+    if (link_->received.empty() && now - lastHeardMs_ >= limit) {
+        End(EndKind::Silent);
         link_->Close(0);
         return;
     }
     // The other side takes heartbeats once this side has greeted it.
-    if (ended_.empty() && greeted_ && now - lastSentMs_ >= HeartbeatMs) Send(Heartbeat{now});
+    if (greeted_ && now - lastSentMs_ >= HeartbeatMs) Send(Heartbeat{now});
 }
 
 std::optional<Message> Connection::Next(int waitMs) {
-    if (!ended_.empty()) return std::nullopt;
-    if (link_->received.empty()) Pump(waitMs);
-    if (!ended_.empty() || link_->received.empty()) {
-        // The messages that came before the end are still read.
-        if (link_->received.empty()) return std::nullopt;
+    if (Over()) return std::nullopt;
+    const int64_t before = now_();
+    if (link_->received.empty() || before - lastServiceMs_ >= ServiceEveryMs) {
+        Pump(link_->received.empty() ? waitMs : 0);
     }
+    if (Over() || link_->received.empty()) return std::nullopt;
     const std::string bytes = std::move(link_->received.front());
     link_->received.pop_front();
+    queuedBytes_ -= std::min(queuedBytes_, bytes.size());
 
+    // Every message counts as heard, also one read late from a backlog.
     const int64_t now = now_();
+    lastHeardMs_ = now;
     if (now - windowStartMs_ >= 1000) {
         windowStartMs_ = now;
         windowMessages_ = 0;
@@ -83,40 +124,43 @@ std::optional<Message> Connection::Next(int waitMs) {
     windowBytes_ += bytes.size();
     bytesReceived_ += bytes.size();
     if (++windowMessages_ > MaxMessagesPerSecond || windowBytes_ > MaxBytesPerSecond) {
-        link_->received.clear();
-        Fault("more messages than a game sends");
+        Fault({Refusal::TooMuch, "more messages than a game sends", 0, {}});
         return std::nullopt;
     }
     Decoded decoded = Decode(bytes);
     if (!decoded.message) {
-        link_->received.clear();
-        Fault(decoded.error);
+        Fault(decoded.problem);
         return std::nullopt;
     }
-    if (const std::string refused = order_.Accept(*decoded.message); !refused.empty()) {
-        link_->received.clear();
+    if (Problem refused = order_.Accept(*decoded.message)) {
         Fault(refused);
         return std::nullopt;
     }
-    if (const auto* hello = std::get_if<Hello>(&*decoded.message)) {
-        if (!hello->name.empty()) peerName_ = hello->name;
-    }
+    if (const auto* hello = std::get_if<Hello>(&*decoded.message)) peerName_ = hello->name;
     if (const auto* goodbye = std::get_if<Goodbye>(&*decoded.message)) {
-        partedWell_ = goodbye->reason == GoodbyeReason::Done;
-        if (goodbye->reason == GoodbyeReason::Fault) {
-            ended_ = peerName_ + " ended the game: " + goodbye->text;
-        } else {
-            ended_ = peerName_ + " has left";
+        switch (goodbye->reason) {
+        case GoodbyeReason::Done: End(EndKind::Done); break;
+        case GoodbyeReason::Quit: End(EndKind::Left); break;
+        case GoodbyeReason::Declined: End(EndKind::Declined); break;
+        case GoodbyeReason::Fault:
+            End(EndKind::Faulted);
+            ended_.peerText = goodbye->text;
+            break;
         }
         link_->Close(200);
     }
     return decoded.message;
 }
 
-void Connection::Close(GoodbyeReason reason, const std::string& text) {
-    if (ended_.empty()) {
-        link_->Send(Encode(Goodbye{reason, text}));
-        ended_ = reason == GoodbyeReason::Fault ? text : "the game is over";
+void Connection::Close(GoodbyeReason reason, const Problem& problem) {
+    if (!Over()) {
+        link_->Send(Encode(Goodbye{reason, problem.detail.substr(0, MaxReasonBytes)}));
+        if (reason == GoodbyeReason::Fault) {
+            ended_.kind = EndKind::Refused;
+            ended_.problem = problem;
+        } else {
+            ended_.kind = EndKind::Closed;
+        }
     }
     link_->Close(1000);
 }

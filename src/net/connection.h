@@ -19,6 +19,25 @@
 
 namespace quarrion::net {
 
+// How a connection ended, as values: the layer that shows it words it.
+enum class EndKind : uint8_t {
+    Open,      // it lasts
+    Closed,    // this side closed it
+    Done,      // the other side said goodbye with its games played
+    Left,      // the other side left: its goodbye, or its machine ended the link
+    Declined,  // the other side declined the game offered
+    Silent,    // nothing heard from the other side for SilenceLimitMs
+    Refused,   // this side refused what the other sent (problem says what)
+    Faulted,   // the other side refused what this one sent (its words in peerText)
+};
+struct Ending {
+    EndKind kind = EndKind::Open;
+    Problem problem;       // with Refused
+    std::string peerText;  // with Faulted: the other side's reason, checked to be shown
+};
+// The ending in plain English, for the log and the headless tools.
+std::string LogText(const Ending& ending, const std::string& peerName);
+
 class Connection {
 public:
     using MonotonicMs = std::function<int64_t()>;
@@ -32,15 +51,17 @@ public:
     // The next message of the other side, waiting at most waitMs for it;
     // nothing when none came or the connection has ended.
     std::optional<Message> Next(int waitMs);
-    // Set once the connection has ended: what to tell the player.
-    const std::string& Ended() const { return ended_; }
+    // How the connection ended; Open while it lasts.
+    const Ending& Ended() const { return ended_; }
+    bool Over() const { return ended_.kind != EndKind::Open; }
     // The other side said goodbye when it was done.
-    bool PartedWell() const { return partedWell_; }
-    // The other side's name, once it has greeted ("The other player" before).
+    bool PartedWell() const { return ended_.kind == EndKind::Done; }
+    // The other side's name, once it has greeted (empty before).
     const std::string& PeerName() const { return peerName_; }
     const PeerOrder& Order() const { return order_; }
-    // Says goodbye and closes.
-    void Close(GoodbyeReason reason, const std::string& text = {});
+    // Says goodbye and closes. With a fault, the problem is what this side
+    // could not take, and its detail goes to the other side as the reason.
+    void Close(GoodbyeReason reason, const Problem& problem = {});
     int64_t NowMs() const { return now_(); }
     // How long the other side may stay silent before its greeting (its
     // player choosing whether to play); never less than the usual limit.
@@ -55,21 +76,29 @@ public:
     static constexpr int MaxMessagesPerSecond = 4000;
     static constexpr std::size_t MaxBytesPerSecond = 8u << 20;
     static constexpr int HeartbeatMs = 1000;
+    // While messages wait to be read, the link is still serviced this often
+    // (so that what keeps coming counts as heard) but never holds more than
+    // a second's worth of the flood limits.
+    static constexpr int ServiceEveryMs = 100;
+    static constexpr std::size_t MaxQueuedMessages = MaxMessagesPerSecond;
+    static constexpr std::size_t MaxQueuedBytes = MaxBytesPerSecond;
 
 private:
-    void Fault(const std::string& why);
+    void Fault(const Problem& problem);
     void Pump(int waitMs);
+    void End(EndKind kind);
 
     std::unique_ptr<Link> link_;
     MonotonicMs now_;
     PeerOrder order_;
-    std::string peerName_ = "The other player";
-    std::string ended_;
-    bool partedWell_ = false;
+    std::string peerName_;
+    Ending ended_;
     bool greeted_ = false;  // this side has sent its greeting
     int greetingWaitMs_ = 0;
     int64_t lastHeardMs_ = 0;
     int64_t lastSentMs_ = 0;
+    int64_t lastServiceMs_ = 0;
+    std::size_t queuedBytes_ = 0;  // of link_->received
     int64_t windowStartMs_ = 0;
     int windowMessages_ = 0;
     std::size_t windowBytes_ = 0;

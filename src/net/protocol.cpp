@@ -23,32 +23,40 @@ constexpr std::size_t MaxVersionBytes = 32;
 
 using Writer = ByteWriter;
 
-// The shared forms, with the message's own texts: bounded, and shown to the
-// player without control characters.
+// The shared forms, with the message's own texts: bounded, and checked to
+// be shown to the player as they are. Each failure keeps its kind.
 class Reader : public ByteReader {
 public:
     explicit Reader(const std::string& in) : ByteReader(in, "message", false) {}
 
-    std::string Text(std::size_t max, const char* what) {
+    void FailAs(Refusal kind, const std::string& why) {
+        if (ok()) kind_ = kind;
+        Fail(why);
+    }
+    Refusal kind() const { return ok() ? Refusal::None : kind_; }
+
+    std::string Text(std::size_t maxBytes, const char* what) {
         const uint64_t n = Unsigned();
-        if (ok() && n > max) {
-            Fail(std::string(what) + " is too long");
+        if (ok() && n > maxBytes) {
+            FailAs(Refusal::BadText, std::string(what) + " is too long");
             return {};
         }
         return Bytes(n);
     }
-    // A text shown to the player: no control characters.
-    std::string ShownText(std::size_t max, const char* what) {
-        std::string s = Text(max, what);
-        for (char c : s) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                Fail(std::string(what) + " holds a control character");
-                return {};
-            }
+    // A text shown to the player: see UnshowableText.
+    std::string ShownText(std::size_t maxUnits, const char* what) {
+        std::string s = Text(maxUnits * 4, what);
+        if (!ok()) return {};
+        if (const std::string wrong = UnshowableText(s, maxUnits); !wrong.empty()) {
+            FailAs(Refusal::BadText, std::string(what) + " " + wrong);
+            return {};
         }
         return s;
     }
     std::string Rest() { return Bytes(Left()); }
+
+private:
+    Refusal kind_ = Refusal::Damaged;
 };
 
 constexpr int64_t Int32Min = std::numeric_limits<int32_t>::min();
@@ -109,25 +117,31 @@ void Write(Writer& w, const Goodbye& m) {
     w.Text(m.text);
 }
 
-Hello ReadHello(Reader& r) {
+Hello ReadHello(Reader& r, uint64_t& otherProtocol, std::string& otherProgram) {
     Hello m;
     if (!r.Skip(Magic, sizeof Magic)) {
-        r.Fail("this is not a Quarrion network game");
+        r.FailAs(Refusal::NotQuarrion, "this is not a Quarrion network game");
         return m;
     }
     const uint64_t version = r.Unsigned();
     if (!r.ok()) return m;
     if (version != static_cast<uint64_t>(ProtocolVersion)) {
         // The program's version follows in every protocol; name it if it reads.
-        std::string program = r.Text(MaxVersionBytes, "the program version");
+        // Read on a copy: a version text that cannot be shown is left out,
+        // and the version stays the reason.
+        Reader probe = r;
+        std::string program = probe.ShownText(MaxVersionBytes, "the program version");
+        if (!probe.ok()) program.clear();
+        otherProtocol = version;
+        otherProgram = program;
         std::string error = "the other side speaks network protocol " + std::to_string(version);
-        if (r.ok() && !program.empty()) error = "the other side runs Quarrion " + program + ", which speaks network protocol " + std::to_string(version);
-        r.Fail(error + "; this program speaks protocol " + std::to_string(ProtocolVersion));
+        if (!program.empty()) error = "the other side runs Quarrion " + program + ", which speaks network protocol " + std::to_string(version);
+        r.FailAs(Refusal::OtherProtocol, error + "; this program speaks protocol " + std::to_string(ProtocolVersion));
         return m;
     }
     m.protocolVersion = static_cast<int>(version);
     m.programVersion = r.ShownText(MaxVersionBytes, "the program version");
-    m.name = r.ShownText(MaxNameBytes, "the player's name");
+    m.name = r.ShownText(MaxNameChars, "the player's name");
     m.host = r.Flag();
     m.games = static_cast<uint32_t>(r.Count(MaxGames, "games"));
     const uint64_t options = r.Count(MaxOptions, "options");
@@ -139,7 +153,59 @@ Hello ReadHello(Reader& r) {
     return m;
 }
 
+// The code points of UTF-8 text, with the UTF-16 units they take; false at
+// the first byte that is not well-formed UTF-8 (overlong forms, surrogates
+// and values beyond U+10FFFF included).
+template <typename Visit>
+bool EachCodePoint(const std::string& text, Visit visit) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int extra = 0;
+        uint32_t cp = 0;
+        uint32_t least = 0;
+        if (b < 0x80) {
+            cp = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1, cp = b & 0x1F, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2, cp = b & 0x0F, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3, cp = b & 0x07, least = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= text.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        visit(cp);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string UnshowableText(const std::string& text, std::size_t maxUnits) {
+    std::size_t units = 0;
+    std::string wrong;
+    const bool wellFormed = EachCodePoint(text, [&](uint32_t cp) {
+        units += cp >= 0x10000 ? 2 : 1;
+        if (!wrong.empty()) return;
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) wrong = "holds a control character";
+        if ((cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069)) {
+            wrong = "holds a character that changes the direction of text";
+        }
+    });
+    if (!wellFormed) return "is not UTF-8";
+    if (!wrong.empty()) return wrong;
+    if (units > maxUnits) return "is too long";
+    return {};
+}
 
 std::string Encode(const Message& message) {
     Writer w;
@@ -148,13 +214,21 @@ std::string Encode(const Message& message) {
 }
 
 Decoded Decode(const std::string& bytes) {
-    if (bytes.size() > MaxMessageBytes) return {std::nullopt, "a message is larger than any game sends"};
-    if (bytes.empty()) return {std::nullopt, "an empty message"};
+    const auto refuse = [](Refusal kind, std::string why) {
+        Decoded d{std::nullopt, why, {}};
+        d.problem.kind = kind;
+        d.problem.detail = std::move(why);
+        return d;
+    };
+    if (bytes.size() > MaxMessageBytes) return refuse(Refusal::TooMuch, "a message is larger than any game sends");
+    if (bytes.empty()) return refuse(Refusal::Damaged, "an empty message");
     Reader r(bytes);
+    uint64_t otherProtocol = 0;
+    std::string otherProgram;
     const auto kind = static_cast<Kind>(r.Byte());
     std::optional<Message> message;
     switch (kind) {
-    case Kind::Hello: message = ReadHello(r); break;
+    case Kind::Hello: message = ReadHello(r, otherProtocol, otherProgram); break;
     case Kind::Start: {
         Start m;
         m.game = static_cast<uint32_t>(r.Count(MaxGames, "games"));
@@ -214,7 +288,7 @@ Decoded Decode(const std::string& bytes) {
     case Kind::Goodbye: {
         Goodbye m;
         const uint8_t reason = r.Byte();
-        if (r.ok() && reason > static_cast<uint8_t>(GoodbyeReason::Fault)) r.Fail("a goodbye of an unknown kind");
+        if (r.ok() && reason > static_cast<uint8_t>(GoodbyeReason::Declined)) r.Fail("a goodbye of an unknown kind");
         m.reason = static_cast<GoodbyeReason>(reason);
         m.text = r.ShownText(MaxReasonBytes, "the reason of a goodbye");
         message = std::move(m);
@@ -223,8 +297,14 @@ Decoded Decode(const std::string& bytes) {
     default: r.Fail("a message of an unknown kind"); break;
     }
     if (r.ok() && !r.AtEnd()) r.Fail("something follows the end of a message");
-    if (!r.ok() || !message) return {std::nullopt, r.ok() ? "a message of an unknown kind" : r.error()};
-    return {std::move(message), {}};
+    if (!r.ok() || !message) {
+        Decoded d = refuse(r.kind() == Refusal::None ? Refusal::Damaged : r.kind(),
+                           r.ok() ? "a message of an unknown kind" : r.error());
+        d.problem.otherProtocol = otherProtocol;
+        d.problem.otherProgram = otherProgram;
+        return d;
+    }
+    return {std::move(message), {}, {}};
 }
 
 std::string KindName(const Message& message) {
@@ -233,25 +313,28 @@ std::string KindName(const Message& message) {
     return names[message.index()];
 }
 
-std::string PeerOrder::Accept(const Message& message) {
-    auto refuse = [&message](const std::string& why) { return KindName(message) + " came " + why; };
+Problem PeerOrder::Accept(const Message& message) {
+    auto refuse = [&message](const std::string& why) {
+        return Problem{Refusal::OutOfOrder, KindName(message) + " came " + why, 0, {}};
+    };
+    auto wrong = [](const std::string& why) { return Problem{Refusal::OutOfOrder, why, 0, {}}; };
     if (gone_) return refuse("after the goodbye");
     if (const auto* hello = std::get_if<Hello>(&message)) {
         if (greeted_) return refuse("twice");
         if (hello->host != fromHost_) {
-            return fromHost_ ? "the other side does not host a game" : "the other side hosts a game of its own";
+            return wrong(fromHost_ ? "the other side does not host a game" : "the other side hosts a game of its own");
         }
         greeted_ = true;
         games_ = hello->games;
         return {};
     }
-    if (!greeted_) return refuse("before the greeting");
-    if (std::holds_alternative<Heartbeat>(message)) return {};
-    if (const auto* goodbye = std::get_if<Goodbye>(&message)) {
-        (void)goodbye;
+    // A side may leave, or decline the game offered, before it greets.
+    if (std::holds_alternative<Goodbye>(message)) {
         gone_ = true;
         return {};
     }
+    if (!greeted_) return refuse("before the greeting");
+    if (std::holds_alternative<Heartbeat>(message)) return {};
     if (const auto* start = std::get_if<Start>(&message)) {
         if (!fromHost_) return refuse("from the side that joined");
         if (inGame_ || started_) return refuse("during a game");
@@ -268,6 +351,8 @@ std::string PeerOrder::Accept(const Message& message) {
         started_ = false;
         game_ = begin->game;
         ticks_ = 0;
+        eventTick_ = 0;
+        eventsAtTick_ = 0;
         return {};
     }
     if (const auto* progress = std::get_if<Progress>(&message)) {
@@ -275,6 +360,19 @@ std::string PeerOrder::Accept(const Message& message) {
         if (progress->game != game_) return refuse("for game " + std::to_string(progress->game) + " during game " + std::to_string(game_));
         if (progress->ticksBefore != ticks_) {
             return refuse("from tick " + std::to_string(progress->ticksBefore) + " after tick " + std::to_string(ticks_));
+        }
+        // Counted across messages: a side cannot spread a burst over many.
+        for (const GameEvent& e : progress->events) {
+            if (e.tick != eventTick_) {
+                eventTick_ = e.tick;
+                eventsAtTick_ = 0;
+            }
+            if (++eventsAtTick_ > MaxEventsPerTick) {
+                return Problem{Refusal::TooMuch,
+                               "more than " + std::to_string(MaxEventsPerTick) + " events for tick " +
+                                   std::to_string(e.tick),
+                               0, {}};
+            }
         }
         ticks_ = progress->ticks;
         return {};

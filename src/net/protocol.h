@@ -24,13 +24,21 @@
 namespace quarrion::net {
 
 // Bumped whenever a message changes: the other side must speak the same.
-constexpr int ProtocolVersion = 1;
+// 2: a goodbye may decline a game, and may come before the greeting; texts
+// are held to what a player may type.
+constexpr int ProtocolVersion = 2;
 constexpr uint16_t DefaultPort = 47474;
 // No message is larger; a game sends far smaller ones.
 constexpr std::size_t MaxMessageBytes = 64 * 1024;
 constexpr std::size_t MaxEventsPerMessage = 4096;
-constexpr std::size_t MaxNameBytes = 64;
+// A name is held to what a player may type here: 24 characters (UTF-16
+// units, as the name box counts them), each at most four bytes of UTF-8.
+constexpr std::size_t MaxNameChars = 24;
+constexpr std::size_t MaxNameBytes = MaxNameChars * 4;
 constexpr std::size_t MaxReasonBytes = 256;
+// A player presses a few keys between two ticks at the most; a side that
+// sends more events for one tick is not a player at a keyboard.
+constexpr std::size_t MaxEventsPerTick = 16;
 constexpr uint32_t MaxGames = 1'000'000;
 constexpr uint32_t MaxCountdownMs = 10'000;
 // A side sends its progress at least this often, in ticks: the other side
@@ -90,7 +98,10 @@ struct Result {
     bool operator==(const Result&) const = default;
 };
 
-enum class GoodbyeReason : uint8_t { Done = 0, Quit = 1, Fault = 2 };
+// Done: the games are played; Quit: the player left; Fault: what came from
+// the other side could not be taken; Declined: the joining player did not
+// want the game offered.
+enum class GoodbyeReason : uint8_t { Done = 0, Quit = 1, Fault = 2, Declined = 3 };
 struct Goodbye {
     GoodbyeReason reason = GoodbyeReason::Done;
     std::string text;  // why, for a fault
@@ -99,11 +110,39 @@ struct Goodbye {
 
 using Message = std::variant<Hello, Start, Begin, Progress, Heartbeat, Result, Goodbye>;
 
+// What was wrong with what the other side sent, as a kind (for the words
+// the player reads) and a detail in English (for the log).
+enum class Refusal : uint8_t {
+    None,
+    Damaged,        // bytes that are no message: cut short, too large, out of range
+    NotQuarrion,    // a greeting of another program
+    OtherProtocol,  // a greeting of another protocol version
+    BadText,        // a text that cannot be shown: not UTF-8, control or direction characters, too long
+    OutOfOrder,     // a message out of its place
+    TooMuch,        // more than a player could do, or a flood
+    Forged,         // a game not played as agreed
+};
+struct Problem {
+    Refusal kind = Refusal::None;
+    std::string detail;
+    // With OtherProtocol: the other side's protocol and program version.
+    uint64_t otherProtocol = 0;
+    std::string otherProgram;
+    explicit operator bool() const { return kind != Refusal::None; }
+};
+
 std::string Encode(const Message& message);
 struct Decoded {
     std::optional<Message> message;
-    std::string error;  // when there is no message
+    std::string error;  // when there is no message: the problem's detail
+    Problem problem;
 };
+
+// A text from the other side that may be shown: valid UTF-8 of at most
+// maxUnits UTF-16 units, without C0 or C1 control characters and without
+// the characters that override or isolate the direction of text. Empty
+// when it may be, else what is wrong with it.
+std::string UnshowableText(const std::string& text, std::size_t maxUnits);
 // One message from its bytes; never more than MaxMessageBytes are read.
 Decoded Decode(const std::string& bytes);
 
@@ -113,8 +152,8 @@ class PeerOrder {
 public:
     // fromHost: the other side is the host (it sends the starts).
     explicit PeerOrder(bool fromHost) : fromHost_(fromHost) {}
-    // Empty when the message may come now, else why not.
-    std::string Accept(const Message& message);
+    // Nothing when the message may come now, else why not.
+    Problem Accept(const Message& message);
     bool Greeted() const { return greeted_; }
     bool InGame() const { return inGame_; }
     uint32_t Game() const { return game_; }
@@ -129,6 +168,9 @@ private:
     uint32_t game_ = 0;     // the last game begun
     uint32_t ticks_ = 0;
     uint32_t games_ = 0;
+    // The last tick events came for, and how many came for it.
+    uint32_t eventTick_ = 0;
+    std::size_t eventsAtTick_ = 0;
 };
 
 // The message's kind in words ("a greeting", "progress", ...).

@@ -553,7 +553,7 @@ void Renderer::DrawBackSurface() {
         const int left = l.Well(p).PanelLeft;
         if (pl.PlayerCount > 1) {
             DrawPlacedText(back_, {left, l.PanelTop, l.PanelWidth, row},
-                           QString::fromStdString(session_.Player(p).PlayerName), Yellow, Font(false, true),
+                           ShownPlayerName(session_, p), Yellow, Font(false, true),
                            TextLayout::SingleLineEllipsis);
             // The scale of the comparison strip, 2 pixels thick.
             const int x1 = l.CompareLeft + l.CompareWidth / 2 + m.Px(CompareScaleInset);

@@ -18,13 +18,25 @@ float RightPlayerShare(const Session& session) {
     return static_cast<float>(session.Player(session.players.RightPlayer).PlayerScore) / static_cast<float>(sum);
 }
 
+QString ShownPlayerName(const Session& session, int playerNum) {
+    const QString name = QString::fromStdString(session.Player(playerNum).PlayerName);
+    const Players& pl = session.players;
+    if (pl.RemotePlayer == 0 || session.Player(1).PlayerName != session.Player(2).PlayerName) return name;
+    const bool hosts = (playerNum == pl.RemotePlayer) == pl.RemoteHosts;
+    return hosts ? QCoreApplication::translate("ScreenTexts", "%1 (host)").arg(name)
+                 : QCoreApplication::translate("ScreenTexts", "%1 (guest)").arg(name);
+}
+
 QString ScoreComparisonText(const Session& session, float rightShare) {
-    if (!session.players.RemoteGone.empty()) return QString::fromStdString(session.players.RemoteGone);
+    if (session.players.RemotePlayer != 0 && session.players.RemoteLeft) {
+        return QCoreApplication::translate("ScreenTexts", "%1 has left")
+            .arg(ShownPlayerName(session, session.players.RemotePlayer));
+    }
     if (rightShare == 0.5f) return QCoreApplication::translate("ScreenTexts", "Both players are equal");
     const Players& pl = session.players;
     const int leader = rightShare < 0.5f ? pl.LeftPlayer : pl.RightPlayer;
     const bool won = ComparisonHasWinner(session, rightShare);
-    const QString name = QString::fromStdString(session.Player(leader).PlayerName);
+    const QString name = ShownPlayerName(session, leader);
     return (won ? QCoreApplication::translate("ScreenTexts", "%1 has won")
                 : QCoreApplication::translate("ScreenTexts", "%1 is winning"))
         .arg(name);

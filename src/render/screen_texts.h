@@ -10,6 +10,9 @@ namespace quarrion {
 
 class Session;
 
+// A player's name as shown: in a network game where both players go by
+// the same name, with who hosts it ("Ann (host)", "Ann (guest)").
+QString ShownPlayerName(const Session& session, int playerNum);
 // The right-hand player's share of the two scores, 0.5 when both are
 // equal (also when both are 0).
 float RightPlayerShare(const Session& session);

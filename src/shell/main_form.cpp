@@ -37,6 +37,7 @@
 #include "platform/startup_trace.h"
 #include "render/layout.h"
 #include "render/renderer.h"
+#include "render/screen_texts.h"
 #include "shell/about_box.h"
 #include "shell/effect_sound_player.h"
 #include "shell/game_surface.h"
@@ -131,6 +132,7 @@ void MainForm::BuildSurfaceAndButtons() {
     networkNote_ = new QLabel(surface_);
     networkNote_->setObjectName(QStringLiteral("lblNetworkNote"));
     networkNote_->setAlignment(Qt::AlignCenter);
+    networkNote_->setTextFormat(Qt::PlainText);  // it shows the other player's name
     networkNote_->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 0, 200); "
                                                "font-size: 20px; font-weight: bold; padding: 12px; }"));
     networkNote_->hide();
@@ -536,7 +538,7 @@ void MainForm::PollNetwork() {
     network_->Poll(now);
     if (const int left = network_->CountdownLeft(now); left > 0) {
         networkNote_->setText(QCoreApplication::translate("MainForm", "%1 against %2\nThe game starts in %3")
-                                  .arg(QString::fromStdString(session_->Player(1).PlayerName), network_->PeerName())
+                                  .arg(ShownPlayerName(*session_, 1), ShownPlayerName(*session_, 2))
                                   .arg(left));
         networkNote_->adjustSize();
         networkNote_->move((surface_->width() - networkNote_->width()) / 2,
@@ -549,7 +551,8 @@ void MainForm::PollNetwork() {
     const QString ended = network_->Ended();
     if (ended.isEmpty() || !networkEnded_.isEmpty()) return;
     networkEnded_ = ended;
-    std::fprintf(stderr, "quarrion: %s\n", qPrintable(ended));
+    std::fprintf(stderr, "quarrion: %s\n",
+                 net::LogText(network_->connection().Ended(), network_->connection().PeerName()).c_str());
     // Before the game began there is nothing on the screen to say it.
     if (session_->players.RemotePlayer == 0) {
         LeaveNetworkGame();

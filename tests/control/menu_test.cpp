@@ -6,6 +6,7 @@
 #include "control/menu_commands.h"
 #include "control/menu_rules.h"
 #include "control/pad_controls.h"
+#include "net/link.h"
 #include "case_names.h"
 #include "control_fixture.h"
 #include "fake_desktop_opener.h"
@@ -101,6 +102,47 @@ protected:
     FakeDesktopOpener opener;
     MenuCommands menus{MenuServices{session, game, screen, io, prompts, dialogs, setupDialogs, opener}};
 };
+
+// The window's side of the network game, as far as the menus see it: what
+// the player had been asked by the time the dialog opened.
+class OpenedNetworkPlay final : public NetworkPlay {
+public:
+    explicit OpenedNetworkPlay(const ScriptedHighScoreDialogs& dialogs) : dialogs_(dialogs) {}
+    void OpenNetworkGame() override { askedWhenOpened.push_back(dialogs_.asked); }
+    bool InNetworkGame() const override { return false; }
+    void LeaveNetworkGame() override {}
+    std::vector<std::vector<int>> askedWhenOpened;
+
+private:
+    const ScriptedHighScoreDialogs& dialogs_;
+};
+
+// A level game given up for a network game is settled then and there: its
+// high score cannot come up later, when the network game begins.
+TEST_F(MenuTest, ALevelGameGivenUpForANetworkGameIsSettledBeforeTheDialog) {
+    if (!net::Link::Available()) GTEST_SKIP() << "built without the network game";
+    OpenedNetworkPlay network(dialogs);
+    menus.SetNetworkPlay(&network);
+    Start(4);
+    session.Player(1).PlayerScore = 5000;
+    prompts.answers = {PromptAnswer::No};
+    menus.NetworkGame();
+    EXPECT_TRUE(network.askedWhenOpened.empty()) << "No keeps the game";
+    EXPECT_EQ(session.GameState, GameState::Running);
+
+    prompts.answers = {PromptAnswer::Yes};
+    menus.NetworkGame();
+    ASSERT_EQ(network.askedWhenOpened.size(), 1u);
+    EXPECT_EQ(network.askedWhenOpened[0], std::vector<int>{1});
+    EXPECT_EQ(session.GameState, GameState::Ended);
+
+    // Practise has no high score: it waits, paused, in case the player
+    // cancels the dialog.
+    Start(0);
+    menus.NetworkGame();
+    EXPECT_EQ(session.GameState, GameState::Paused);
+    EXPECT_EQ(dialogs.asked, std::vector<int>{1});
+}
 
 TEST_F(MenuTest, PauseWorksOnlyDuringAGame) {
     menus.Pause();

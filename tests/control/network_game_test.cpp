@@ -16,6 +16,7 @@
 #include "memory_link.h"
 #include "net/offered_options.h"
 #include "platform/build_info.h"
+#include "render/screen_texts.h"
 
 namespace quarrion::test {
 namespace {
@@ -46,14 +47,15 @@ struct Side {
         network = std::make_unique<NetworkGame>(NetworkGameServices{session, game, screen, AtlasObstacles()},
                                                 std::move(connection), host, session.Player(1).PlayerName, now_);
     }
-    // One tick of the window: the game's tick when it runs, then the poll.
+    // One tick of the window: the game's tick when it runs, then the poll
+    // (while the network game lasts).
     void Step() {
         clock.now = now_;
         if (session.GameState == GameState::Running) {
             game.Tick();
-            network->AfterTick(now_);
+            if (network) network->AfterTick(now_);
         }
-        network->Poll(now_);
+        if (network) network->Poll(now_);
     }
 
     Session session;
@@ -124,6 +126,11 @@ WellView View(const PlayerState& p) {
     return {p.PlayerScore, p.PlayerLines, p.PlayerLevel, p.PlayerBoard.ScreenData, p.PlayerBoard.GameOver};
 }
 
+// What the strip between the wells says.
+std::string ComparisonText(const Session& session) {
+    return ScoreComparisonText(session, RightPlayerShare(session)).toStdString();
+}
+
 TEST_F(NetworkGameTest, TheGuestSeesTheHostsOptionsAndPlaysWithThemKeepingItsOwn) {
     const Options own = guest.session.options;
     ASSERT_NE(own.BoardCols, 14);
@@ -174,7 +181,7 @@ TEST_F(NetworkGameTest, TheJoiningPlayerMayTakeItsTimeToDecideButNotForever) {
         g.Step();
     }
     EXPECT_EQ(h.network->stage(), NetworkGame::Stage::Closed);
-    EXPECT_NE(h.network->Ended().toStdString().find("no answer"), std::string::npos);
+    EXPECT_EQ(h.network->connection().Ended().kind, EndKind::Silent);
 }
 
 TEST_F(NetworkGameTest, EachMirrorEndsAsTheOtherSidesOwnGame) {
@@ -196,7 +203,7 @@ TEST_F(NetworkGameTest, EachMirrorEndsAsTheOtherSidesOwnGame) {
         EXPECT_EQ(side->records.kept[0].playerCount, 1);
         EXPECT_EQ(side->records.kept[0].ending, GameEnding::Over);
         for (int asked : side->dialogs.asked) EXPECT_EQ(asked, 1);
-        EXPECT_TRUE(side->session.players.RemoteGone.empty());
+        EXPECT_FALSE(side->session.players.RemoteLeft);
         EXPECT_TRUE(side->network->Ended().isEmpty()) << side->network->Ended().toStdString();
     }
     // The kept record plays again as it went.
@@ -243,7 +250,8 @@ TEST_F(NetworkGameTest, APlayerWhoLeavesLeavesTheOtherToFinishAlone) {
     Step(20);
     guest.network->Leave();
     Step(2);
-    EXPECT_EQ(host.session.players.RemoteGone, "Bob has left");
+    EXPECT_EQ(ComparisonText(host.session), "Bob has left");
+    EXPECT_EQ(host.network->Ended(), "Bob has left");
     EXPECT_TRUE(PlayerDone(host.session, 2));
     EXPECT_EQ(host.session.GameState, GameState::Running) << "the game here goes on";
     PlayToEnd();
@@ -260,8 +268,189 @@ TEST_F(NetworkGameTest, ASilentOtherSideCountsAsGoneAfterFiveSeconds) {
         host.Step();
         wire.toHost.clear();
     }
-    EXPECT_EQ(host.session.players.RemoteGone, "Bob has left");
-    EXPECT_NE(host.network->Ended().toStdString().find("no answer for 5 seconds"), std::string::npos);
+    EXPECT_EQ(ComparisonText(host.session), "Bob has left");
+    EXPECT_EQ(host.network->Ended(), "Bob has left (no answer for 5 seconds)");
+}
+
+// Each way a player can leave a game under way: the other sees it at once
+// (or after the silence limit, when the machine is gone) and, its own game
+// already over and waiting, ends as a two-player game ends, with its high
+// score offered.
+TEST_F(NetworkGameTest, AnyWayOfLeavingEndsTheOthersWait) {
+    struct Way {
+        const char* what;
+        std::function<void(Side&, Wire&)> leave;
+        const char* said;
+    };
+    const std::vector<Way> ways = {
+        {"closes the window after entering a high score",
+         [](Side& g, Wire&) {
+             g.game.OfferHighScores();
+             g.game.EndGameRecord();
+             g.network.reset();
+         },
+         "Bob has left"},
+        {"starts another game",
+         [](Side& g, Wire&) {
+             g.network.reset();
+             g.game.NewGame(1);
+         },
+         "Bob has left"},
+        {"loses the connection", [](Side&, Wire& w) { w.cut = true; }, "Bob has left"},
+        {"stops answering", [](Side& g, Wire&) { g.window.active = false; }, "Bob has left (no answer for 5 seconds)"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        Wire w;
+        int64_t t = 9'000'000;
+        Side h{1, "Alice", t}, g{2, "Bob", t};
+        h.Connect(std::make_unique<MemoryLink>(w, true), true);
+        g.Connect(std::make_unique<MemoryLink>(w, false), false);
+        bool guestRuns = true;
+        auto step = [&](int n) {
+            for (int i = 0; i < n; ++i) {
+                t += NetworkGame::TickMs;
+                h.Step();
+                if (guestRuns) g.Step();
+            }
+        };
+        step(1);
+        g.network->Accept();
+        step(NetworkGame::CountdownMs / NetworkGame::TickMs + 10);
+        ASSERT_EQ(g.network->stage(), NetworkGame::Stage::Playing);
+        // The guest pauses; the host plays until its well is full and waits.
+        g.window.active = false;
+        for (int i = 0; i < 20000 && !h.session.Player(1).PlayerBoard.GameOver; ++i) step(1);
+        ASSERT_TRUE(h.session.Player(1).PlayerBoard.GameOver);
+        step(5);
+        ASSERT_EQ(h.session.GameState, GameState::Running) << "waiting for the other player";
+        ASSERT_TRUE(h.dialogs.asked.empty());
+
+        way.leave(g, w);
+        if (std::string(way.what) == "stops answering") {
+            guestRuns = false;
+            w.toHost.clear();
+        }
+        for (int i = 0; i <= SilenceLimitMs / NetworkGame::TickMs + 2 && h.session.GameState != GameState::Ended; ++i) {
+            step(1);
+            if (!guestRuns) w.toHost.clear();
+        }
+        EXPECT_EQ(h.session.GameState, GameState::Ended);
+        EXPECT_EQ(h.dialogs.asked, std::vector<int>{1}) << "the high score offer follows";
+        EXPECT_EQ(h.network->Ended().toStdString(), way.said);
+        EXPECT_EQ(ComparisonText(h.session), "Bob has left");
+    }
+}
+
+// The joining player who says no to the game offered declines it: the host
+// is told so, as an answer and not as a fault.
+TEST_F(NetworkGameTest, DecliningTheOfferIsAnAnswer) {
+    Step();
+    ASSERT_EQ(guest.network->stage(), NetworkGame::Stage::Deciding);
+    guest.network.reset();  // the dialog's Cancel
+    Step();
+    EXPECT_EQ(host.network->stage(), NetworkGame::Stage::Closed);
+    EXPECT_TRUE(host.network->Declined());
+    // It had not greeted: its name is not known.
+    EXPECT_EQ(host.network->Ended().toStdString(), "The other player declined the game");
+    EXPECT_EQ(host.session.GameState, GameState::Title);
+}
+
+// Two machines that both play under the default name tell the players apart.
+TEST(NetworkGameNamesTest, TwoPlayersOfOneNameAreToldApart) {
+    Wire w;
+    int64_t t = 9'000'000;
+    Side h{1, "Player 1", t}, g{2, "Player 1", t};
+    h.Connect(std::make_unique<MemoryLink>(w, true), true);
+    g.Connect(std::make_unique<MemoryLink>(w, false), false);
+    for (int i = 0; i < 2; ++i) {
+        t += NetworkGame::TickMs;
+        h.Step();
+        g.Step();
+    }
+    g.network->Accept();
+    for (int i = 0; i < NetworkGame::CountdownMs / NetworkGame::TickMs + 5; ++i) {
+        t += NetworkGame::TickMs;
+        h.Step();
+        g.Step();
+    }
+    EXPECT_EQ(ShownPlayerName(h.session, 1), "Player 1 (host)");
+    EXPECT_EQ(ShownPlayerName(h.session, 2), "Player 1 (guest)");
+    EXPECT_EQ(ShownPlayerName(g.session, 1), "Player 1 (guest)");
+    EXPECT_EQ(ShownPlayerName(g.session, 2), "Player 1 (host)");
+    // Names that differ, and any game that is not a network game, stay as they are.
+    Session local;
+    local.Player(1).PlayerName = local.Player(2).PlayerName = "Player 1";
+    EXPECT_EQ(ShownPlayerName(local, 2), "Player 1");
+}
+
+// A level game on the screen when a network game is agreed: it ends without
+// a word while the players count down (its high score was offered when the
+// player gave it up), and the count is drawn over empty wells.
+TEST_F(NetworkGameTest, AnOldGameOpensNothingDuringOrAfterTheCountdown) {
+    host.game.NewGame(1);
+    Step(30);
+    host.session.Player(1).PlayerScore = 5000;
+    ASSERT_EQ(host.session.GameState, GameState::Running);
+    Step();
+    guest.network->Accept();
+    Step();
+    ASSERT_EQ(host.network->stage(), NetworkGame::Stage::Countdown);
+    for (int p = 1; p <= 2; ++p) {
+        const std::string& cells = host.session.Player(p).PlayerBoard.ScreenData;
+        EXPECT_TRUE(std::all_of(cells.begin(), cells.end(), [](char c) { return c == 0; })) << "well " << p;
+    }
+    Step(NetworkGame::CountdownMs / NetworkGame::TickMs + 30);
+    ASSERT_EQ(host.network->stage(), NetworkGame::Stage::Playing);
+    EXPECT_TRUE(host.dialogs.asked.empty());
+    EXPECT_FALSE(host.session.players.RemoteLeft);
+    EXPECT_TRUE(host.network->Ended().isEmpty()) << host.network->Ended().toStdString();
+}
+
+// A side that sends as much as the limits let it, for a long time: every
+// message is within them, and the events it sent are dropped once played.
+TEST_F(NetworkGameTest, AStreamWithinTheLimitsKeepsMemoryBounded) {
+    Wire w;
+    int64_t t = 9'000'000;
+    Side h{1, "Alice", t};
+    h.Connect(std::make_unique<MemoryLink>(w, true), true);
+    auto mallory = std::make_unique<Connection>(std::make_unique<MemoryLink>(w, false), false, [&t] { return t; });
+    h.Step();
+    mallory->Send(Hello{ProtocolVersion, "1", "Mallory", false, 0, {}});
+    h.Step();
+    t += NetworkGame::CountdownMs;
+    h.Step();
+    ASSERT_EQ(h.network->stage(), NetworkGame::Stage::Playing);
+    GameRecord record = *h.game.RecordSoFar();
+    record.events.clear();
+    record.ticks = 0;
+    mallory->Send(Begin{1, record});
+    uint32_t ticks = 0;
+    std::size_t mostWaiting = 0;
+    for (int i = 0; i < 30'000 / NetworkGame::TickMs; ++i) {
+        t += NetworkGame::TickMs;
+        // Pause and resume, as many as one tick may hold, in two messages.
+        std::vector<GameEvent> half;
+        for (std::size_t k = 0; k < MaxEventsPerTick / 2; ++k) {
+            half.push_back({ticks, k % 2 == 0 ? EventKind::Pause : EventKind::Resume, 0, 0, {}, {}});
+        }
+        mallory->Send(Progress{1, ticks, ticks, t, half});
+        mallory->Send(Progress{1, ticks, ticks + 1, t, half});
+        ++ticks;
+        mallory->Next(0);
+        h.Step();
+        if (h.network->mirror()) mostWaiting = std::max(mostWaiting, h.network->mirror()->EventsWaiting());
+    }
+    EXPECT_TRUE(h.network->Ended().isEmpty()) << h.network->Ended().toStdString();
+    ASSERT_NE(h.network->mirror(), nullptr);
+    EXPECT_LE(mostWaiting, MaxEventsPerTick * 2);
+    // One event more for a tick than a player could press is refused.
+    mallory->Send(Progress{1, ticks, ticks, t, std::vector<GameEvent>(MaxEventsPerTick + 1,
+                                                                      GameEvent{ticks, EventKind::Pause, 0, 0, {}, {}})});
+    h.Step();
+    EXPECT_EQ(h.network->connection().Ended().problem.kind, Refusal::TooMuch);
+    EXPECT_EQ(h.network->Ended(),
+              "Mallory sent what this game cannot take (more than a player could send): the connection is closed");
 }
 
 // Messages no honest side sends, each sent in place of the guest's own:
@@ -285,6 +474,11 @@ TEST_F(NetworkGameTest, ForgedGamesAreRefused) {
         {"a game far ahead of the clock",
          [](const GameRecord&, uint32_t ticks) { return Progress{1, ticks, ticks + 2000, 0, {}}; },
          "ran ahead of the clock"},
+        {"a cheat's function key",
+         [](const GameRecord& r, uint32_t ticks) {
+             return Progress{1, ticks, ticks, 0, {GameEvent{r.ticks, EventKind::Key, 0, Vk::F10, {}, {}}}};
+         },
+         "used a cheat"},
         {"an option of the game changed",
          [](const GameRecord& r, uint32_t ticks) {
              GameEvent e{r.ticks, EventKind::Option, 0, 16, "Settings/Columns", {}};
@@ -316,9 +510,13 @@ TEST_F(NetworkGameTest, ForgedGamesAreRefused) {
         // The forged message goes out on the guest's connection, in order.
         g.network->connection().Send(c.make(*g.game.RecordSoFar(), g.game.RecordSoFar()->ticks));
         h.Step();
-        EXPECT_NE(h.network->Ended().toStdString().find(c.reason), std::string::npos)
-            << h.network->Ended().toStdString();
-        EXPECT_EQ(h.session.players.RemoteGone, "Bob has left");
+        const Ending& ended = h.network->connection().Ended();
+        EXPECT_EQ(ended.kind, EndKind::Refused);
+        EXPECT_EQ(ended.problem.kind, Refusal::Forged);
+        EXPECT_NE(ended.problem.detail.find(c.reason), std::string::npos) << ended.problem.detail;
+        EXPECT_EQ(h.network->Ended(),
+                  "Bob sent what this game cannot take (a game not played as agreed): the connection is closed");
+        EXPECT_EQ(ComparisonText(h.session), "Bob has left");
         EXPECT_EQ(h.session.GameState, GameState::Running);
         EXPECT_EQ(View(h.session.Player(1)), own);
         EXPECT_EQ(h.session.options.BoardCols, hostOptions.BoardCols);
@@ -348,10 +546,10 @@ TEST_F(NetworkGameTest, AGameBegunWithOtherOptionsIsRefused) {
         record.players[0].name = "Mallory";
         guest->Send(Begin{1, WithOption(record, key, value)});
         h.Step();
-        EXPECT_NE(h.network->Ended().toStdString().find("not played with the options agreed"), std::string::npos)
-            << h.network->Ended().toStdString();
+        const std::string& detail = h.network->connection().Ended().problem.detail;
+        EXPECT_NE(detail.find("not played with the options agreed"), std::string::npos) << detail;
         EXPECT_EQ(h.network->mirror(), nullptr);
-        EXPECT_EQ(h.session.players.RemoteGone, "Mallory has left");
+        EXPECT_EQ(ComparisonText(h.session), "Mallory has left");
     }
 }
 
@@ -365,7 +563,9 @@ TEST_F(NetworkGameTest, AStartBeforeTheGuestAgreedIsRefused) {
     host->Send(Start{1, 0});
     g.Step();
     EXPECT_EQ(g.network->stage(), NetworkGame::Stage::Closed);
-    EXPECT_NE(g.network->Ended().toStdString().find("before it was agreed"), std::string::npos);
+    EXPECT_NE(g.network->connection().Ended().problem.detail.find("before it was agreed"), std::string::npos);
+    EXPECT_EQ(g.network->Ended(),
+              "Mallory sent what this game cannot take (a message out of its place): the connection is closed");
     EXPECT_EQ(g.session.GameState, GameState::Title) << "no game was started";
 }
 

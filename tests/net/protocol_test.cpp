@@ -83,7 +83,8 @@ TEST(ProtocolTest, BadMessagesAreRefusedWithTheirReason) {
         {"kind zero", Bytes({0}), "unknown kind"},
         {"too large", std::string(MaxMessageBytes + 1, '\4'), "larger than any"},
         {"another program", Bytes({1, 'H', 'T', 'T', 'P', 1}), "not a Quarrion network game"},
-        {"another protocol", HelloOfVersion(ProtocolVersion + 1), "runs Quarrion 9.9.9, which speaks network protocol 2"},
+        {"another protocol", HelloOfVersion(ProtocolVersion + 1),
+         "runs Quarrion 9.9.9, which speaks network protocol 3; this program speaks protocol 2"},
         {"protocol zero", HelloOfVersion(0), "speaks network protocol 0"},
         {"trailing bytes", hello + "x", "follows the end"},
         {"a name too long", Encode(Hello{ProtocolVersion, "1.0.0", std::string(MaxNameBytes + 1, 'n'), false, 0, {}}),
@@ -107,14 +108,80 @@ TEST(ProtocolTest, BadMessagesAreRefusedWithTheirReason) {
         {"too many events", Bytes({4, 1, 0, 0, 0, 0x81, 0x20}), "too many events"},
         {"a level out of range", Encode(Result{1, 0, 0, 0, 99, 0, false}), "level is out of range"},
         {"a flag that is neither", Encode(Result{1, 0, 0, 0, 1, 0, false}).substr(0, 7) + Bytes({2}), "neither"},
-        {"a goodbye of another kind", Bytes({7, 3, 0}), "unknown kind"},
+        {"a goodbye of another kind", Bytes({7, 4, 0}), "unknown kind"},
         {"a number too long", Bytes({6, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), "too large"},
     };
     for (const Case& c : cases) {
         const Decoded d = Decode(c.bytes);
         EXPECT_FALSE(d.message) << c.what;
         EXPECT_NE(d.error.find(c.error), std::string::npos) << c.what << ": " << d.error;
+        EXPECT_TRUE(d.problem) << c.what;
     }
+}
+
+// A name or reason from the other side is shown as it is, so it must be text
+// a player could have typed: the cases are of names, each in a greeting.
+TEST(ProtocolTest, TextsFromTheOtherSideAreCheckedOnArrival) {
+    struct Case {
+        const char* what;
+        std::string name;
+        const char* error;  // empty: taken as it is
+    };
+    const std::vector<Case> cases = {
+        {"markup, shown as it is", "<img src=\"/dev/zero\">", ""},
+        {"accents and a letter beyond the first plane", "Zo\xC3\xAB \xF0\x9F\x98\x80", ""},
+        {"24 characters", std::string(24, 'n'), ""},
+        {"25 characters", std::string(25, 'n'), "too long"},
+        {"12 letters of two UTF-16 units each", [] {
+             std::string s;
+             for (int i = 0; i < 12; ++i) s += "\xF0\x9F\x98\x80";
+             return s;
+         }(), ""},
+        {"13 letters of two UTF-16 units each", [] {
+             std::string s;
+             for (int i = 0; i < 13; ++i) s += "\xF0\x9F\x98\x80";
+             return s;
+         }(), "too long"},
+        {"a lone continuation byte", "Bo\x80" "b", "not UTF-8"},
+        {"a cut sequence at the end", "Bob\xC3", "not UTF-8"},
+        {"an overlong slash", "\xC0\xAF", "not UTF-8"},
+        {"a surrogate", "\xED\xA0\x80", "not UTF-8"},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", "not UTF-8"},
+        {"a C0 control", std::string("Bo\x1B[31mb"), "control character"},
+        {"delete", "Bo\x7F" "b", "control character"},
+        {"a C1 control", "Bo\xC2\x85" "b", "control character"},
+        {"a right-to-left override", "Bob\xE2\x80\xAE" "evil", "direction"},
+        {"a left-to-right embedding", "\xE2\x80\xAA" "Bob", "direction"},
+        {"a first strong isolate", "Bob\xE2\x81\xA8", "direction"},
+        {"a pop directional isolate", "Bob\xE2\x81\xA9", "direction"},
+    };
+    for (const Case& c : cases) {
+        const Decoded d = Decode(Encode(Hello{ProtocolVersion, "1.0.0", c.name, false, 0, {}}));
+        if (std::string(c.error).empty()) {
+            ASSERT_TRUE(d.message) << c.what << ": " << d.error;
+            EXPECT_EQ(std::get<Hello>(*d.message).name, c.name) << c.what;
+        } else {
+            EXPECT_FALSE(d.message) << c.what;
+            EXPECT_EQ(d.problem.kind, Refusal::BadText) << c.what;
+            EXPECT_NE(d.error.find(c.error), std::string::npos) << c.what << ": " << d.error;
+        }
+    }
+    // The program version and a goodbye's reason are held to the same rules.
+    const Decoded version = Decode(Encode(Hello{ProtocolVersion, "1.0\xE2\x80\xAE", "Bob", false, 0, {}}));
+    EXPECT_EQ(version.problem.kind, Refusal::BadText);
+    const Decoded reason = Decode(Encode(Goodbye{GoodbyeReason::Fault, "bad\xC2\x9B"}));
+    EXPECT_EQ(reason.problem.kind, Refusal::BadText);
+}
+
+TEST(ProtocolTest, EachRefusalHasItsKind) {
+    EXPECT_EQ(Decode(Bytes({1, 'H', 'T', 'T', 'P', 1})).problem.kind, Refusal::NotQuarrion);
+    const Decoded other = Decode(HelloOfVersion(ProtocolVersion + 1));
+    EXPECT_EQ(other.problem.kind, Refusal::OtherProtocol);
+    EXPECT_EQ(other.problem.otherProtocol, static_cast<uint64_t>(ProtocolVersion + 1));
+    EXPECT_EQ(other.problem.otherProgram, "9.9.9");
+    EXPECT_EQ(Decode(std::string(MaxMessageBytes + 1, '\4')).problem.kind, Refusal::TooMuch);
+    EXPECT_EQ(Decode(Bytes({99, 0})).problem.kind, Refusal::Damaged);
+    EXPECT_EQ(Decode(Encode(Start{0, 0})).problem.kind, Refusal::Damaged);
 }
 
 TEST(ProtocolTest, MessagesOutOfOrderAreRefused) {
@@ -152,14 +219,48 @@ TEST(ProtocolTest, MessagesOutOfOrderAreRefused) {
         {"a result outside a game", false, {joinHello, Result{1, 0, 0, 0, 1, 0, false}}, "outside a game"},
         {"a beginning twice", false, {joinHello, begin1, begin1}, "during a game"},
         {"anything after the goodbye", false, {joinHello, Goodbye{}, Heartbeat{1}}, "after the goodbye"},
+        {"a greeting after declining", false, {Goodbye{GoodbyeReason::Declined, ""}, joinHello}, "after the goodbye"},
     };
     for (const Case& c : cases) {
         PeerOrder order(c.fromHost);
         for (std::size_t i = 0; i + 1 < c.stream.size(); ++i) {
-            ASSERT_EQ(order.Accept(c.stream[i]), "") << c.what << ": message " << i;
+            ASSERT_FALSE(order.Accept(c.stream[i])) << c.what << ": message " << i;
         }
-        const std::string error = order.Accept(c.stream.back());
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": \"" << error << "\"";
+        const Problem error = order.Accept(c.stream.back());
+        EXPECT_EQ(error.kind, Refusal::OutOfOrder) << c.what;
+        EXPECT_NE(error.detail.find(c.error), std::string::npos) << c.what << ": \"" << error.detail << "\"";
+    }
+}
+
+// A player presses a few keys between two ticks; more events for one tick
+// than that are refused, also when they come spread over many messages.
+TEST(ProtocolTest, EventsForOneTickAreLimitedAcrossMessages) {
+    const Hello joinHello{ProtocolVersion, "1.0.0", "Bob", false, 0, {}};
+    const GameEvent key{7, EventKind::Key, 0, 37, {}, {}};
+    PeerOrder order(false);
+    ASSERT_FALSE(order.Accept(joinHello));
+    ASSERT_FALSE(order.Accept(Begin{1, Header()}));
+    ASSERT_FALSE(order.Accept(Progress{1, 0, 7, 0, std::vector<GameEvent>(MaxEventsPerTick - 1, key)}));
+    ASSERT_FALSE(order.Accept(Progress{1, 7, 7, 0, {key}}));
+    const Problem tooMany = order.Accept(Progress{1, 7, 7, 0, {key}});
+    EXPECT_EQ(tooMany.kind, Refusal::TooMuch);
+    EXPECT_NE(tooMany.detail.find("events for tick 7"), std::string::npos) << tooMany.detail;
+
+    // The next tick counts afresh.
+    PeerOrder fresh(false);
+    ASSERT_FALSE(fresh.Accept(joinHello));
+    ASSERT_FALSE(fresh.Accept(Begin{1, Header()}));
+    ASSERT_FALSE(fresh.Accept(Progress{1, 0, 7, 0, std::vector<GameEvent>(MaxEventsPerTick, key)}));
+    GameEvent next = key;
+    next.tick = 8;
+    EXPECT_FALSE(fresh.Accept(Progress{1, 7, 8, 0, std::vector<GameEvent>(MaxEventsPerTick, next)}));
+}
+
+// A joining player who does not want the game says so before greeting.
+TEST(ProtocolTest, AGoodbyeMayComeBeforeTheGreeting) {
+    for (const GoodbyeReason reason : {GoodbyeReason::Declined, GoodbyeReason::Quit}) {
+        PeerOrder order(false);
+        EXPECT_FALSE(order.Accept(Goodbye{reason, ""}));
     }
 }
 
@@ -180,7 +281,7 @@ TEST(ProtocolTest, AWholeGameIsTakenInOrder) {
         Result{2, 0, 0, 0, 1, 99, false},
         Goodbye{},
     };
-    for (const Message& m : stream) EXPECT_EQ(order.Accept(m), "") << KindName(m);
+    for (const Message& m : stream) EXPECT_FALSE(order.Accept(m)) << KindName(m);
     EXPECT_EQ(order.Game(), 2u);
     EXPECT_FALSE(order.InGame());
 }

@@ -82,8 +82,8 @@ check_bad() {
   [ $bad_rc -eq 0 ] || fail "$mode: the bad peer: $(cat "$work/bad.out")"
   echo "$mode: $(cat "$work/host.err")"
 }
-check_bad garbage "Mallory\|other player.*a message of an unknown kind"
-check_bad version "speaks network protocol 2; this program speaks protocol 1"
+check_bad garbage "sent what this game cannot take (a message of an unknown kind)"
+check_bad version "speaks network protocol [0-9]*; this program speaks protocol [0-9]*"
 check_bad oversize "larger than any game sends"
 check_bad flood "more messages than a game sends"
 check_bad order "progress came outside a game\|a game began out of turn\|progress came"

@@ -30,6 +30,7 @@ protected:
         store.values[{"Players", "Name 1"}] = "Anna";
         store.values[{"Players", "Name 2"}] = "Second";
         OpenWindow();
+        own = session().options;
         peer = std::make_unique<Connection>(std::make_unique<MemoryLink>(wire, true), true,
                                             [this] { return clock.now; });
         // The window joins the scripted host's game.
@@ -67,6 +68,7 @@ protected:
         peer->Send(Begin{1, theirs});
     }
 
+    Options own;  // the player's options, before the network game
     QTemporaryDir dir;
     RecordFolder folder;
     Wire wire;
@@ -81,7 +83,11 @@ TEST_F(NetworkWindowTest, CountsDownThenPlaysBothWellsWithTheHostsOptions) {
     clock.now += 2100;
     form->PollNetwork();
     EXPECT_EQ(Note()->text(), "Anna against Mallory\nThe game starts in 1");
-    EXPECT_EQ(session().GameState, GameState::Title);
+    // The count stands over the empty wells of the game to come, not over
+    // the title.
+    EXPECT_EQ(session().GameState, GameState::Ended);
+    EXPECT_EQ(session().players.PlayerCount, 2);
+    EXPECT_EQ(Note()->textFormat(), Qt::PlainText) << "it shows the other player's name";
 
     clock.now += 1000;
     form->PollNetwork();
@@ -106,7 +112,6 @@ TEST_F(NetworkWindowTest, CountsDownThenPlaysBothWellsWithTheHostsOptions) {
 }
 
 TEST_F(NetworkWindowTest, TheStripSaysWhoHasLeftAndLeavingGivesTheSettingsBack) {
-    const Options own = session().options;
     clock.now += 3100;
     form->PollNetwork();
     ASSERT_EQ(session().GameState, GameState::Running);

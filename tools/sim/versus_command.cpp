@@ -100,7 +100,7 @@ bool Receive(Side& side, Mirror& mirror, uint32_t game, int waitMs) {
             side.later.push_back(std::move(*m));
         }
         // A goodbye kept for later is read in its turn.
-        return side.link.Ended().empty() || !side.later.empty();
+        return !side.link.Over() || !side.later.empty();
     }
     for (std::optional<Message> m = Take(side, waitMs); m; m = Take(side, 0)) {
         if (auto* s = std::get_if<Start>(&*m)) {
@@ -108,11 +108,11 @@ bool Receive(Side& side, Mirror& mirror, uint32_t game, int waitMs) {
             return true;
         } else if (auto* begin = std::get_if<Begin>(&*m)) {
             if (begin->game != game) {
-                side.link.Close(GoodbyeReason::Fault, "a game began out of turn");
+                side.link.Close(GoodbyeReason::Fault, {Refusal::OutOfOrder, "a game began out of turn", 0, {}});
                 return false;
             }
             if (const std::string refusal = ReplayRefusal(begin->record); !refusal.empty()) {
-                side.link.Close(GoodbyeReason::Fault, "its game cannot be mirrored here: " + refusal);
+                side.link.Close(GoodbyeReason::Fault, {Refusal::Forged, "its game cannot be mirrored here: " + refusal, 0, {}});
                 return false;
             }
             mirror.replay = std::make_unique<quarrion::Replay>(begin->record, side.pictures);
@@ -129,7 +129,7 @@ bool Receive(Side& side, Mirror& mirror, uint32_t game, int waitMs) {
         }
         // Greetings and heartbeats need nothing here.
     }
-    return side.link.Ended().empty();
+    return !side.link.Over();
 }
 
 // Plays the mirror on as far as the ticks received reach, a bounded number
@@ -187,7 +187,7 @@ int PlayGame(Side& side, uint32_t game) {
                 for (auto now = std::chrono::steady_clock::now(); now < next; now = std::chrono::steady_clock::now()) {
                     const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - now).count();
                     if (!Receive(side, mirror, game, static_cast<int>(std::max<int64_t>(wait, 1)))) {
-                        side.err << "quarrion-sim versus: " << side.link.Ended() << '\n';
+                        side.err << "quarrion-sim versus: " << LogText(side.link.Ended(), side.link.PeerName()) << '\n';
                         return 3;
                     }
                     StepMirror(mirror);
@@ -216,7 +216,7 @@ int PlayGame(Side& side, uint32_t game) {
             }
         }
         if (!Receive(side, mirror, game, playing ? 0 : 5)) {
-            side.err << "quarrion-sim versus: " << side.link.Ended() << '\n';
+            side.err << "quarrion-sim versus: " << LogText(side.link.Ended(), side.link.PeerName()) << '\n';
             return 3;
         }
         StepMirror(mirror);
@@ -304,14 +304,14 @@ int Versus(const Args& args, std::istream&, std::ostream& out, std::ostream& err
 
     // The other side's greeting.
     std::optional<Hello> theirs;
-    for (int waited = 0; !theirs && connection.Ended().empty() && waited < AnswerWaitMs; waited += 100) {
+    for (int waited = 0; !theirs && !connection.Over() && waited < AnswerWaitMs; waited += 100) {
         if (std::optional<Message> m = connection.Next(100)) {
             if (auto* h = std::get_if<Hello>(&*m)) theirs = *h;
         }
     }
     if (!theirs) {
         err << "quarrion-sim versus: "
-            << (connection.Ended().empty() ? "the other side did not greet" : connection.Ended()) << '\n';
+            << (!connection.Over() ? "the other side did not greet" : LogText(connection.Ended(), connection.PeerName())) << '\n';
         return 3;
     }
     out << "playing against " << connection.PeerName() << " (Quarrion " << theirs->programVersion << ")" << std::endl;
@@ -336,7 +336,7 @@ int Versus(const Args& args, std::istream&, std::ostream& out, std::ostream& err
             while (!side.start) {
                 if (!Receive(side, none, game, 100)) {
                     if (connection.PartedWell() && gameCount == 0) break;
-                    err << "quarrion-sim versus: " << connection.Ended() << '\n';
+                    err << "quarrion-sim versus: " << LogText(connection.Ended(), connection.PeerName()) << '\n';
                     return 3;
                 }
             }

@@ -86,7 +86,10 @@ std::vector<std::string> RecordsToRemove(const std::vector<RecordFile>& newestFi
     std::vector<std::string> remove;
     for (std::size_t i = keep; i < newestFirst.size(); ++i) {
         const RecordFile& file = newestFirst[i];
-        if (file.record && InTable(*file.record, table)) continue;
+        // A file that could not be read may be a game of the table all the
+        // same (of a later format, damaged, or read at a moment when the
+        // system refused), and this program never writes one: it stays.
+        if (!file.record || InTable(*file.record, table)) continue;
         remove.push_back(file.path);
     }
     return remove;

@@ -4,7 +4,7 @@
 // The folder of kept game records ($XDG_DATA_HOME/Quarrion/games): each
 // game one file, written in the background so that play never waits, and
 // the oldest removed beyond the last KeptGames, but for games that are in
-// the high score table.
+// the high score table and files that cannot be read.
 #pragma once
 
 #include <condition_variable>
@@ -39,7 +39,8 @@ struct RecordFile {
 bool InTable(const GameRecord& record, const std::vector<TableResult>& table);
 
 // Of the files (newest first), the ones to remove: every file beyond the
-// newest `keep`, except those whose game stands in the table.
+// newest `keep`, except those whose game stands in the table and those that
+// could not be read, whose game is not known.
 std::vector<std::string> RecordsToRemove(const std::vector<RecordFile>& newestFirst,
                                          const std::vector<TableResult>& table, std::size_t keep);
 

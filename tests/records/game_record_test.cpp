@@ -146,9 +146,41 @@ TEST(RecordFolderRules, KeepsTheNewestAndEveryGameOfTheTable) {
     files.push_back({"broken", std::nullopt, "the record ends too soon"});
     const std::vector<TableResult> table{{400, 33, 3}, {100, 33, 3}};
     // The newest 2 stay; of the others, the two games of the table stay
-    // (f4 entered it; f1 has a table score but never entered it).
-    EXPECT_EQ(RecordsToRemove(files, table, 2), (std::vector<std::string>{"f2", "f3", "f5", "broken"}));
+    // (f4 entered it; f1 has a table score but never entered it), and so
+    // does the file that cannot be read.
+    EXPECT_EQ(RecordsToRemove(files, table, 2), (std::vector<std::string>{"f2", "f3", "f5"}));
     EXPECT_TRUE(RecordsToRemove(files, table, 100).empty());
+}
+
+// Whatever kept a file from being read, the file may hold a game of the
+// table, or be readable the next time: it is never removed, with any table,
+// however old.
+TEST(RecordFolderRules, AFileThatCannotBeReadIsNeverRemoved) {
+    const char* reasons[] = {
+        "the record is of format 2, this program reads format 1",
+        "the record ends too soon",
+        "this is not a game record",
+        "the file is larger than any game makes",
+        "Too many open files",
+        "Too many open files in system",
+        "Interrupted system call",
+        "Resource temporarily unavailable",
+        "Input/output error",
+        "it is a symbolic link",
+    };
+    const std::vector<std::vector<TableResult>> tables{{}, {{5, 33, 3}}, {{999, 1, 1}, {5, 33, 3}}};
+    for (const char* reason : reasons) {
+        for (const std::vector<TableResult>& table : tables) {
+            const std::vector<RecordFile> files{{"new", Game(3000, 1, false), {}},
+                                                {"old", Game(2000, 2, false), {}},
+                                                {"unreadable", std::nullopt, reason},
+                                                {"oldest", Game(1000, 3, false), {}}};
+            EXPECT_EQ(RecordsToRemove(files, table, 1), (std::vector<std::string>{"old", "oldest"}))
+                << reason << ", a table of " << table.size();
+            EXPECT_EQ(RecordsToRemove(files, table, 0), (std::vector<std::string>{"new", "old", "oldest"}))
+                << reason << ", a table of " << table.size();
+        }
+    }
 }
 
 TEST(RecordFolder, WritesInTheBackgroundListsNewestFirstAndSkipsDamagedFiles) {
@@ -190,6 +222,55 @@ TEST(RecordFolder, RemovesTheOldestBeyondTheLimit) {
     ASSERT_EQ(listed.size(), RecordFolder::KeptGames + 1);
     EXPECT_EQ(listed.back().record->players[0].score, 5) << "the game of the table stays";
     EXPECT_EQ(listed.front().record->players[0].score, int(RecordFolder::KeptGames) + 9);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The game behind a high score's Watch button stays when its file can no
+// longer be read, and so does any other file that cannot be read, while the
+// readable games beyond the limit go as before.
+TEST(RecordFolder, KeepsTheFilesThatCannotBeReadWhenTheFolderIsCleanedUp) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    const std::vector<TableResult> table{{5, 33, 3}, {6, 33, 3}, {7, 33, 3}};
+    for (int i = 0; i < 4; ++i) records.Keep(Game(1'797'000'000'000 + i * 1000, 4 + i, i > 0), table);
+    records.Flush();
+    std::vector<RecordFile> listed = records.List();
+    ASSERT_EQ(listed.size(), 4u);
+    // Newest first: the games of 7, 6 and 5 points stand in the table.
+    const std::string later = listed[0].path, flipped = listed[1].path, cut = listed[2].path;
+    const std::string other = listed[3].path;
+    std::string bytes = Bytes(later);
+    bytes[4] = 2;  // the format number
+    Overwrite(later, bytes);
+    bytes = Bytes(flipped);
+    bytes[bytes.size() - 1] ^= 0x10;
+    Overwrite(flipped, bytes);
+    bytes = Bytes(cut);
+    Overwrite(cut, bytes.substr(0, bytes.size() / 2));
+    Overwrite(other, "QREC");
+    for (const RecordFile& file : records.List()) ASSERT_FALSE(file.record) << file.path;
+
+    for (int i = 0; i < int(RecordFolder::KeptGames) + 10; ++i) {
+        records.Keep(Game(1'797'000'100'000 + i * 1000, 100 + i, false), table);
+    }
+    records.Flush();
+    EXPECT_EQ(records.LastError(), "");
+    listed = records.List();
+    ASSERT_EQ(listed.size(), RecordFolder::KeptGames + 4);
+    for (const std::string& path : {later, flipped, cut, other}) {
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_TRUE(listed[RecordFolder::KeptGames - 1].record);
+    EXPECT_EQ(listed[RecordFolder::KeptGames - 1].record->players[0].score, 110) << "the newest games stay";
 }
 
 }  // namespace

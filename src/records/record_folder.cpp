@@ -160,7 +160,12 @@ RecordFile RecordFolder::Read(const std::string& path) {
     RecordFile file{path, std::nullopt, {}};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        file.error = Reason(errno);
+        const int error = errno;
+        struct stat link {};
+        // The link itself is refused: it could lead anywhere.
+        file.error = error == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)
+                         ? "it is a symbolic link"
+                         : Reason(error);
         return file;
     }
     struct stat info {};

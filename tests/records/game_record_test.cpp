@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -272,6 +274,41 @@ TEST(RecordFolder, KeepsTheFilesThatCannotBeReadWhenTheFolderIsCleanedUp) {
     EXPECT_TRUE(listed[RecordFolder::KeptGames - 1].record);
     EXPECT_EQ(listed[RecordFolder::KeptGames - 1].record->players[0].score, 110) << "the newest games stay";
 }
+
+// A link is never followed, and the reason says it is one.
+TEST(RecordFolder, ALinkIsRefusedAsALink) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    records.Keep(Game(1'797'000'000'000, 1, false), {});
+    records.Flush();
+    ASSERT_EQ(records.List().size(), 1u);
+    const std::string record = records.List()[0].path;
+    const auto at = [&](const char* name) { return dir.filePath(name).toStdString(); };
+    std::filesystem::create_symlink(record, at("to-a-record.qrec"));
+    std::filesystem::create_symlink(at("missing.qrec"), at("dangling.qrec"));
+    std::filesystem::create_directory_symlink(folder, at("to-a-folder.qrec"));
+    std::filesystem::create_symlink(at("self.qrec"), at("self.qrec"));
+    std::filesystem::create_directory_symlink(at("loop"), at("loop"));
+    struct Case {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {at("to-a-record.qrec"), "it is a symbolic link"},
+        {at("dangling.qrec"), "it is a symbolic link"},
+        {at("to-a-folder.qrec"), "it is a symbolic link"},
+        {at("self.qrec"), "it is a symbolic link"},
+        {at("loop") + "/x.qrec", std::strerror(ELOOP)},  // not itself a link
+        {at("missing.qrec"), std::strerror(ENOENT)},
+        {record, ""},
+    };
+    for (const Case& c : cases) {
+        const RecordFile file = RecordFolder::Read(c.path);
+        EXPECT_EQ(file.error, c.error) << c.path;
+        EXPECT_EQ(file.record.has_value(), c.error.empty()) << c.path;
+    }
+}
+
 
 }  // namespace
 }  // namespace quarrion

@@ -61,7 +61,14 @@ public:
     // table holds now. Returns at once: the writing happens in the
     // background.
     void Keep(GameRecord record, std::vector<TableResult> table);
-    // Waits until every record asked for is written.
+    // Removes, in the background and before any write asked for after it,
+    // the files that writes cut short left in the folder: regular files of
+    // this user named exactly as a record being written is, nothing else.
+    // Only the copy of the game that holds the single-instance lock may ask
+    // for it: another copy may be writing.
+    void RemoveLeftovers();
+    // Waits until every record asked for is written (and the leftovers
+    // asked for are removed).
     void Flush();
     // The last write that failed, and why; empty when none did.
     std::string LastError() const;
@@ -72,6 +79,9 @@ public:
 
     // Reads one file.
     static RecordFile Read(const std::string& path);
+    // Removes the leftovers of cut-short writes in folder now; returns
+    // their paths, sorted.
+    static std::vector<std::string> RemoveLeftoversIn(const std::string& folder);
 
 private:
     struct Job {
@@ -86,6 +96,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> jobs_;
+    bool removeLeftovers_ = false;
     bool busy_ = false;
     bool stopping_ = false;
     std::string lastError_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "records/game_record.h"
 #include "records/record_folder.h"
@@ -309,6 +310,79 @@ TEST(RecordFolder, ALinkIsRefusedAsALink) {
     }
 }
 
+// What a write cut short leaves goes when asked for, in the background; a
+// file of any other name, a folder, a link and what it points at stay.
+TEST(RecordFolder, RemovesTheLeftoversOfCutShortWritesAndNothingElse) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> leftovers{"20260314-092653-589-4242-0.qrec.part",
+                                             "19700101-000000-000-1-17.qrec.part",
+                                             "120260314-092653-589-4242-3.qrec.part"};
+    const std::vector<std::string> kept{
+        "20260314-092653-589-4242-1.qrec",      "20260314-092653-589-4242-1.qrec.part.bak",
+        "20260314-092653-589-4242.qrec.part",   "20260314-092653-589-4242-1-2.qrec.part",
+        "2026031-092653-589-4242-1.qrec.part",  "20260314-09265-589-4242-1.qrec.part",
+        "20260314-092653-5890-4242-1.qrec.part", "20260314-092653-589-42x2-1.qrec.part",
+        "20260314-092653-589--1.qrec.part",     "notes.qrec.part",
+        ".qrec.part",                            "20260314-092653-589-4242-1.qrec.partial",
+        "20260314-092653-589-4242-1.QREC.part", "20260314-092653-589-4242-1.part",
+        "Quarrion.ini.quarrion-write-Ab12Cd",
+    };
+    for (const std::string& name : leftovers) Overwrite(folder + "/" + name, "QREC\x01 half");
+    for (const std::string& name : kept) Overwrite(folder + "/" + name, "mine");
+    std::filesystem::create_directories(folder + "/20260314-092653-589-4242-5.qrec.part/inside");
+    const std::string target = dir.filePath("target").toStdString();
+    Overwrite(target, "keep");
+    std::filesystem::create_symlink(target, folder + "/20260314-092653-589-4242-6.qrec.part");
+
+    {
+        RecordFolder records(folder);
+        records.Flush();
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + leftovers[0])) << "only when asked for";
+        records.RemoveLeftovers();
+        records.Keep(Game(1'797'000'000'000, 1, false), {});
+        records.Flush();
+        EXPECT_EQ(records.LastError(), "");
+        ASSERT_EQ(records.List().size(), 2u) << "the new game and the one of the same name pattern";
+    }
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(Bytes(folder + "/" + name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/20260314-092653-589-4242-5.qrec.part/inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/20260314-092653-589-4242-6.qrec.part"));
+    EXPECT_EQ(Bytes(target), "keep");
+    EXPECT_TRUE(RecordFolder::RemoveLeftoversIn(folder).empty()) << "nothing left to remove";
+
+    Overwrite(folder + "/" + leftovers[0], "QREC");
+    EXPECT_EQ(RecordFolder::RemoveLeftoversIn(folder), std::vector<std::string>{folder + "/" + leftovers[0]});
+    EXPECT_TRUE(RecordFolder::RemoveLeftoversIn(dir.filePath("missing").toStdString()).empty());
+}
+
+TEST(RecordFolder, AnotherUsersFileNamedLikeALeftoverStays) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("20260314-092653-589-4242-0.qrec.part").toStdString();
+    Overwrite(name, "theirs");
+    ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+    EXPECT_TRUE(RecordFolder::RemoveLeftoversIn(dir.path().toStdString()).empty());
+    EXPECT_EQ(Bytes(name), "theirs");
+}
+
+// A write cut short leaves a file of exactly the name the leftovers are
+// looked for by.
+TEST(RecordFolder, AWriteThatFailsLeavesAPartFileOfTheLeftoverName) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    records.Keep(Game(1'797'000'000'000, 1, false), {});
+    records.Flush();
+    const std::vector<RecordFile> listed = records.List();
+    ASSERT_EQ(listed.size(), 1u);
+    // What the write of that game would have left, had it been cut short.
+    const std::string part = listed[0].path + ".part";
+    std::filesystem::rename(listed[0].path, part);
+    EXPECT_EQ(RecordFolder::RemoveLeftoversIn(folder), std::vector<std::string>{part});
+}
 
 }  // namespace
 }  // namespace quarrion

@@ -77,6 +77,10 @@ int RunGame(int argc, char** argv, const GamepadOptions& padOptions) {
     // The records of the games played: written in the background, finished
     // before the program ends.
     RecordFolder records((XdgDataHome() + QStringLiteral("/Quarrion/games")).toStdString());
+    // Like the settings folder, the records folder belongs to the copy that
+    // holds the lock: the writes another run left half done go, in the
+    // background.
+    if (instance.result() == InstanceLock::Acquired) records.RemoveLeftovers();
     services.records = &records;
     trace.Mark(QStringLiteral("settings store and sound files checked"));
 

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* Extension = ".qrec";
+// Added to a record's name while it is being written.
+constexpr const char* PartSuffix = ".part";
 
 // The file's name: when the game began (so that names sort by age), and a
 // number of this run that tells two games of the same millisecond apart.
@@ -40,7 +43,7 @@ std::string Reason(int error) { return std::strerror(error); }
 // Writes bytes to path through a file beside it, renamed over it once
 // every byte is on the disk. Empty on success, else the reason.
 std::string WriteWhole(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".part";
+    const std::string temporary = path + PartSuffix;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return Reason(errno);
     std::size_t done = 0;
@@ -62,6 +65,28 @@ std::string WriteWhole(const std::string& path, const std::string& bytes) {
         return Reason(error);
     }
     return {};
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether name is one FileName makes with PartSuffix after it:
+// "YYYYMMDD-hhmmss-mmm-<process>-<number>.qrec.part", the year of four
+// digits or more.
+bool IsPartName(std::string_view name) {
+    static const std::string suffix = std::string(Extension) + PartSuffix;
+    if (name.size() <= suffix.size() || name.substr(name.size() - suffix.size()) != suffix) return false;
+    name.remove_suffix(suffix.size());
+    std::vector<std::string_view> fields;
+    for (std::size_t from = 0;;) {
+        const std::size_t dash = name.find('-', from);
+        fields.push_back(name.substr(from, dash == std::string_view::npos ? std::string_view::npos : dash - from));
+        if (dash == std::string_view::npos) break;
+        from = dash + 1;
+    }
+    return fields.size() == 5 && fields[0].size() >= 8 && fields[1].size() == 6 && fields[2].size() == 3 &&
+           std::all_of(fields.begin(), fields.end(), AllDigits);
 }
 
 bool IsRecordFile(const fs::directory_entry& entry) {
@@ -86,10 +111,28 @@ std::vector<std::string> RecordsToRemove(const std::vector<RecordFile>& newestFi
     std::vector<std::string> remove;
     for (std::size_t i = keep; i < newestFirst.size(); ++i) {
         const RecordFile& file = newestFirst[i];
-        if (file.record && InTable(*file.record, table)) continue;
+        // A file that could not be read may be a game of the table all the
+        // same (of a later format, damaged, or read at a moment when the
+        // system refused), and this program never writes one: it stays.
+        if (!file.record || InTable(*file.record, table)) continue;
         remove.push_back(file.path);
     }
     return remove;
+}
+
+std::vector<std::string> RecordFolder::RemoveLeftoversIn(const std::string& folder) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (!IsPartName(entry.path().filename().native())) continue;
+        const std::string path = entry.path().string();
+        struct stat info {};
+        // A link, a folder or another user's file was not made by this program.
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) continue;
+        if (::unlink(path.c_str()) == 0) removed.push_back(path);
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
 }
 
 RecordFolder::RecordFolder(std::string folder) : folder_(std::move(folder)), worker_([this] { Work(); }) {}
@@ -111,9 +154,17 @@ void RecordFolder::Keep(GameRecord record, std::vector<TableResult> table) {
     wake_.notify_all();
 }
 
+void RecordFolder::RemoveLeftovers() {
+    {
+        std::lock_guard lock(mutex_);
+        removeLeftovers_ = true;
+    }
+    wake_.notify_all();
+}
+
 void RecordFolder::Flush() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return jobs_.empty() && !removeLeftovers_ && !busy_; });
 }
 
 std::string RecordFolder::LastError() const {
@@ -124,7 +175,17 @@ std::string RecordFolder::LastError() const {
 void RecordFolder::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        wake_.wait(lock, [this] { return stopping_ || removeLeftovers_ || !jobs_.empty(); });
+        if (removeLeftovers_) {
+            removeLeftovers_ = false;
+            busy_ = true;
+            lock.unlock();
+            RemoveLeftoversIn(folder_);
+            lock.lock();
+            busy_ = false;
+            if (jobs_.empty()) idle_.notify_all();
+            continue;
+        }
         if (jobs_.empty()) return;  // stopping, and nothing left to write
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
@@ -157,7 +218,12 @@ RecordFile RecordFolder::Read(const std::string& path) {
     RecordFile file{path, std::nullopt, {}};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        file.error = Reason(errno);
+        const int error = errno;
+        struct stat link {};
+        // The link itself is refused: it could lead anywhere.
+        file.error = error == ELOOP && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)
+                         ? "it is a symbolic link"
+                         : Reason(error);
         return file;
     }
     struct stat info {};

@@ -4,7 +4,7 @@
 // The folder of kept game records ($XDG_DATA_HOME/Quarrion/games): each
 // game one file, written in the background so that play never waits, and
 // the oldest removed beyond the last KeptGames, but for games that are in
-// the high score table.
+// the high score table and files that cannot be read.
 #pragma once
 
 #include <condition_variable>
@@ -39,7 +39,8 @@ struct RecordFile {
 bool InTable(const GameRecord& record, const std::vector<TableResult>& table);
 
 // Of the files (newest first), the ones to remove: every file beyond the
-// newest `keep`, except those whose game stands in the table.
+// newest `keep`, except those whose game stands in the table and those that
+// could not be read, whose game is not known.
 std::vector<std::string> RecordsToRemove(const std::vector<RecordFile>& newestFirst,
                                          const std::vector<TableResult>& table, std::size_t keep);
 
@@ -60,7 +61,14 @@ public:
     // table holds now. Returns at once: the writing happens in the
     // background.
     void Keep(GameRecord record, std::vector<TableResult> table);
-    // Waits until every record asked for is written.
+    // Removes, in the background and before any write asked for after it,
+    // the files that writes cut short left in the folder: regular files of
+    // this user named exactly as a record being written is, nothing else.
+    // Only the copy of the game that holds the single-instance lock may ask
+    // for it: another copy may be writing.
+    void RemoveLeftovers();
+    // Waits until every record asked for is written (and the leftovers
+    // asked for are removed).
     void Flush();
     // The last write that failed, and why; empty when none did.
     std::string LastError() const;
@@ -71,6 +79,9 @@ public:
 
     // Reads one file.
     static RecordFile Read(const std::string& path);
+    // Removes the leftovers of cut-short writes in folder now; returns
+    // their paths, sorted.
+    static std::vector<std::string> RemoveLeftoversIn(const std::string& folder);
 
 private:
     struct Job {
@@ -85,6 +96,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<Job> jobs_;
+    bool removeLeftovers_ = false;
     bool busy_ = false;
     bool stopping_ = false;
     std::string lastError_;

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "records/game_record.h"
 #include "records/record_folder.h"
@@ -146,9 +149,41 @@ TEST(RecordFolderRules, KeepsTheNewestAndEveryGameOfTheTable) {
     files.push_back({"broken", std::nullopt, "the record ends too soon"});
     const std::vector<TableResult> table{{400, 33, 3}, {100, 33, 3}};
     // The newest 2 stay; of the others, the two games of the table stay
-    // (f4 entered it; f1 has a table score but never entered it).
-    EXPECT_EQ(RecordsToRemove(files, table, 2), (std::vector<std::string>{"f2", "f3", "f5", "broken"}));
+    // (f4 entered it; f1 has a table score but never entered it), and so
+    // does the file that cannot be read.
+    EXPECT_EQ(RecordsToRemove(files, table, 2), (std::vector<std::string>{"f2", "f3", "f5"}));
     EXPECT_TRUE(RecordsToRemove(files, table, 100).empty());
+}
+
+// Whatever kept a file from being read, the file may hold a game of the
+// table, or be readable the next time: it is never removed, with any table,
+// however old.
+TEST(RecordFolderRules, AFileThatCannotBeReadIsNeverRemoved) {
+    const char* reasons[] = {
+        "the record is of format 2, this program reads format 1",
+        "the record ends too soon",
+        "this is not a game record",
+        "the file is larger than any game makes",
+        "Too many open files",
+        "Too many open files in system",
+        "Interrupted system call",
+        "Resource temporarily unavailable",
+        "Input/output error",
+        "it is a symbolic link",
+    };
+    const std::vector<std::vector<TableResult>> tables{{}, {{5, 33, 3}}, {{999, 1, 1}, {5, 33, 3}}};
+    for (const char* reason : reasons) {
+        for (const std::vector<TableResult>& table : tables) {
+            const std::vector<RecordFile> files{{"new", Game(3000, 1, false), {}},
+                                                {"old", Game(2000, 2, false), {}},
+                                                {"unreadable", std::nullopt, reason},
+                                                {"oldest", Game(1000, 3, false), {}}};
+            EXPECT_EQ(RecordsToRemove(files, table, 1), (std::vector<std::string>{"old", "oldest"}))
+                << reason << ", a table of " << table.size();
+            EXPECT_EQ(RecordsToRemove(files, table, 0), (std::vector<std::string>{"new", "old", "oldest"}))
+                << reason << ", a table of " << table.size();
+        }
+    }
 }
 
 TEST(RecordFolder, WritesInTheBackgroundListsNewestFirstAndSkipsDamagedFiles) {
@@ -190,6 +225,163 @@ TEST(RecordFolder, RemovesTheOldestBeyondTheLimit) {
     ASSERT_EQ(listed.size(), RecordFolder::KeptGames + 1);
     EXPECT_EQ(listed.back().record->players[0].score, 5) << "the game of the table stays";
     EXPECT_EQ(listed.front().record->players[0].score, int(RecordFolder::KeptGames) + 9);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Overwrite(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The game behind a high score's Watch button stays when its file can no
+// longer be read, and so does any other file that cannot be read, while the
+// readable games beyond the limit go as before.
+TEST(RecordFolder, KeepsTheFilesThatCannotBeReadWhenTheFolderIsCleanedUp) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    const std::vector<TableResult> table{{5, 33, 3}, {6, 33, 3}, {7, 33, 3}};
+    for (int i = 0; i < 4; ++i) records.Keep(Game(1'797'000'000'000 + i * 1000, 4 + i, i > 0), table);
+    records.Flush();
+    std::vector<RecordFile> listed = records.List();
+    ASSERT_EQ(listed.size(), 4u);
+    // Newest first: the games of 7, 6 and 5 points stand in the table.
+    const std::string later = listed[0].path, flipped = listed[1].path, cut = listed[2].path;
+    const std::string other = listed[3].path;
+    std::string bytes = Bytes(later);
+    bytes[4] = 2;  // the format number
+    Overwrite(later, bytes);
+    bytes = Bytes(flipped);
+    bytes[bytes.size() - 1] ^= 0x10;
+    Overwrite(flipped, bytes);
+    bytes = Bytes(cut);
+    Overwrite(cut, bytes.substr(0, bytes.size() / 2));
+    Overwrite(other, "QREC");
+    for (const RecordFile& file : records.List()) ASSERT_FALSE(file.record) << file.path;
+
+    for (int i = 0; i < int(RecordFolder::KeptGames) + 10; ++i) {
+        records.Keep(Game(1'797'000'100'000 + i * 1000, 100 + i, false), table);
+    }
+    records.Flush();
+    EXPECT_EQ(records.LastError(), "");
+    listed = records.List();
+    ASSERT_EQ(listed.size(), RecordFolder::KeptGames + 4);
+    for (const std::string& path : {later, flipped, cut, other}) {
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_TRUE(listed[RecordFolder::KeptGames - 1].record);
+    EXPECT_EQ(listed[RecordFolder::KeptGames - 1].record->players[0].score, 110) << "the newest games stay";
+}
+
+// A link is never followed, and the reason says it is one.
+TEST(RecordFolder, ALinkIsRefusedAsALink) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    records.Keep(Game(1'797'000'000'000, 1, false), {});
+    records.Flush();
+    ASSERT_EQ(records.List().size(), 1u);
+    const std::string record = records.List()[0].path;
+    const auto at = [&](const char* name) { return dir.filePath(name).toStdString(); };
+    std::filesystem::create_symlink(record, at("to-a-record.qrec"));
+    std::filesystem::create_symlink(at("missing.qrec"), at("dangling.qrec"));
+    std::filesystem::create_directory_symlink(folder, at("to-a-folder.qrec"));
+    std::filesystem::create_symlink(at("self.qrec"), at("self.qrec"));
+    std::filesystem::create_directory_symlink(at("loop"), at("loop"));
+    struct Case {
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {at("to-a-record.qrec"), "it is a symbolic link"},
+        {at("dangling.qrec"), "it is a symbolic link"},
+        {at("to-a-folder.qrec"), "it is a symbolic link"},
+        {at("self.qrec"), "it is a symbolic link"},
+        {at("loop") + "/x.qrec", std::strerror(ELOOP)},  // not itself a link
+        {at("missing.qrec"), std::strerror(ENOENT)},
+        {record, ""},
+    };
+    for (const Case& c : cases) {
+        const RecordFile file = RecordFolder::Read(c.path);
+        EXPECT_EQ(file.error, c.error) << c.path;
+        EXPECT_EQ(file.record.has_value(), c.error.empty()) << c.path;
+    }
+}
+
+// What a write cut short leaves goes when asked for, in the background; a
+// file of any other name, a folder, a link and what it points at stay.
+TEST(RecordFolder, RemovesTheLeftoversOfCutShortWritesAndNothingElse) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> leftovers{"20260314-092653-589-4242-0.qrec.part",
+                                             "19700101-000000-000-1-17.qrec.part",
+                                             "120260314-092653-589-4242-3.qrec.part"};
+    const std::vector<std::string> kept{
+        "20260314-092653-589-4242-1.qrec",      "20260314-092653-589-4242-1.qrec.part.bak",
+        "20260314-092653-589-4242.qrec.part",   "20260314-092653-589-4242-1-2.qrec.part",
+        "2026031-092653-589-4242-1.qrec.part",  "20260314-09265-589-4242-1.qrec.part",
+        "20260314-092653-5890-4242-1.qrec.part", "20260314-092653-589-42x2-1.qrec.part",
+        "20260314-092653-589--1.qrec.part",     "notes.qrec.part",
+        ".qrec.part",                            "20260314-092653-589-4242-1.qrec.partial",
+        "20260314-092653-589-4242-1.QREC.part", "20260314-092653-589-4242-1.part",
+        "Quarrion.ini.quarrion-write-Ab12Cd",
+    };
+    for (const std::string& name : leftovers) Overwrite(folder + "/" + name, "QREC\x01 half");
+    for (const std::string& name : kept) Overwrite(folder + "/" + name, "mine");
+    std::filesystem::create_directories(folder + "/20260314-092653-589-4242-5.qrec.part/inside");
+    const std::string target = dir.filePath("target").toStdString();
+    Overwrite(target, "keep");
+    std::filesystem::create_symlink(target, folder + "/20260314-092653-589-4242-6.qrec.part");
+
+    {
+        RecordFolder records(folder);
+        records.Flush();
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + leftovers[0])) << "only when asked for";
+        records.RemoveLeftovers();
+        records.Keep(Game(1'797'000'000'000, 1, false), {});
+        records.Flush();
+        EXPECT_EQ(records.LastError(), "");
+        ASSERT_EQ(records.List().size(), 2u) << "the new game and the one of the same name pattern";
+    }
+    for (const std::string& name : leftovers) EXPECT_FALSE(std::filesystem::exists(folder + "/" + name)) << name;
+    for (const std::string& name : kept) EXPECT_EQ(Bytes(folder + "/" + name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/20260314-092653-589-4242-5.qrec.part/inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/20260314-092653-589-4242-6.qrec.part"));
+    EXPECT_EQ(Bytes(target), "keep");
+    EXPECT_TRUE(RecordFolder::RemoveLeftoversIn(folder).empty()) << "nothing left to remove";
+
+    Overwrite(folder + "/" + leftovers[0], "QREC");
+    EXPECT_EQ(RecordFolder::RemoveLeftoversIn(folder), std::vector<std::string>{folder + "/" + leftovers[0]});
+    EXPECT_TRUE(RecordFolder::RemoveLeftoversIn(dir.filePath("missing").toStdString()).empty());
+}
+
+TEST(RecordFolder, AnotherUsersFileNamedLikeALeftoverStays) {
+    if (::getuid() != 0) GTEST_SKIP() << "needs root to give a file to another user";
+    QTemporaryDir dir;
+    const std::string name = dir.filePath("20260314-092653-589-4242-0.qrec.part").toStdString();
+    Overwrite(name, "theirs");
+    ASSERT_EQ(::chown(name.c_str(), 65534, 65534), 0);
+    EXPECT_TRUE(RecordFolder::RemoveLeftoversIn(dir.path().toStdString()).empty());
+    EXPECT_EQ(Bytes(name), "theirs");
+}
+
+// A write cut short leaves a file of exactly the name the leftovers are
+// looked for by.
+TEST(RecordFolder, AWriteThatFailsLeavesAPartFileOfTheLeftoverName) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("games").toStdString();
+    RecordFolder records(folder);
+    records.Keep(Game(1'797'000'000'000, 1, false), {});
+    records.Flush();
+    const std::vector<RecordFile> listed = records.List();
+    ASSERT_EQ(listed.size(), 1u);
+    // What the write of that game would have left, had it been cut short.
+    const std::string part = listed[0].path + ".part";
+    std::filesystem::rename(listed[0].path, part);
+    EXPECT_EQ(RecordFolder::RemoveLeftoversIn(folder), std::vector<std::string>{part});
 }
 
 }  // namespace

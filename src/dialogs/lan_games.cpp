@@ -25,21 +25,25 @@ constexpr int Unspecified = -1;
 // A call to a daemon that is not there must not hold up the dialog.
 constexpr int CallTimeoutMs = 1000;
 
-QDBusConnection Bus() { return QDBusConnection::systemBus(); }
+}  // namespace
 
-bool DaemonThere() {
+LanGames::LanGames(QObject* parent) : LanGames(QDBusConnection::systemBus(), parent) {}
+
+LanGames::LanGames(const QDBusConnection& bus, QObject* parent)
+    : QObject(parent), bus_(std::make_unique<QDBusConnection>(bus)) {}
+
+QDBusConnection& LanGames::Bus() const { return *bus_; }
+
+bool LanGames::DaemonThere() const {
     if (!Bus().isConnected()) return false;
     const QDBusReply<bool> there = Bus().interface()->isServiceRegistered(Service);
     return there.isValid() && there.value();
 }
 
-}  // namespace
-
-LanGames::LanGames(QObject* parent) : QObject(parent) {}
-
 LanGames::~LanGames() {
     Withdraw();
     if (!browser_.isEmpty()) {
+        Listen(false);
         QDBusInterface(Service, browser_, BrowserInterface, Bus()).call(QDBus::NoBlock, QStringLiteral("Free"));
     }
 }
@@ -76,26 +80,43 @@ void LanGames::Withdraw() {
     group_.clear();
 }
 
+bool LanGames::Listen(bool on) {
+    // Any browser's path: the path of ours is not known before it is made.
+    const auto hear = [&](const QString& member, const char* slot) {
+        return on ? Bus().connect(Service, QString(), BrowserInterface, member, this, slot)
+                  : Bus().disconnect(Service, QString(), BrowserInterface, member, this, slot);
+    };
+    const bool added = hear(QStringLiteral("ItemNew"), SLOT(ItemNew(int, int, QString, QString, QString, uint, QDBusMessage)));
+    return hear(QStringLiteral("ItemRemove"), SLOT(ItemRemove(int, int, QString, QString, QString, uint, QDBusMessage))) &&
+           added;
+}
+
 bool LanGames::Browse(Found found, Lost lost) {
     if (!browser_.isEmpty() || !DaemonThere()) return false;
+    // The daemon sends what it knows already (the games offered on this
+    // very machine among them) as soon as the browser is made, before its
+    // path comes back: the signals are heard from before the call, or those
+    // would be lost.
+    if (!Listen(true)) return false;
     QDBusInterface server(Service, QStringLiteral("/"), ServerInterface, Bus());
     server.setTimeout(CallTimeoutMs);
     const QDBusReply<QDBusObjectPath> browser =
         server.call(QStringLiteral("ServiceBrowserNew"), Unspecified, Unspecified, QString::fromLatin1(LanServiceType),
                     QString(), 0u);
-    if (!browser.isValid()) return false;
+    if (!browser.isValid()) {
+        Listen(false);
+        return false;
+    }
     browser_ = browser.value().path();
     found_ = std::move(found);
     lost_ = std::move(lost);
-    Bus().connect(Service, browser_, BrowserInterface, QStringLiteral("ItemNew"), this,
-                  SLOT(ItemNew(int, int, QString, QString, QString, uint)));
-    Bus().connect(Service, browser_, BrowserInterface, QStringLiteral("ItemRemove"), this,
-                  SLOT(ItemRemove(int, int, QString, QString, QString, uint)));
     return true;
 }
 
 void LanGames::ItemNew(int interface, int protocol, const QString& name, const QString& type, const QString& domain,
-                       uint) {
+                       uint, const QDBusMessage& message) {
+    // Another client's browser of the same daemon, or one of ours given up.
+    if (browser_.isEmpty() || message.path() != browser_) return;
     QDBusInterface server(Service, QStringLiteral("/"), ServerInterface, Bus());
     server.setTimeout(CallTimeoutMs);
     const QDBusMessage resolved = server.call(QStringLiteral("ResolveService"), interface, protocol, name, type, domain,
@@ -113,7 +134,9 @@ void LanGames::ItemNew(int interface, int protocol, const QString& name, const Q
     if (found_) found_(name, host + QLatin1Char(':') + QString::number(port));
 }
 
-void LanGames::ItemRemove(int, int, const QString& name, const QString&, const QString&, uint) {
+void LanGames::ItemRemove(int, int, const QString& name, const QString&, const QString&, uint,
+                          const QDBusMessage& message) {
+    if (browser_.isEmpty() || message.path() != browser_) return;
     if (lost_) lost_(name);
 }
 

@@ -12,8 +12,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
-class QDBusObjectPath;
+class QDBusConnection;
+class QDBusMessage;
 
 namespace quarrion {
 
@@ -27,7 +29,10 @@ public:
     using Found = std::function<void(const QString& name, const QString& address)>;
     using Lost = std::function<void(const QString& name)>;
 
+    // Through the system bus, where the Avahi daemon is.
     explicit LanGames(QObject* parent = nullptr);
+    // Through another bus (a test's).
+    LanGames(const QDBusConnection& bus, QObject* parent = nullptr);
     ~LanGames() override;
 
     // Offers a game on the port under the name; false without a daemon.
@@ -39,11 +44,17 @@ public:
 
 private Q_SLOTS:
     void ItemNew(int interface, int protocol, const QString& name, const QString& type, const QString& domain,
-                 uint flags);
+                 uint flags, const QDBusMessage& message);
     void ItemRemove(int interface, int protocol, const QString& name, const QString& type, const QString& domain,
-                    uint flags);
+                    uint flags, const QDBusMessage& message);
 
 private:
+    QDBusConnection& Bus() const;
+    bool DaemonThere() const;
+    // Hears the browsers' signals, or stops hearing them.
+    bool Listen(bool on);
+
+    std::unique_ptr<QDBusConnection> bus_;
     QString group_;    // the entry group of the game offered
     QString browser_;  // the service browser
     Found found_;

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,18 +18,26 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <optional>
 
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/lan_games.h"
+#include "dialogs/players_dlg.h"
+#include "model/session.h"
 #include "net/link.h"
 #include "net/protocol.h"
+#include "persist/io_functions.h"
+#include "persist/settings_keys.h"
+#include "platform/text_helpers.h"
 
 namespace quarrion {
 
 namespace {
 
 constexpr int PollMs = 20;
-// How long joining waits for the host to answer.
-constexpr int JoinWaitMs = 5000;
+// The games of the local network listed at most: the list is fed from
+// outside.
+constexpr int MaxOffered = 64;
 
 QSpinBox* PortBox(const char* objectName, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -41,10 +50,32 @@ QSpinBox* PortBox(const char* objectName, QWidget* parent) {
 }  // namespace
 
 NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* parent)
-    : QDialog(parent), makeGame_(std::move(makeGame)), nowMs_(std::move(nowMs)) {
+    : NetworkGameDlg(std::move(makeGame), std::move(nowMs), nullptr, nullptr, parent) {}
+
+NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session& session, IOFunctions& io,
+                               QWidget* parent)
+    : NetworkGameDlg(std::move(makeGame), std::move(nowMs), &session, &io, parent) {}
+
+NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session* session, IOFunctions* io,
+                               QWidget* parent)
+    : QDialog(parent), makeGame_(std::move(makeGame)), nowMs_(std::move(nowMs)), session_(session), io_(io) {
     setObjectName(QStringLiteral("NetworkGameDlg"));
     setWindowTitle(tr("Network Game"));
     auto* layout = new QVBoxLayout(this);
+    if (session_) {
+        auto* nameForm = new QFormLayout;
+        playerName_ = new QLineEdit(this);
+        playerName_->setObjectName(QStringLiteral("txtPlayerName"));
+        playerName_->setMaxLength(MaxPlayerNameLength);
+        playerName_->setText(QString::fromStdString(session_->Player(1).PlayerName));
+        playerName_->setMinimumWidth(NameBoxWidth(playerName_->fontMetrics(), MaxPlayerNameLength));
+        connect(playerName_, &QLineEdit::editingFinished, this, [this] {
+            const QString tidy = TidyToLength(playerName_->text(), MaxPlayerNameLength);
+            if (tidy != playerName_->text()) playerName_->setText(tidy);
+        });
+        nameForm->addRow(tr("Your &name:"), playerName_);
+        layout->addLayout(nameForm);
+    }
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
 
@@ -58,6 +89,7 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
                             : tr("The other player joins at one of these addresses:\n%1").arg(addresses.join(QLatin1Char('\n'))),
         host);
     addressText->setObjectName(QStringLiteral("lblAddresses"));
+    addressText->setTextFormat(Qt::PlainText);
     addressText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addressText->setWordWrap(true);
     hostForm->addRow(addressText);
@@ -71,6 +103,7 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
     joinAddress_ = new QLineEdit(join);
     joinAddress_->setObjectName(QStringLiteral("txtJoinAddress"));
     joinAddress_->setPlaceholderText(tr("a name or number, such as 192.168.1.20"));
+    joinAddress_->setMaxLength(MaxAddressLength);
     joinForm->addRow(tr("&Address:"), joinAddress_);
     joinPort_ = PortBox("txtJoinPort", join);
     joinForm->addRow(tr("P&ort:"), joinPort_);
@@ -85,6 +118,8 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
 
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("lblStatus"));
+    // It shows the other side's name and reasons: never as markup.
+    status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     status_->setMinimumWidth(360);
     layout->addWidget(status_);
@@ -98,7 +133,8 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
     layout->addWidget(buttons);
 
     connect(hostButton_, &QPushButton::clicked, this, &NetworkGameDlg::Host);
-    connect(joinButton_, &QPushButton::clicked, this, &NetworkGameDlg::Join);
+    // While joining, Join stands as Cancel.
+    connect(joinButton_, &QPushButton::clicked, this, [this] { Joining() ? CancelJoin() : Join(); });
     connect(joinAddress_, &QLineEdit::returnPressed, this, &NetworkGameDlg::Join);
     connect(playButton_, &QPushButton::clicked, this, &NetworkGameDlg::Play);
     connect(cancel, &QPushButton::clicked, this, &NetworkGameDlg::reject);
@@ -115,6 +151,7 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
     lan_ = new LanGames(this);
     lan_->Browse(
         [this](const QString& name, const QString& address) {
+            if (offered_->count() >= MaxOffered) return;
             for (int i = 0; i < offered_->count(); ++i) {
                 if (offered_->item(i)->data(Qt::UserRole).toString() == address) return;
             }
@@ -127,9 +164,16 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* p
                 if (offered_->item(i)->data(Qt::UserRole + 1).toString() == name) delete offered_->takeItem(i);
             }
         });
+
+    if (io_) {
+        // The address and port last joined, once there is one.
+        joinAddress_->setText(io_->ReadStringSetting(settings::Network, settings::JoinAddress, QString(),
+                                                     MaxAddressLength, TextRead{true, true}));
+        joinPort_->setValue(io_->ReadLongSetting(settings::Network, settings::JoinPort, net::DefaultPort, 1, 65535));
+    }
 }
 
-NetworkGameDlg::~NetworkGameDlg() = default;
+NetworkGameDlg::~NetworkGameDlg() { StopJoining(); }
 
 QStringList NetworkGameDlg::MachineAddresses() {
     QStringList found;
@@ -169,9 +213,23 @@ void NetworkGameDlg::Busy(bool busy) {
     hostPort_->setEnabled(!busy);
     joinAddress_->setEnabled(!busy);
     joinPort_->setEnabled(!busy);
+    if (playerName_) playerName_->setEnabled(!busy);
+}
+
+void NetworkGameDlg::ShowJoining(bool joining) {
+    joinButton_->setText(joining ? tr("&Cancel") : tr("&Join"));
+    if (joining) joinButton_->setEnabled(true);
+}
+
+void NetworkGameDlg::StopJoining() {
+    if (lookupId_ >= 0) QHostInfo::abortHostLookup(lookupId_);
+    lookupId_ = -1;
+    joining_.reset();
 }
 
 void NetworkGameDlg::Fail(const QString& message) {
+    StopJoining();
+    ShowJoining(false);
     poll_.stop();
     lan_->Withdraw();
     waiting_.reset();
@@ -181,8 +239,28 @@ void NetworkGameDlg::Fail(const QString& message) {
     status_->setText(message);
 }
 
+bool NetworkGameDlg::TakePlayerName() {
+    if (!session_) return true;
+    const QString name = TidyToLength(playerName_->text(), MaxPlayerNameLength);
+    if (name != playerName_->text()) playerName_->setText(name);
+    const QString problem = name.isEmpty()
+                                ? tr("Type the name you play under.")
+                                : PlayerNamesProblem(name, QString::fromStdString(session_->Player(2).PlayerName));
+    if (!problem.isEmpty()) {
+        Fail(problem);
+        playerName_->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (name.toStdString() != session_->Player(1).PlayerName) {
+        session_->Player(1).PlayerName = name.toStdString();
+        io_->WriteSetting(settings::Players, settings::PlayerName(1), name);
+    }
+    return true;
+}
+
 void NetworkGameDlg::Host() {
     if (!net::Link::Available()) return Fail(tr("The network game is not built into this program."));
+    if (!TakePlayerName()) return;
     std::string error;
     const auto port = static_cast<uint16_t>(hostPort_->value());
     waiting_ = net::Link::Host(port, error);
@@ -196,6 +274,7 @@ void NetworkGameDlg::Host() {
 }
 
 void NetworkGameDlg::Join() {
+    if (Joining()) return;
     if (!net::Link::Available()) return Fail(tr("The network game is not built into this program."));
     const QString typed = joinAddress_->text().trimmed();
     if (typed.isEmpty()) return Fail(tr("Type the address of the machine that hosts the game."));
@@ -212,15 +291,85 @@ void NetworkGameDlg::Join() {
             port = static_cast<uint16_t>(joinPort_->value());
         }
     }
+    {
+        // The name, the address and the port reach the settings in one write.
+        std::optional<SettingsBatch> batch;
+        if (io_) batch.emplace(io_->store());
+        if (!TakePlayerName()) return;
+        if (io_) {
+            io_->WriteSetting(settings::Network, settings::JoinAddress, typed);
+            io_->WriteSetting(settings::Network, settings::JoinPort, QString::number(joinPort_->value()));
+        }
+    }
+    joinTyped_ = typed;
+    joinHost_ = QString::fromStdString(host);
+    joinTo_ = port;
     Busy(true);
+    ShowJoining(true);
+    joinPressedMs_ = connectStartMs_ = nowMs_();
     status_->setText(tr("Joining %1...").arg(typed));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::unique_ptr<net::Link> link = net::Link::Join(host, port, JoinWaitMs, error);
-    QApplication::restoreOverrideCursor();
-    if (!link) return Fail(tr("Cannot join %1: %2").arg(typed, QString::fromStdString(error)));
-    game_ = makeGame_(std::make_unique<net::Connection>(std::move(link), false), false);
-    status_->setText(tr("Joined; waiting for the host's options..."));
     poll_.start();
+    // A number is joined at once; a name is looked up first, away from the
+    // window's thread.
+    const QHostAddress number(joinHost_);
+    if (!number.isNull()) return Connect(number);
+    lookupId_ = QHostInfo::lookupHost(joinHost_, this, [this](const QHostInfo& info) { Looked(info); });
+}
+
+void NetworkGameDlg::Looked(const QHostInfo& info) {
+    if (info.lookupId() != lookupId_) return;  // a lookup given up
+    lookupId_ = -1;
+    for (const QHostAddress& address : info.addresses()) {
+        bool v4 = false;
+        address.toIPv4Address(&v4);
+        if (v4) return Connect(address);
+    }
+    Fail(tr("Cannot join %1: %2").arg(joinTyped_, tr("cannot find the address \"%1\"").arg(joinHost_)));
+}
+
+void NetworkGameDlg::Connect(const QHostAddress& address) {
+    bool v4 = false;
+    const quint32 ip = address.toIPv4Address(&v4);
+    if (!v4) return Fail(tr("Cannot join %1: %2").arg(joinTyped_, tr("only IPv4 addresses can be joined")));
+    std::string error;
+    joining_ = net::Link::StartJoin(QHostAddress(ip).toString().toStdString(), joinTo_, JoinWaitMs, error);
+    if (!joining_) return Fail(tr("Cannot join %1: %2").arg(joinTyped_, QString::fromStdString(error)));
+    connectStartMs_ = nowMs_();
+}
+
+void NetworkGameDlg::PollJoin() {
+    const int64_t now = nowMs_();
+    if (joining_) {
+        joining_->Service(0);
+        if (joining_->Connected()) {
+            ShowJoining(false);
+            joinButton_->setEnabled(false);
+            game_ = makeGame_(std::make_unique<net::Connection>(std::move(joining_), false), false);
+            status_->setText(tr("Joined; waiting for the host's options..."));
+            return;
+        }
+        if (!joining_->Ended().empty()) {
+            return Fail(tr("Cannot join %1: %2").arg(joinTyped_, QString::fromStdString(joining_->Ended())));
+        }
+        if (now - connectStartMs_ >= JoinWaitMs) {
+            return Fail(tr("Cannot join %1: %2")
+                            .arg(joinTyped_, tr("no game answered at %1:%2").arg(joinHost_, QString::number(joinTo_))));
+        }
+    } else if (now - joinPressedMs_ >= LookupWaitMs) {
+        return Fail(tr("Cannot join %1: %2").arg(joinTyped_, tr("cannot find the address \"%1\"").arg(joinHost_)));
+    }
+    const int64_t seconds = (now - joinPressedMs_) / 1000;
+    status_->setText(seconds > 0 ? tr("Joining %1... %2 s").arg(joinTyped_, QString::number(seconds))
+                                 : tr("Joining %1...").arg(joinTyped_));
+}
+
+void NetworkGameDlg::CancelJoin() {
+    if (!Joining()) return;
+    StopJoining();
+    poll_.stop();
+    ShowJoining(false);
+    Busy(false);
+    status_->setText(tr("Joining %1 was cancelled.").arg(joinTyped_));
 }
 
 void NetworkGameDlg::Play() {
@@ -231,6 +380,7 @@ void NetworkGameDlg::Play() {
 }
 
 void NetworkGameDlg::Poll() {
+    if (Joining()) PollJoin();
     if (waiting_) {
         waiting_->Service(0);
         if (!waiting_->Connected()) return;
@@ -262,6 +412,7 @@ void NetworkGameDlg::Poll() {
 }
 
 void NetworkGameDlg::reject() {
+    StopJoining();
     poll_.stop();
     game_.reset();  // says goodbye
     waiting_.reset();

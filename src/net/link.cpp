@@ -3,6 +3,7 @@
 
 #include "net/link.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "net/protocol.h"
@@ -10,6 +11,7 @@
 #ifdef QUARRION_HAVE_ENET
 #include <enet/enet.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #endif
@@ -69,6 +71,10 @@ std::unique_ptr<Link> Link::Join(const std::string&, uint16_t, int, std::string&
     error = "this program was built without the network game";
     return nullptr;
 }
+std::unique_ptr<Link> Link::StartJoin(const std::string&, uint16_t, int, std::string& error) {
+    error = "this program was built without the network game";
+    return nullptr;
+}
 
 #else
 
@@ -88,14 +94,21 @@ bool StartEnet() {
 // message reader refuses the ones larger than any message, with a reason.
 constexpr std::size_t MaxPacketBytes = 4 * MaxMessageBytes;
 
+using SteadyClock = std::chrono::steady_clock;
+
 class EnetLink final : public Link {
 public:
-    EnetLink(ENetHost* host, ENetPeer* peer) : host_(host), peer_(peer) {
-        host_->maximumPacketSize = MaxPacketBytes;
-        host_->duplicatePeers = 1;
-        if (peer_) Limit(peer_);
+    // A host's link: nobody has joined yet.
+    explicit EnetLink(ENetHost* host) : host_(host), peer_(nullptr) { Configure(); }
+    // A joining link whose peer is still connecting to `where`; it gives up
+    // at the deadline.
+    EnetLink(ENetHost* host, ENetPeer* connecting, std::string where, SteadyClock::time_point deadline)
+        : host_(host), peer_(connecting), connecting_(true), where_(std::move(where)), deadline_(deadline) {
+        Configure();
     }
     ~EnetLink() override {
+        // A join given up tells the host, so that its place is free again.
+        if (peer_ && connecting_) enet_peer_disconnect_now(peer_, 0);
         if (peer_) enet_peer_reset(peer_);
         enet_host_destroy(host_);
     }
@@ -103,11 +116,19 @@ public:
     void Service(int waitMs) override {
         ENetEvent event;
         int wait = waitMs < 0 ? 0 : waitMs;
+        if (connecting_) {
+            // Never wait past the deadline of the answer.
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - SteadyClock::now());
+            wait = static_cast<int>(std::clamp<int64_t>(left.count(), 0, wait));
+        }
         while (enet_host_service(host_, &event, static_cast<enet_uint32>(wait)) > 0) {
             wait = 0;
             switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
-                if (peer_ || !ended_.empty()) {
+                if (connecting_ && event.peer == peer_) {
+                    connecting_ = false;
+                    Limit(peer_);
+                } else if (peer_ || !ended_.empty()) {
                     // One other side only; a second one is turned away.
                     if (event.peer != peer_) enet_peer_disconnect_now(event.peer, 0);
                 } else {
@@ -124,14 +145,24 @@ public:
             case ENET_EVENT_TYPE_DISCONNECT:
                 if (event.peer == peer_) {
                     peer_ = nullptr;
-                    if (ended_.empty()) ended_ = "the connection ended";
+                    // A host that turns the joining side away (it has its
+                    // other player already) disconnects it at once.
+                    if (ended_.empty()) ended_ = connecting_ ? NoAnswer() : "the connection ended";
+                    connecting_ = false;
                 }
                 break;
             case ENET_EVENT_TYPE_NONE: break;
             }
         }
+        if (connecting_ && SteadyClock::now() >= deadline_) {
+            enet_peer_disconnect_now(peer_, 0);
+            peer_ = nullptr;
+            connecting_ = false;
+            ended_ = NoAnswer();
+        }
     }
     bool Connected() const override { return peer_ != nullptr && peer_->state == ENET_PEER_STATE_CONNECTED; }
+    bool Connecting() const override { return connecting_; }
     const std::string& Ended() const override { return ended_; }
     bool Send(const std::string& bytes) override {
         if (!Connected()) return false;
@@ -145,6 +176,14 @@ public:
     }
     void Close(int waitMs) override {
         if (!peer_) return;
+        if (connecting_) {
+            // Nothing was said yet: the attempt just stops.
+            enet_peer_disconnect_now(peer_, 0);
+            peer_ = nullptr;
+            connecting_ = false;
+            if (ended_.empty()) ended_ = "the connection was closed";
+            return;
+        }
         enet_peer_disconnect_later(peer_, 0);
         ENetEvent event;
         for (int waited = 0; peer_ && waited < waitMs; waited += 10) {
@@ -161,6 +200,11 @@ public:
     uint64_t DatagramBytesSent() const override { return host_->totalSentData; }
 
 private:
+    void Configure() {
+        host_->maximumPacketSize = MaxPacketBytes;
+        host_->duplicatePeers = 1;
+    }
+    std::string NoAnswer() const { return "no game answered at " + where_; }
     static void Limit(ENetPeer* peer) {
         enet_peer_timeout(peer, 0, SilenceLimitMs, SilenceLimitMs);
         // A game sends a few hundred bytes a second: ENet's throttle, made
@@ -171,8 +215,28 @@ private:
 
     ENetHost* host_;
     ENetPeer* peer_;
+    bool connecting_ = false;
+    std::string where_;  // "address:port" joined, as the player named it
+    SteadyClock::time_point deadline_{};
     std::string ended_;
 };
+
+// Starts connecting to the address; where names it in the reasons.
+std::unique_ptr<Link> Connect(const ENetAddress& address, const std::string& where, int waitMs, std::string& error) {
+    ENetHost* host = enet_host_create(nullptr, 1, 1, 0, 0);
+    if (!host) {
+        error = "cannot open a network connection";
+        return nullptr;
+    }
+    ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
+    if (!peer) {
+        enet_host_destroy(host);
+        error = "cannot open a network connection";
+        return nullptr;
+    }
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+    return std::make_unique<EnetLink>(host, peer, where, deadline);
+}
 
 }  // namespace
 
@@ -196,7 +260,7 @@ std::unique_ptr<Link> Link::Host(uint16_t port, std::string& error) {
         ENetAddress bound;
         if (enet_socket_get_address(host->socket, &bound) == 0) host->address.port = bound.port;
     }
-    return std::make_unique<EnetLink>(host, nullptr);
+    return std::make_unique<EnetLink>(host);
 }
 
 std::unique_ptr<Link> Link::Join(const std::string& name, uint16_t port, int waitMs, std::string& error) {
@@ -210,30 +274,28 @@ std::unique_ptr<Link> Link::Join(const std::string& name, uint16_t port, int wai
         return nullptr;
     }
     address.port = port;
-    ENetHost* host = enet_host_create(nullptr, 1, 1, 0, 0);
-    if (!host) {
-        error = "cannot open a network connection";
+    std::unique_ptr<Link> link = Connect(address, name + ":" + std::to_string(port), waitMs, error);
+    if (!link) return nullptr;
+    while (link->Connecting()) link->Service(50);
+    if (!link->Connected()) {
+        error = link->Ended();
         return nullptr;
     }
-    ENetPeer* peer = enet_host_connect(host, &address, 1, 0);
-    if (!peer) {
-        enet_host_destroy(host);
-        error = "cannot open a network connection";
+    return link;
+}
+
+std::unique_ptr<Link> Link::StartJoin(const std::string& number, uint16_t port, int waitMs, std::string& error) {
+    if (!StartEnet()) {
+        error = "the network library did not start";
         return nullptr;
     }
-    ENetEvent event;
-    for (int waited = 0; waited < waitMs; waited += 50) {
-        if (enet_host_service(host, &event, 50) <= 0) continue;
-        if (event.type == ENET_EVENT_TYPE_CONNECT && event.peer == peer) {
-            return std::make_unique<EnetLink>(host, peer);
-        }
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) break;
+    ENetAddress address;
+    if (enet_address_set_host_ip(&address, number.c_str()) != 0) {
+        error = "\"" + number + "\" is not an IPv4 address";
+        return nullptr;
     }
-    enet_peer_reset(peer);
-    enet_host_destroy(host);
-    error = "no game answered at " + name + ":" + std::to_string(port);
-    return nullptr;
+    address.port = port;
+    return Connect(address, number + ":" + std::to_string(port), waitMs, error);
 }
 
 #endif

@@ -25,8 +25,14 @@ public:
     // the reason in error, when it cannot.
     static std::unique_ptr<Link> Host(uint16_t port, std::string& error);
     // Connects to address (a name or a number) and port, waiting at most
-    // waitMs for the answer.
+    // waitMs for the answer: looking the name up and the wait both block.
     static std::unique_ptr<Link> Join(const std::string& address, uint16_t port, int waitMs, std::string& error);
+    // Starts connecting to an IPv4 address given as a number, and returns at
+    // once (no name is looked up) a link that is Connecting(): Service drives
+    // it on until it is Connected(), or has Ended() with the reason when the
+    // host turned it away or did not answer within waitMs. Null, with the
+    // reason in error, when the attempt cannot even start.
+    static std::unique_ptr<Link> StartJoin(const std::string& number, uint16_t port, int waitMs, std::string& error);
     // "host:port", "[v6]:port" or "host" (the default port), as typed.
     static bool SplitAddress(const std::string& text, std::string& host, uint16_t& port, std::string& error);
 
@@ -37,7 +43,10 @@ public:
     // A host before anyone joined, or after the other side went, is not
     // connected.
     virtual bool Connected() const = 0;
-    // Set once a connection that was made has ended: why.
+    // A joining link still waiting for the host's answer.
+    virtual bool Connecting() const { return false; }
+    // Set once a connection that was made has ended, or one being made has
+    // failed: why.
     virtual const std::string& Ended() const = 0;
     virtual bool Send(const std::string& bytes) = 0;
     // Says goodbye to the other side and waits at most waitMs for it to hear.

@@ -17,6 +17,7 @@ inline const QString Players = QStringLiteral("Players");
 inline const QString Controls = QStringLiteral("Controls");
 inline const QString HighScores = QStringLiteral("High Scores");
 inline const QString Defaults = QStringLiteral("Defaults");
+inline const QString Network = QStringLiteral("Network");
 
 // "Main Form": the window placement, in twips.
 inline const QString Max = QStringLiteral("Max");
@@ -54,5 +55,9 @@ inline QString HighScoreLines(int entry) { return QStringLiteral("Lines ") + QSt
 
 // "Defaults".
 inline const QString DefaultHighScoreName = QStringLiteral("High Score Name");
+
+// "Network": where the player last joined a network game, as typed.
+inline const QString JoinAddress = QStringLiteral("Join Address");
+inline const QString JoinPort = QStringLiteral("Join Port");
 
 }  // namespace quarrion::settings

@@ -49,33 +49,24 @@ QSpinBox* PortBox(const char* objectName, QWidget* parent) {
 
 }  // namespace
 
-NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* parent)
-    : NetworkGameDlg(std::move(makeGame), std::move(nowMs), nullptr, nullptr, parent) {}
-
 NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session& session, IOFunctions& io,
-                               QWidget* parent)
-    : NetworkGameDlg(std::move(makeGame), std::move(nowMs), &session, &io, parent) {}
-
-NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session* session, IOFunctions* io,
                                QWidget* parent)
     : QDialog(parent), makeGame_(std::move(makeGame)), nowMs_(std::move(nowMs)), session_(session), io_(io) {
     setObjectName(QStringLiteral("NetworkGameDlg"));
     setWindowTitle(tr("Network Game"));
     auto* layout = new QVBoxLayout(this);
-    if (session_) {
-        auto* nameForm = new QFormLayout;
-        playerName_ = new QLineEdit(this);
-        playerName_->setObjectName(QStringLiteral("txtPlayerName"));
-        playerName_->setMaxLength(MaxPlayerNameLength);
-        playerName_->setText(QString::fromStdString(session_->Player(1).PlayerName));
-        playerName_->setMinimumWidth(NameBoxWidth(playerName_->fontMetrics(), MaxPlayerNameLength));
-        connect(playerName_, &QLineEdit::editingFinished, this, [this] {
-            const QString tidy = TidyToLength(playerName_->text(), MaxPlayerNameLength);
-            if (tidy != playerName_->text()) playerName_->setText(tidy);
-        });
-        nameForm->addRow(tr("Your &name:"), playerName_);
-        layout->addLayout(nameForm);
-    }
+    auto* nameForm = new QFormLayout;
+    playerName_ = new QLineEdit(this);
+    playerName_->setObjectName(QStringLiteral("txtPlayerName"));
+    playerName_->setMaxLength(MaxPlayerNameLength);
+    playerName_->setText(QString::fromStdString(session_.Player(1).PlayerName));
+    playerName_->setMinimumWidth(NameBoxWidth(playerName_->fontMetrics(), MaxPlayerNameLength));
+    connect(playerName_, &QLineEdit::editingFinished, this, [this] {
+        const QString tidy = TidyToLength(playerName_->text(), MaxPlayerNameLength);
+        if (tidy != playerName_->text()) playerName_->setText(tidy);
+    });
+    nameForm->addRow(tr("Your &name:"), playerName_);
+    layout->addLayout(nameForm);
     tabs_ = new QTabWidget(this);
     layout->addWidget(tabs_);
 
@@ -165,12 +156,10 @@ NetworkGameDlg::NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session* s
             }
         });
 
-    if (io_) {
-        // The address and port last joined, once there is one.
-        joinAddress_->setText(io_->ReadStringSetting(settings::Network, settings::JoinAddress, QString(),
-                                                     MaxAddressLength, TextRead{true, true}));
-        joinPort_->setValue(io_->ReadLongSetting(settings::Network, settings::JoinPort, net::DefaultPort, 1, 65535));
-    }
+    // The address and port last joined, once there is one.
+    joinAddress_->setText(io_.ReadStringSetting(settings::Network, settings::JoinAddress, QString(), MaxAddressLength,
+                                                TextRead{true, true}));
+    joinPort_->setValue(io_.ReadLongSetting(settings::Network, settings::JoinPort, net::DefaultPort, 1, 65535));
 }
 
 NetworkGameDlg::~NetworkGameDlg() { StopJoining(); }
@@ -240,20 +229,19 @@ void NetworkGameDlg::Fail(const QString& message) {
 }
 
 bool NetworkGameDlg::TakePlayerName() {
-    if (!session_) return true;
     const QString name = TidyToLength(playerName_->text(), MaxPlayerNameLength);
     if (name != playerName_->text()) playerName_->setText(name);
     const QString problem = name.isEmpty()
                                 ? tr("Type the name you play under.")
-                                : PlayerNamesProblem(name, QString::fromStdString(session_->Player(2).PlayerName));
+                                : PlayerNamesProblem(name, QString::fromStdString(session_.Player(2).PlayerName));
     if (!problem.isEmpty()) {
         Fail(problem);
         playerName_->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (name.toStdString() != session_->Player(1).PlayerName) {
-        session_->Player(1).PlayerName = name.toStdString();
-        io_->WriteSetting(settings::Players, settings::PlayerName(1), name);
+    if (name.toStdString() != session_.Player(1).PlayerName) {
+        session_.Player(1).PlayerName = name.toStdString();
+        io_.WriteSetting(settings::Players, settings::PlayerName(1), name);
     }
     return true;
 }
@@ -293,13 +281,10 @@ void NetworkGameDlg::Join() {
     }
     {
         // The name, the address and the port reach the settings in one write.
-        std::optional<SettingsBatch> batch;
-        if (io_) batch.emplace(io_->store());
+        const SettingsBatch batch(io_.store());
         if (!TakePlayerName()) return;
-        if (io_) {
-            io_->WriteSetting(settings::Network, settings::JoinAddress, typed);
-            io_->WriteSetting(settings::Network, settings::JoinPort, QString::number(joinPort_->value()));
-        }
+        io_.WriteSetting(settings::Network, settings::JoinAddress, typed);
+        io_.WriteSetting(settings::Network, settings::JoinPort, QString::number(joinPort_->value()));
     }
     joinTyped_ = typed;
     joinHost_ = QString::fromStdString(host);
@@ -405,6 +390,18 @@ void NetworkGameDlg::Poll() {
         accept();
         break;
     case NetworkGame::Stage::Closed:
+        if (game_->Host() && game_->Declined()) {
+            // An answer, not a fault: the host waits for another player.
+            const QString declined = game_->Ended();
+            game_.reset();
+            Host();
+            if (waiting_) {
+                status_->setText(tr("%1. Waiting for another player to join on port %2...")
+                                     .arg(declined)
+                                     .arg(waiting_->Port()));
+            }
+            break;
+        }
         Fail(game_->Ended().isEmpty() ? tr("The connection has ended.") : game_->Ended());
         break;
     default: break;

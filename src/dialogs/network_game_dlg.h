@@ -44,8 +44,6 @@ public:
     // stored the player's choice there before.
     using GameMaker = std::function<std::unique_ptr<NetworkGame>(std::unique_ptr<net::Connection>, bool host)>;
     using MonotonicMs = std::function<int64_t()>;
-    // Nothing is read from the settings or stored, and no name is shown.
-    NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, QWidget* parent = nullptr);
     // Shows player 1's name of the session and the address last joined, and
     // stores them (in the session and io) once used.
     NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session& session, IOFunctions& io,
@@ -92,7 +90,6 @@ protected:
     void reject() override;
 
 private:
-    NetworkGameDlg(GameMaker makeGame, MonotonicMs nowMs, Session* session, IOFunctions* io, QWidget* parent);
     void Busy(bool busy);
     void ShowJoining(bool joining);
     void Fail(const QString& message);
@@ -106,8 +103,8 @@ private:
 
     GameMaker makeGame_;
     MonotonicMs nowMs_;
-    Session* session_ = nullptr;  // null: no name shown nor anything stored
-    IOFunctions* io_ = nullptr;
+    Session& session_;
+    IOFunctions& io_;
     std::unique_ptr<net::Link> waiting_;  // a host's link before anyone joined
     std::unique_ptr<net::Link> joining_;  // a link connecting to the host
     int lookupId_ = -1;                   // the name being looked up, if any

@@ -518,8 +518,16 @@ void MainForm::OpenNetworkGame() {
             NetworkGameServices{*session_, *controller_, *renderer_, renderer_->obstaclePictures()},
             std::move(connection), host, session_->Player(1).PlayerName, clock_.MonotonicMs());
     };
-    NetworkGameDlg dialog(makeGame, [this] { return clock_.MonotonicMs(); }, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    const std::string nameBefore = session_->Player(1).PlayerName;
+    NetworkGameDlg dialog(makeGame, [this] { return clock_.MonotonicMs(); }, *session_, *io_, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        // The name played under may have changed: the panel shows it.
+        if (session_->Player(1).PlayerName != nameBefore && session_->GameState != GameState::Title) {
+            renderer_->CalculateLayout();
+            renderer_->RedrawScreen();
+        }
+        return;
+    }
     if (std::unique_ptr<NetworkGame> game = dialog.TakeGame()) PlayNetworkGame(std::move(game));
 }
 

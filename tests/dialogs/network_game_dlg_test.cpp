@@ -31,11 +31,11 @@ protected:
         EnsureApp();
         session.Player(1).PlayerName = "Anna";
         session.Player(2).PlayerName = "Bob";
-        Open(false);
+        Open();
     }
-    // A new dialog; with settings, over the fixture's session and store as
-    // the window opens it, else without any.
-    void Open(bool withSettings) {
+    // A new dialog over the fixture's session and store, as the window
+    // opens it.
+    void Open() {
         dialog.reset();
         auto makeGame = [this](std::unique_ptr<net::Connection> connection, bool host) {
             // Kept open, as a game would keep it.
@@ -45,8 +45,7 @@ protected:
             return std::unique_ptr<NetworkGame>();
         };
         auto clock = [this] { return now; };
-        dialog = withSettings ? std::make_unique<NetworkGameDlg>(makeGame, clock, session, io)
-                              : std::make_unique<NetworkGameDlg>(makeGame, clock);
+        dialog = std::make_unique<NetworkGameDlg>(makeGame, clock, session, io);
     }
     std::string Status() const { return dialog->status()->text().toStdString(); }
     bool Idle() const { return dialog->hostButton()->isEnabled() && dialog->joinButton()->isEnabled(); }
@@ -234,7 +233,7 @@ TEST_F(NetworkGameDlgTest, ANameIsLookedUpWithoutHoldingTheWindow) {
 
 TEST_F(NetworkGameDlgTest, TheAddressAndPortJoinedAreRememberedOnceUsed) {
     if (!net::Link::Available()) GTEST_SKIP() << "built without the network game";
-    Open(true);
+    Open();
     EXPECT_EQ(dialog->joinAddress()->text(), "");
     EXPECT_EQ(dialog->joinPort()->value(), 47474);
     // Opened, refused and closed: nothing is written.
@@ -242,7 +241,7 @@ TEST_F(NetworkGameDlgTest, TheAddressAndPortJoinedAreRememberedOnceUsed) {
     EXPECT_EQ(Status(), "Type the address of the machine that hosts the game.");
     dialog->joinAddress()->setText(QStringLiteral("[::1"));
     dialog->Join();
-    Open(true);
+    Open();
     EXPECT_TRUE(store.values.isEmpty()) << Section(QStringLiteral("Network")).join(QLatin1Char(';')).toStdString();
 
     std::unique_ptr<net::Link> silent = NewHost();
@@ -258,19 +257,14 @@ TEST_F(NetworkGameDlgTest, TheAddressAndPortJoinedAreRememberedOnceUsed) {
     EXPECT_EQ(store.values.size(), 2) << "the name was not changed, so not stored";
 
     // The next dialog, as in the next run of the program over the same store.
-    Open(true);
+    Open();
     EXPECT_EQ(dialog->joinAddress()->text(), "127.0.0.1");
     EXPECT_EQ(dialog->joinPort()->value(), port);
-    // And the dialog without settings starts afresh.
-    Open(false);
-    EXPECT_EQ(dialog->joinAddress()->text(), "");
-    EXPECT_EQ(dialog->joinPort()->value(), 47474);
-    EXPECT_EQ(dialog->playerName(), nullptr);
 }
 
 TEST_F(NetworkGameDlgTest, TheNameTypedIsPlayerOnesAndTheGameIsMadeWithIt) {
     if (!net::Link::Available()) GTEST_SKIP() << "built without the network game";
-    Open(true);
+    Open();
     ASSERT_NE(dialog->playerName(), nullptr);
     EXPECT_EQ(dialog->playerName()->text(), "Anna");
     EXPECT_EQ(dialog->playerName()->maxLength(), 24);
@@ -288,7 +282,7 @@ TEST_F(NetworkGameDlgTest, TheNameTypedIsPlayerOnesAndTheGameIsMadeWithIt) {
     EXPECT_EQ(namesMadeWith, std::vector<std::string>{"Zed"});
 
     // ... and hosted under another, a dialog later.
-    Open(true);
+    Open();
     EXPECT_EQ(dialog->playerName()->text(), "Zed");
     std::unique_ptr<net::Link> probe = NewHost();
     ASSERT_TRUE(probe);
@@ -325,7 +319,7 @@ TEST_F(NetworkGameDlgTest, ANameThePlayersDialogWouldRefuseIsRefusedAndNothingSt
     for (const bool hosting : {false, true}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.typed) + (hosting ? " hosting" : " joining"));
-            Open(true);
+            Open();
             dialog->playerName()->setText(QString::fromUtf8(c.typed));
             dialog->joinAddress()->setText(QStringLiteral("127.0.0.1:%1").arg(silent->Port()));
             hosting ? dialog->Host() : dialog->Join();
@@ -339,7 +333,7 @@ TEST_F(NetworkGameDlgTest, ANameThePlayersDialogWouldRefuseIsRefusedAndNothingSt
 }
 
 TEST_F(NetworkGameDlgTest, TheLabelsThatShowWhatCameFromOutsideArePlainText) {
-    Open(true);
+    Open();
     for (const char* name : {"lblStatus", "lblAddresses"}) {
         SCOPED_TRACE(name);
         auto* label = dialog->findChild<QLabel*>(QLatin1String(name));
@@ -421,6 +415,45 @@ TEST_F(NetworkGameDlgWindowTest, TheOtherSidesNameIsShownAsItCameNeverAsMarkup) 
         EXPECT_TRUE(shown.startsWith(QString::fromUtf8(peer) + QStringLiteral(" offers a game: "))) << shown.toStdString();
         EXPECT_EQ(dialog->status()->textFormat(), Qt::PlainText);
         dialog.reset();
+    }
+}
+
+// A joining player who says no: the host is told, and waits for another.
+TEST_F(NetworkGameDlgWindowTest, AHostWhoseGameIsDeclinedWaitsForAnother) {
+    if (!net::Link::Available()) GTEST_SKIP() << "built without the network game";
+    std::string error;
+    int port = 0;
+    {
+        std::unique_ptr<net::Link> probe = net::Link::Host(0, error);
+        ASSERT_TRUE(probe) << error;
+        port = probe->Port();
+    }
+    Open();
+    dialog->hostPort()->setValue(port);
+    dialog->Host();
+    ASSERT_FALSE(dialog->hostButton()->isEnabled()) << dialog->status()->text().toStdString();
+    for (int guestNumber = 1; guestNumber <= 2; ++guestNumber) {
+        SCOPED_TRACE(guestNumber);
+        std::unique_ptr<net::Link> link = net::Link::StartJoin("127.0.0.1", static_cast<uint16_t>(port), 5000, error);
+        ASSERT_TRUE(link) << error;
+        for (int i = 0; i < 500 && !link->Connected(); ++i) {
+            link->Service(5);
+            dialog->Poll();
+        }
+        ASSERT_TRUE(link->Connected());
+        net::Connection guest(std::move(link), false);
+        for (int i = 0; i < 50; ++i) {
+            guest.Next(2);
+            dialog->Poll();
+        }
+        ASSERT_NE(dialog->status()->text().toStdString().find("Someone has joined"), std::string::npos)
+            << dialog->status()->text().toStdString();
+        guest.Close(net::GoodbyeReason::Declined);
+        for (int i = 0; i < 500 && dialog->status()->text().contains(QStringLiteral("Someone")); ++i) dialog->Poll();
+        EXPECT_EQ(dialog->status()->text().toStdString(),
+                  "The other player declined the game. Waiting for another player to join on port " +
+                      std::to_string(port) + "...");
+        EXPECT_FALSE(dialog->hostButton()->isEnabled()) << "still hosting";
     }
 }
 

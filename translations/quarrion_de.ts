@@ -648,12 +648,60 @@ Trotzdem ändern?</translation>
         <translation>Dieses Spiel wird nicht aufgezeichnet und kann daher nicht an den Mitspieler gehen.</translation>
     </message>
     <message>
-        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
-        <translation>%1 hat gesendet, was dieses Spiel nicht annehmen kann (%2): Die Verbindung ist getrennt</translation>
+        <source>The other player</source>
+        <translation>Der Mitspieler</translation>
+    </message>
+    <message>
+        <source>a damaged message</source>
+        <translation>eine beschädigte Nachricht</translation>
+    </message>
+    <message>
+        <source>it is not a Quarrion network game</source>
+        <translation>es ist kein Quarrion-Netzwerkspiel</translation>
+    </message>
+    <message>
+        <source>another version of the network game</source>
+        <translation>eine andere Version des Netzwerkspiels</translation>
+    </message>
+    <message>
+        <source>Quarrion %1, which plays another version of the network game</source>
+        <translation>Quarrion %1, das eine andere Version des Netzwerkspiels spielt</translation>
+    </message>
+    <message>
+        <source>a name or text that cannot be shown</source>
+        <translation>einen Namen oder Text, der nicht angezeigt werden kann</translation>
+    </message>
+    <message>
+        <source>a message out of its place</source>
+        <translation>eine Nachricht an falscher Stelle</translation>
+    </message>
+    <message>
+        <source>more than a player could send</source>
+        <translation>mehr, als ein Spieler senden kann</translation>
+    </message>
+    <message>
+        <source>a game not played as agreed</source>
+        <translation>ein Spiel, das nicht wie vereinbart gespielt wird</translation>
     </message>
     <message>
         <source>%1 has left</source>
         <translation>%1 ist gegangen</translation>
+    </message>
+    <message>
+        <source>%1 declined the game</source>
+        <translation>%1 hat das Spiel abgelehnt</translation>
+    </message>
+    <message>
+        <source>%1 has left (no answer for %2 seconds)</source>
+        <translation>%1 ist gegangen (seit %2 Sekunden keine Antwort)</translation>
+    </message>
+    <message>
+        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
+        <translation>%1 hat gesendet, was dieses Spiel nicht annehmen kann (%2): Die Verbindung ist getrennt</translation>
+    </message>
+    <message>
+        <source>%1 could not take what this game sent: the connection is closed</source>
+        <translation>%1 konnte nicht annehmen, was dieses Spiel gesendet hat: Die Verbindung ist getrennt</translation>
     </message>
 </context>
 <context>
@@ -881,6 +929,18 @@ Mitspieler</translation>
     <message>
         <source>Secret %1</source>
         <translation>Geheim %1</translation>
+    </message>
+    <message>
+        <source>%1 (host)</source>
+        <translation>%1 (Gastgeber)</translation>
+    </message>
+    <message>
+        <source>%1 (guest)</source>
+        <translation>%1 (Gast)</translation>
+    </message>
+    <message>
+        <source>%1 has left</source>
+        <translation>%1 ist gegangen</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1447,42 @@ Spielen?</translation>
     <message>
         <source>The connection has ended.</source>
         <translation>Die Verbindung ist beendet.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Dein &amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ab&amp;brechen</translation>
+    </message>
+    <message>
+        <source>Type the name you play under.</source>
+        <translation>Gib den Namen ein, unter dem du spielst.</translation>
+    </message>
+    <message>
+        <source>cannot find the address &quot;%1&quot;</source>
+        <translation>die Adresse „%1“ ist nicht zu finden</translation>
+    </message>
+    <message>
+        <source>only IPv4 addresses can be joined</source>
+        <translation>nur IPv4-Adressen können beitreten</translation>
+    </message>
+    <message>
+        <source>no game answered at %1:%2</source>
+        <translation>unter %1:%2 hat kein Spiel geantwortet</translation>
+    </message>
+    <message>
+        <source>Joining %1... %2 s</source>
+        <translation>Trete %1 bei ... %2 s</translation>
+    </message>
+    <message>
+        <source>Joining %1 was cancelled.</source>
+        <translation>Der Beitritt zu %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1. Waiting for another player to join on port %2...</source>
+        <translation>%1. Warte auf einen anderen Mitspieler auf Port %2 ...</translation>
     </message>
 </context>
 <context>

@@ -648,12 +648,60 @@ Do you want to go ahead and do this anyway?</source>
         <translation>Esta partida no se graba, así que no se puede enviar al otro jugador.</translation>
     </message>
     <message>
-        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
-        <translation>%1 envió algo que esta partida no admite (%2): la conexión se ha cerrado</translation>
+        <source>The other player</source>
+        <translation>El otro jugador</translation>
+    </message>
+    <message>
+        <source>a damaged message</source>
+        <translation>un mensaje dañado</translation>
+    </message>
+    <message>
+        <source>it is not a Quarrion network game</source>
+        <translation>no es una partida en red de Quarrion</translation>
+    </message>
+    <message>
+        <source>another version of the network game</source>
+        <translation>otra versión del juego en red</translation>
+    </message>
+    <message>
+        <source>Quarrion %1, which plays another version of the network game</source>
+        <translation>Quarrion %1, que juega otra versión del juego en red</translation>
+    </message>
+    <message>
+        <source>a name or text that cannot be shown</source>
+        <translation>un nombre o texto que no se puede mostrar</translation>
+    </message>
+    <message>
+        <source>a message out of its place</source>
+        <translation>un mensaje fuera de su lugar</translation>
+    </message>
+    <message>
+        <source>more than a player could send</source>
+        <translation>más de lo que un jugador podría enviar</translation>
+    </message>
+    <message>
+        <source>a game not played as agreed</source>
+        <translation>una partida que no se juega como se acordó</translation>
     </message>
     <message>
         <source>%1 has left</source>
         <translation>%1 se ha ido</translation>
+    </message>
+    <message>
+        <source>%1 declined the game</source>
+        <translation>%1 ha rechazado la partida</translation>
+    </message>
+    <message>
+        <source>%1 has left (no answer for %2 seconds)</source>
+        <translation>%1 se ha ido (sin respuesta durante %2 segundos)</translation>
+    </message>
+    <message>
+        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
+        <translation>%1 envió algo que esta partida no admite (%2): la conexión se ha cerrado</translation>
+    </message>
+    <message>
+        <source>%1 could not take what this game sent: the connection is closed</source>
+        <translation>%1 no pudo admitir lo que envió esta partida: la conexión se ha cerrado</translation>
     </message>
 </context>
 <context>
@@ -881,6 +929,18 @@ otro jugador</translation>
     <message>
         <source>Secret %1</source>
         <translation>Secreto %1</translation>
+    </message>
+    <message>
+        <source>%1 (host)</source>
+        <translation>%1 (anfitrión)</translation>
+    </message>
+    <message>
+        <source>%1 (guest)</source>
+        <translation>%1 (invitado)</translation>
+    </message>
+    <message>
+        <source>%1 has left</source>
+        <translation>%1 se ha ido</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1447,42 @@ Play it?</source>
     <message>
         <source>The connection has ended.</source>
         <translation>La conexión ha terminado.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Tu &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Type the name you play under.</source>
+        <translation>Escribe el nombre con el que juegas.</translation>
+    </message>
+    <message>
+        <source>cannot find the address &quot;%1&quot;</source>
+        <translation>no se encuentra la dirección «%1»</translation>
+    </message>
+    <message>
+        <source>only IPv4 addresses can be joined</source>
+        <translation>solo se puede unir a direcciones IPv4</translation>
+    </message>
+    <message>
+        <source>no game answered at %1:%2</source>
+        <translation>ninguna partida respondió en %1:%2</translation>
+    </message>
+    <message>
+        <source>Joining %1... %2 s</source>
+        <translation>Uniéndose a %1... %2 s</translation>
+    </message>
+    <message>
+        <source>Joining %1 was cancelled.</source>
+        <translation>Se canceló la unión a %1.</translation>
+    </message>
+    <message>
+        <source>%1. Waiting for another player to join on port %2...</source>
+        <translation>%1. Esperando a que otro jugador se una en el puerto %2...</translation>
     </message>
 </context>
 <context>

@@ -648,12 +648,60 @@ Voulez-vous continuer quand même ?</translation>
         <translation>Cette partie n&apos;est pas enregistrée : elle ne peut pas être envoyée à l&apos;autre joueur.</translation>
     </message>
     <message>
-        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
-        <translation>%1 a envoyé ce que cette partie ne peut pas accepter (%2) : la connexion est fermée</translation>
+        <source>The other player</source>
+        <translation>L&apos;autre joueur</translation>
+    </message>
+    <message>
+        <source>a damaged message</source>
+        <translation>un message abîmé</translation>
+    </message>
+    <message>
+        <source>it is not a Quarrion network game</source>
+        <translation>ce n&apos;est pas une partie en réseau de Quarrion</translation>
+    </message>
+    <message>
+        <source>another version of the network game</source>
+        <translation>une autre version du jeu en réseau</translation>
+    </message>
+    <message>
+        <source>Quarrion %1, which plays another version of the network game</source>
+        <translation>Quarrion %1, qui joue une autre version du jeu en réseau</translation>
+    </message>
+    <message>
+        <source>a name or text that cannot be shown</source>
+        <translation>un nom ou un texte impossible à afficher</translation>
+    </message>
+    <message>
+        <source>a message out of its place</source>
+        <translation>un message hors de sa place</translation>
+    </message>
+    <message>
+        <source>more than a player could send</source>
+        <translation>plus qu&apos;un joueur ne pourrait envoyer</translation>
+    </message>
+    <message>
+        <source>a game not played as agreed</source>
+        <translation>une partie qui ne se joue pas comme convenu</translation>
     </message>
     <message>
         <source>%1 has left</source>
         <translation>%1 est parti</translation>
+    </message>
+    <message>
+        <source>%1 declined the game</source>
+        <translation>%1 a refusé la partie</translation>
+    </message>
+    <message>
+        <source>%1 has left (no answer for %2 seconds)</source>
+        <translation>%1 est parti (aucune réponse depuis %2 secondes)</translation>
+    </message>
+    <message>
+        <source>%1 sent what this game cannot take (%2): the connection is closed</source>
+        <translation>%1 a envoyé ce que cette partie ne peut pas accepter (%2) : la connexion est fermée</translation>
+    </message>
+    <message>
+        <source>%1 could not take what this game sent: the connection is closed</source>
+        <translation>%1 n&apos;a pas pu accepter ce que cette partie a envoyé : la connexion est fermée</translation>
     </message>
 </context>
 <context>
@@ -881,6 +929,18 @@ l&apos;autre joueur</translation>
     <message>
         <source>Secret %1</source>
         <translation>Secret %1</translation>
+    </message>
+    <message>
+        <source>%1 (host)</source>
+        <translation>%1 (hôte)</translation>
+    </message>
+    <message>
+        <source>%1 (guest)</source>
+        <translation>%1 (invité)</translation>
+    </message>
+    <message>
+        <source>%1 has left</source>
+        <translation>%1 est parti</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1447,42 @@ Jouer ?</translation>
     <message>
         <source>The connection has ended.</source>
         <translation>La connexion est terminée.</translation>
+    </message>
+    <message>
+        <source>Your &amp;name:</source>
+        <translation>Votre &amp;nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Annu&amp;ler</translation>
+    </message>
+    <message>
+        <source>Type the name you play under.</source>
+        <translation>Saisissez le nom sous lequel vous jouez.</translation>
+    </message>
+    <message>
+        <source>cannot find the address &quot;%1&quot;</source>
+        <translation>impossible de trouver l&apos;adresse « %1 »</translation>
+    </message>
+    <message>
+        <source>only IPv4 addresses can be joined</source>
+        <translation>seules les adresses IPv4 peuvent être rejointes</translation>
+    </message>
+    <message>
+        <source>no game answered at %1:%2</source>
+        <translation>aucune partie n&apos;a répondu à %1:%2</translation>
+    </message>
+    <message>
+        <source>Joining %1... %2 s</source>
+        <translation>Connexion à %1... %2 s</translation>
+    </message>
+    <message>
+        <source>Joining %1 was cancelled.</source>
+        <translation>La connexion à %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>%1. Waiting for another player to join on port %2...</source>
+        <translation>%1. En attente d&apos;un autre joueur sur le port %2...</translation>
     </message>
 </context>
 <context>

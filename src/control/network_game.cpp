@@ -127,43 +127,41 @@ QString NetworkGame::PeerName() const {
 }
 
 QString NetworkGame::RefusalText(const Problem& problem) {
-    const char* const context = "NetworkGame";
     switch (problem.kind) {
     case Refusal::None:
-    case Refusal::Damaged: return QCoreApplication::translate(context, "a damaged message");
-    case Refusal::NotQuarrion: return QCoreApplication::translate(context, "it is not a Quarrion network game");
+    case Refusal::Damaged: return QCoreApplication::translate("NetworkGame", "a damaged message");
+    case Refusal::NotQuarrion: return QCoreApplication::translate("NetworkGame", "it is not a Quarrion network game");
     case Refusal::OtherProtocol:
         if (problem.otherProgram.empty()) {
-            return QCoreApplication::translate(context, "another version of the network game");
+            return QCoreApplication::translate("NetworkGame", "another version of the network game");
         }
-        return QCoreApplication::translate(context, "Quarrion %1, which plays another version of the network game")
+        return QCoreApplication::translate("NetworkGame", "Quarrion %1, which plays another version of the network game")
             .arg(QString::fromStdString(problem.otherProgram));
-    case Refusal::BadText: return QCoreApplication::translate(context, "a name or text that cannot be shown");
-    case Refusal::OutOfOrder: return QCoreApplication::translate(context, "a message out of its place");
-    case Refusal::TooMuch: return QCoreApplication::translate(context, "more than a player could send");
-    case Refusal::Forged: return QCoreApplication::translate(context, "a game not played as agreed");
+    case Refusal::BadText: return QCoreApplication::translate("NetworkGame", "a name or text that cannot be shown");
+    case Refusal::OutOfOrder: return QCoreApplication::translate("NetworkGame", "a message out of its place");
+    case Refusal::TooMuch: return QCoreApplication::translate("NetworkGame", "more than a player could send");
+    case Refusal::Forged: return QCoreApplication::translate("NetworkGame", "a game not played as agreed");
     }
     return {};
 }
 
 QString NetworkGame::EndingText(const Ending& ending) const {
-    const char* const context = "NetworkGame";
     const QString name = PeerName();
     switch (ending.kind) {
     case EndKind::Open:
     case EndKind::Closed:
     case EndKind::Done: return {};
-    case EndKind::Left: return QCoreApplication::translate(context, "%1 has left").arg(name);
-    case EndKind::Declined: return QCoreApplication::translate(context, "%1 declined the game").arg(name);
+    case EndKind::Left: return QCoreApplication::translate("NetworkGame", "%1 has left").arg(name);
+    case EndKind::Declined: return QCoreApplication::translate("NetworkGame", "%1 declined the game").arg(name);
     case EndKind::Silent:
-        return QCoreApplication::translate(context, "%1 has left (no answer for %2 seconds)")
+        return QCoreApplication::translate("NetworkGame", "%1 has left (no answer for %2 seconds)")
             .arg(name)
             .arg(SilenceLimitMs / 1000);
     case EndKind::Refused:
-        return QCoreApplication::translate(context, "%1 sent what this game cannot take (%2): the connection is closed")
+        return QCoreApplication::translate("NetworkGame", "%1 sent what this game cannot take (%2): the connection is closed")
             .arg(name, RefusalText(ending.problem));
     case EndKind::Faulted:
-        return QCoreApplication::translate(context,
+        return QCoreApplication::translate("NetworkGame",
                                            "%1 could not take what this game sent: the connection is closed")
             .arg(name);
     }

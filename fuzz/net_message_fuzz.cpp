@@ -35,12 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             at += 2 + n;
             const Decoded read = Decode(bytes);
             Require(read.message.has_value() != !read.error.empty(), "a message and a reason, or neither");
+            Require(read.message.has_value() != static_cast<bool>(read.problem), "a message and a problem, or neither");
             if (!read.message) continue;
             const Decoded again = Decode(Encode(*read.message));
             Require(again.message && *again.message == *read.message, "a message written back reads differently");
-            const std::string refused = order.Accept(*read.message);
-            if (gone) Require(!refused.empty(), "a message was taken after the goodbye");
-            if (refused.empty() && std::holds_alternative<Goodbye>(*read.message)) gone = true;
+            const Problem refused = order.Accept(*read.message);
+            if (gone) Require(static_cast<bool>(refused), "a message was taken after the goodbye");
+            if (!refused && std::holds_alternative<Goodbye>(*read.message)) gone = true;
         }
     }
     return 0;

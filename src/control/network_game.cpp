@@ -335,6 +335,7 @@ void NetworkGame::BeginCountdown(int64_t endMs) {
 void NetworkGame::BeginPlay(int64_t nowMs) {
     fx_.game.NewGame(1);
     stage_ = Stage::Playing;
+    began_ = true;
     const GameRecord* record = fx_.game.RecordSoFar();
     if (!record) {
         Refuse(Refusal::None, "the game here is not recorded");

@@ -86,6 +86,9 @@ public:
     // Why the connection ended, for the player; empty while it lasts, and
     // when it ended as it should.
     QString Ended() const { return ended_; }
+    // This side's game has begun (the countdown has ended); a connection
+    // that ends before has nothing on the screen to show it.
+    bool Began() const { return began_; }
     // The other side declined the game offered (a host may wait for another).
     bool Declined() const { return connection_->Ended().kind == net::EndKind::Declined; }
     // The words for what the other side sent that could not be taken, and
@@ -118,6 +121,7 @@ private:
     std::optional<net::Hello> hostHello_;
     Options gameOptions_;
     int64_t countdownEndMs_ = 0;
+    bool began_ = false;
     QString ended_;
 
     // What the session held before the game, given back after it.

@@ -562,7 +562,7 @@ void MainForm::PollNetwork() {
     std::fprintf(stderr, "quarrion: %s\n",
                  net::LogText(network_->connection().Ended(), network_->connection().PeerName()).c_str());
     // Before the game began there is nothing on the screen to say it.
-    if (session_->players.RemotePlayer == 0) {
+    if (!network_->Began()) {
         LeaveNetworkGame();
         prompts_.MessageBox(ended, AppTitle, PromptIcon::Information, PromptButtons::Ok);
     }

@@ -60,6 +60,7 @@ void ReplayPlayer::BuildStrip() {
     layout->setContentsMargins(6, 3, 6, 3);
     caption_ = new QLabel(strip_);
     caption_->setObjectName(QStringLiteral("lblReplay"));
+    caption_->setTextFormat(Qt::PlainText);  // the names come from the record
     layout->addWidget(caption_);
     layout->addStretch();
     pauseButton_ = StripButton(QCoreApplication::translate("ReplayPlayer", "Pause"), "cmdReplayPause", strip_);

@@ -135,5 +135,25 @@ TEST_F(NetworkWindowTest, TheStripSaysWhoHasLeftAndLeavingGivesTheSettingsBack) 
     EXPECT_FALSE(store.values.contains({"Settings", "Columns"})) << "the host's options are never written";
 }
 
+// The other side goes during the countdown: there is no game yet to show
+// it, so the player is told in a box and has their own settings back.
+TEST_F(NetworkWindowTest, AConnectionEndedDuringTheCountdownIsToldAndLeft) {
+    form->PollNetwork();
+    ASSERT_TRUE(Note()->isVisible());
+    peer->Close(GoodbyeReason::Quit);
+    clock.now += 500;
+    form->PollNetwork();
+    EXPECT_FALSE(form->InNetworkGame());
+    EXPECT_FALSE(Note()->isVisible());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "Mallory has left");
+    EXPECT_EQ(session().players.PlayerCount, 1);
+    EXPECT_EQ(session().options.BoardCols, own.BoardCols);
+    EXPECT_EQ(session().options.GameSpeed, own.GameSpeed);
+    clock.now += 3000;
+    form->PollNetwork();
+    EXPECT_NE(session().GameState, GameState::Running) << "no game starts when the count would have ended";
+}
+
 }  // namespace
 }  // namespace quarrion::test

@@ -69,6 +69,8 @@ TEST_F(ReplayPlayerTest, AWatchedGameEndsAsItWasPlayedAndKeysDoNotSteerIt) {
     EXPECT_TRUE(player().strip()->isVisible());
     EXPECT_FALSE(form->newGameButton().isVisible());
     EXPECT_EQ(player().strip()->findChild<QLabel*>("lblReplay")->text(), "Replay: Practise, Player 1");
+    EXPECT_EQ(player().strip()->findChild<QLabel*>("lblReplay")->textFormat(), Qt::PlainText)
+        << "a record's names are shown as they are";
     ASSERT_NE(player().renderer(), nullptr);
     EXPECT_EQ(player().renderer()->windowImage().size(), played.size());
     EXPECT_EQ(player().strip()->geometry().top(), played.height()) << "the strip hides none of the replay";

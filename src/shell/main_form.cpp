@@ -83,7 +83,11 @@ MainForm::MainForm(const MainFormServices& services, QWidget* parent)
                                                             opener_, services.records});
     menus_ = new MainMenus(*menuBar(), *session_, *commands_,
                            {[this] { ShowAboutBox(); }, [this] { close(); },
-                            [this](bool open) { controller_->SetFallWaits(open); }},
+                            [this](bool open) {
+                                controller_->SetFallWaits(open);
+                                // Queued: the menu bar takes the keys only after the menu has gone.
+                                if (!open) QTimer::singleShot(0, this, &MainForm::KeysBackToTheGame);
+                            }},
                            services.soundFilesPresent);
     Trace("menus");
 
@@ -471,6 +475,17 @@ void MainForm::changeEvent(QEvent* event) {
                      SaneRatio(surface_->devicePixelRatioF()) != renderer_->metrics().ratio)) {
         SurfaceResized();
     }
+}
+
+void MainForm::KeysBackToTheGame() {
+    // A menu closed with Escape leaves the menu bar walking its titles with
+    // the arrows (and one closed by a click elsewhere may leave it so): with
+    // no menu or dialog open, every key belongs to the game.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
+    QMenuBar* bar = menuBar();
+    if (!bar->hasFocus() && !bar->activeAction()) return;
+    bar->setActiveAction(nullptr);
+    surface_->setFocus(Qt::OtherFocusReason);
 }
 
 void MainForm::showEvent(QShowEvent* event) {

@@ -120,6 +120,8 @@ public:
     SpokenSurface& spoken() { return *spoken_; }
     // The resize handling of the game surface.
     void SurfaceResized();
+    // Takes the keys from the menu bar once no menu is open.
+    void KeysBackToTheGame();
     // Lays out and redraws the window at the surface's device pixel ratio
     // when it is not the one the window image was made at (the window went
     // to a screen of another scale, or the screen's scale changed).

@@ -15,6 +15,7 @@ Usage (under dbus-run-session, with Debian's python3):
 Screenshots stay in OUTPUT_DIR for a person to look at."""
 
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -170,6 +171,26 @@ class Scenario:
         self.shot("04-game-menu-during-practise.png")
         self.keys("Escape")
         self.log("Alt+G opened the Game menu; Practise started a practise game")
+
+        # The menu closed, the keys are the game's again: Left and Down move
+        # and drop the piece (it lands and scores) and open no menu.
+        field = self.game.find(None, "Playing field")
+
+        def score():
+            for well in self.game.all("panel", None, field):
+                found = re.search(r"score ([\d,]+)", well.description or "")
+                if found:
+                    return int(found.group(1).replace(",", ""))
+            return None
+
+        before = score()
+        self.keys("alt+g", "Escape", "Left", "Down")
+        time.sleep(0.5)
+        expect(not self.game.all("menu item", "Restart", showing=True), "Down opened the Game menu after Escape")
+        expect(not self.game.all("menu item", "Instructions", showing=True), "Left walked to the Help menu")
+        wait_for("the dropped piece to land and score", 10, lambda: (score() or 0) > (before or 0))
+        self.shot("04-keys-back-after-escape.png")
+        self.log(f"after Alt+G and Escape, Left and Down played: score {before} -> {score()}")
 
         self.keys("alt+h", "d")  # Demo: the practise game would be lost
         box = self.dialog("Quarrion")

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +101,55 @@ TEST_F(MainFormTest, EnterStartsALevelGameAndKeysMoveThePiece) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 1; }, 2000));
     const QRect painted = form->surface().lastPainted().boundingRect();
     EXPECT_LT(painted.width() * painted.height(), 700 * 500 / 4);
+}
+
+// A menu closed with Escape, or by a click elsewhere, gives the keys back to
+// the game at once: the arrows move the piece and open no menu. So does Alt
+// pressed alone during a game.
+TEST_F(MainFormTest, AfterAMenuClosesTheKeysGoBackToTheGame) {
+    Key(Qt::Key_Return);
+    Session& s = form->session();
+    ASSERT_EQ(s.GameState, GameState::Running);
+    form->animateTimer().stop();
+    QMenuBar* bar = form->menuBar();
+    const auto gameMenu = form->findChild<QMenu*>(QStringLiteral("mnuGame"));
+    ASSERT_NE(gameMenu, nullptr);
+    struct Close {
+        const char* how;
+        std::function<void()> close;
+    };
+    const std::vector<Close> ways = {
+        {"Escape", [&] { QTest::keyClick(gameMenu, Qt::Key_Escape); }},
+        {"a click elsewhere", [&] { gameMenu->hide(); }},
+        {"Alt alone", [&] {
+             gameMenu->hide();
+             QApplication::processEvents();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt);
+         }},
+    };
+    for (const Close& way : ways) {
+        SCOPED_TRACE(way.how);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gameMenu->isVisible(); }, 2000));
+        way.close();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_FALSE(gameMenu->isVisible());
+        // The offscreen platform does not hand the activation back from a
+        // closed popup as a window manager does.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QApplication::processEvents();
+        EXPECT_FALSE(bar->hasFocus());
+        EXPECT_EQ(bar->activeAction(), nullptr);
+        s.Player(1).PlayerBoard.PieceY = 5;
+        const int x = s.Player(1).PlayerBoard.PieceX;
+        Key(Qt::Key_Left);
+        EXPECT_EQ(s.Player(1).PlayerBoard.PieceX, x - 1) << "Left reaches the game";
+        Key(Qt::Key_Down);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Down opens no menu";
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
 }
 
 // What a screen reader finds under the playing field: a well named after

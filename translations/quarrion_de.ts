@@ -1230,6 +1230,10 @@ Jede Taste kann nur für eine Aktion gelten.</translation>
         <source>You can only use each button for one control.</source>
         <translation>Jede Taste kann nur für eine Aktion gelten.</translation>
     </message>
+    <message>
+        <source>No gamepad is connected. Plug one in, then choose Select again.</source>
+        <translation>Es ist kein Gamepad angeschlossen. Schließe eines an und wähle dann noch einmal „Wählen“.</translation>
+    </message>
 </context>
 <context>
     <name>quarrion::HighScoresDlg</name>

@@ -1230,6 +1230,10 @@ Cada botón solo puede usarse para un control.</translation>
         <source>You can only use each button for one control.</source>
         <translation>Cada botón solo puede usarse para un control.</translation>
     </message>
+    <message>
+        <source>No gamepad is connected. Plug one in, then choose Select again.</source>
+        <translation>No hay ningún mando conectado. Conecta uno y vuelve a elegir «Elegir».</translation>
+    </message>
 </context>
 <context>
     <name>quarrion::HighScoresDlg</name>

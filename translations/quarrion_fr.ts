@@ -1230,6 +1230,10 @@ Chaque bouton ne peut servir qu&apos;à une commande.</translation>
         <source>You can only use each button for one control.</source>
         <translation>Chaque bouton ne peut servir qu&apos;à une commande.</translation>
     </message>
+    <message>
+        <source>No gamepad is connected. Plug one in, then choose Select again.</source>
+        <translation>Aucune manette n’est branchée. Branchez-en une, puis choisissez de nouveau « Choisir ».</translation>
+    </message>
 </context>
 <context>
     <name>quarrion::HighScoresDlg</name>

@@ -195,6 +195,12 @@ void GamepadsDlg::SetCaptureMode(bool captureOn) {
 }
 
 void GamepadsDlg::onSelectClicked(int row) {
+    // Without a pad no press can come: waiting for one would never end.
+    if (presses_.ConnectedPadNames().empty()) {
+        prompts_.MessageBox(tr("No gamepad is connected. Plug one in, then choose Select again."), AppTitle,
+                            PromptIcon::Information, PromptButtons::Ok);
+        return;
+    }
     captureControlLabel_->setText(playerCaptions_[row / ControlCount] + QLatin1Char('\n') +
                                   ControlCaption(row % ControlCount));
     captureRow_ = row;

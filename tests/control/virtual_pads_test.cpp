@@ -286,6 +286,25 @@ TEST_F(PadDialog, APressOnAPadIsCapturedForTheControl) {
     EXPECT_EQ(Piece(2), TurnedClockwise);
 }
 
+// With no pad plugged in, Select says so instead of waiting for a press
+// that cannot come; a pad plugged in while the dialog is open is waited for.
+TEST_F(PadDialog, SelectWithoutAPadSaysSoAndDoesNotWait) {
+    pad1.reset();
+    pad2.reset();
+    pads->Poll();
+    ASSERT_EQ(pads->PadCount(), 0);
+    Open(pads->Setups());
+    Select(1, RotateRight);
+    EXPECT_FALSE(dialog->capturing());
+    ASSERT_EQ(prompts.shown.size(), 1);
+    EXPECT_EQ(prompts.shown[0].text, "No gamepad is connected. Plug one in, then choose Select again.");
+    pad1 = AttachVirtualPad();
+    pads->Poll();
+    Select(1, RotateRight);
+    EXPECT_TRUE(dialog->capturing());
+    EXPECT_EQ(prompts.shown.size(), 1);
+}
+
 TEST_F(PadDialog, RestoreDefaultsPutsBackTheLayoutAndThePadOrder) {
     PadSetups setups{DefaultPadSetup(), DefaultPadSetup()};
     setups[0].padName = "Far away pad";

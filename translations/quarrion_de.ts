@@ -845,6 +845,10 @@ Mitspieler</translation>
         <source>It was recorded with the option &quot;%1&quot;, which this version does not have.</source>
         <translation>Aufgezeichnet mit der Einstellung „%1“, die diese Version nicht kennt.</translation>
     </message>
+    <message>
+        <source>Its random numbers start further along than this version replays.</source>
+        <translation>Seine Zufallszahlen beginnen weiter hinten, als diese Version wiedergibt.</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

@@ -845,6 +845,10 @@ otro jugador</translation>
         <source>It was recorded with the option &quot;%1&quot;, which this version does not have.</source>
         <translation>Se grabó con la opción «%1», que esta versión no tiene.</translation>
     </message>
+    <message>
+        <source>Its random numbers start further along than this version replays.</source>
+        <translation>Sus números aleatorios empiezan más adelante de lo que esta versión puede reproducir.</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

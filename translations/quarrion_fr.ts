@@ -845,6 +845,10 @@ l&apos;autre joueur</translation>
         <source>It was recorded with the option &quot;%1&quot;, which this version does not have.</source>
         <translation>Enregistrée avec l&apos;option « %1 », que cette version n&apos;a pas.</translation>
     </message>
+    <message>
+        <source>Its random numbers start further along than this version replays.</source>
+        <translation>Ses nombres aléatoires commencent plus loin que ce que cette version peut rejouer.</translation>
+    </message>
 </context>
 <context>
     <name>ReplayPlayer</name>

@@ -52,6 +52,14 @@ std::string ReplayRefusal(const GameRecord& record) {
             .arg(QString::fromStdString(record.programVersion))
             .toStdString();
     }
+    // Setting the random source where the record says takes a step for
+    // every number drawn before: a record further along than a month of
+    // play would hold the program up for good.
+    if (record.random.draws > MaxReplayDraws) {
+        return QCoreApplication::translate("Replay",
+                                           "Its random numbers start further along than this version replays.")
+            .toStdString();
+    }
     for (const auto& [key, value] : record.options) {
         if (!RowOf(key)) {
             return QCoreApplication::translate(

@@ -19,6 +19,10 @@ namespace quarrion {
 
 class GameScreen;
 
+// The most numbers a record's random source may have drawn before its game
+// (a month of play and more; setting it takes well under a second).
+constexpr uint64_t MaxReplayDraws = uint64_t{1} << 28;
+
 // Why this program cannot play a record exactly; empty when it can.
 std::string ReplayRefusal(const GameRecord& record);
 

@@ -188,6 +188,25 @@ bool EachCodePoint(const std::string& text, Visit visit) {
     return true;
 }
 
+// The texts of a game's record that may reach the player or the log: its
+// program version, its players' names and its options' names.
+std::string UnshowableRecordText(const GameRecord& record) {
+    if (const std::string wrong = UnshowableText(record.programVersion, MaxVersionBytes); !wrong.empty()) {
+        return "the program version " + wrong;
+    }
+    for (const PlayerRecord& player : record.players) {
+        if (const std::string wrong = UnshowableText(player.name, MaxNameChars); !wrong.empty()) {
+            return "a player's name " + wrong;
+        }
+    }
+    for (const auto& option : record.options) {
+        if (const std::string wrong = UnshowableText(option.first, MaxOptionKey); !wrong.empty()) {
+            return "an option's name " + wrong;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string UnshowableText(const std::string& text, std::size_t maxUnits) {
@@ -247,6 +266,8 @@ Decoded Decode(const std::string& bytes) {
             r.Fail("the beginning of a game does not read: " + record.error);
         } else if (!record.record->events.empty() || record.record->ticks != 0) {
             r.Fail("the beginning of a game holds events already");
+        } else if (const std::string wrong = UnshowableRecordText(*record.record); !wrong.empty()) {
+            r.FailAs(Refusal::BadText, "the beginning of a game: " + wrong);
         } else {
             m.record = std::move(*record.record);
         }

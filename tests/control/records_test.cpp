@@ -387,6 +387,15 @@ TEST_F(RecordsTest, ARecordOfOtherRulesOrOptionsIsRefused) {
     r = records.kept.at(0);
     r.options.emplace_back("Settings/Gravity Well", 1);
     EXPECT_NE(ReplayRefusal(r).find("Gravity Well"), std::string::npos);
+    // A random source set far along (a record made to hold the program up
+    // while it counts the numbers off) is refused; one within reach is not.
+    r = records.kept.at(0);
+    r.random.draws = MaxReplayDraws;
+    EXPECT_EQ(ReplayRefusal(r), "");
+    for (const uint64_t draws : {MaxReplayDraws + 1, std::numeric_limits<uint64_t>::max()}) {
+        r.random.draws = draws;
+        EXPECT_NE(ReplayRefusal(r).find("random numbers"), std::string::npos) << draws;
+    }
 }
 
 TEST_F(RecordsTest, AScriptedRandomSourceRecordsNothing) {

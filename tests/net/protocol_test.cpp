@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "net/link.h"
 #include "net/protocol.h"
 
@@ -171,6 +173,28 @@ TEST(ProtocolTest, TextsFromTheOtherSideAreCheckedOnArrival) {
     EXPECT_EQ(version.problem.kind, Refusal::BadText);
     const Decoded reason = Decode(Encode(Goodbye{GoodbyeReason::Fault, "bad\xC2\x9B"}));
     EXPECT_EQ(reason.problem.kind, Refusal::BadText);
+}
+
+// The record a side begins its game with carries texts of its own: they
+// are held to the same rules as the greeting's.
+TEST(ProtocolTest, TheTextsOfABeginningAreChecked) {
+    struct Case {
+        const char* what;
+        std::function<void(GameRecord&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"an option's name with escapes", [](GameRecord& r) { r.options.emplace_back("X\x1b[31mRED\x07", 1); }},
+        {"a player's name turned right to left", [](GameRecord& r) { r.players[1].name = "Bo\xE2\x80\xAE" "b"; }},
+        {"a program version not UTF-8", [](GameRecord& r) { r.programVersion = "1.0\xFF"; }},
+    };
+    for (const Case& c : cases) {
+        GameRecord record = Header();
+        c.change(record);
+        const Decoded d = Decode(Encode(Begin{1, record}));
+        EXPECT_FALSE(d.message) << c.what;
+        EXPECT_EQ(d.problem.kind, Refusal::BadText) << c.what << ": " << d.error;
+    }
+    EXPECT_TRUE(Decode(Encode(Begin{1, Header()})).message);
 }
 
 TEST(ProtocolTest, EachRefusalHasItsKind) {

@@ -5,7 +5,7 @@
 // side it joins:
 //   quarrion-bad-peer HOST:PORT garbage|version|oversize|flood|vanish|order|utf8|bidi|c1
 //   quarrion-bad-peer HOST:PORT markup
-//   quarrion-bad-peer HOST:PORT soak SECONDS
+//   quarrion-bad-peer HOST:PORT soak SECONDS [padded]
 // garbage: bytes that are no message; version: a greeting of another
 // protocol; oversize: a message larger than any; flood: a good greeting,
 // then far more heartbeats than a game sends; vanish: a good greeting, then
@@ -25,8 +25,11 @@
 // of the game plays every event and never ends. markup greets under the
 // name <img src="/dev/zero">, which is text and must be taken, plays for two
 // seconds and leaves; soak plays for SECONDS as "Mallory", then waits for
-// the host to close. Both print what they sent, and exit 0 when the host
-// kept the connection open while they played.
+// the host to close. Padded, every second event of the soak is instead an
+// option this program does not have, named in 4000 characters: the largest
+// event there is, which the other side takes and ignores. Both print what
+// they sent, and exit 0 when the host kept the connection open while they
+// played.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -50,13 +53,19 @@ std::string Greeting(const std::string& name = "Mallory") {
 }
 
 // The harmless events of one tick: the fall waits from the first tick on,
-// then the piece goes left and right, turns one way and back.
-std::vector<GameEvent> TickEvents(uint32_t tick) {
+// then the piece goes left and right, turns one way and back; padded, every
+// second event sets an option that does not exist.
+std::vector<GameEvent> TickEvents(uint32_t tick, bool padded) {
     constexpr Control Moves[] = {MoveLeft, MoveRight, RotateLeft, RotateRight};
+    static const std::string NoOption = "Soak/" + std::string(4000, 'x');
     std::vector<GameEvent> events;
     if (tick == 0) events.push_back(GameEvent{tick, EventKind::FallWaits, 0, 1, {}, {}});
     for (std::size_t i = 0; events.size() < MaxEventsPerTick; ++i) {
-        events.push_back(GameEvent{tick, EventKind::Control, 1, Moves[i % 4], {}, {}});
+        if (padded && i % 2 == 1) {
+            events.push_back(GameEvent{tick, EventKind::Option, 0, 0, NoOption, {}});
+        } else {
+            events.push_back(GameEvent{tick, EventKind::Control, 1, Moves[i % 4], {}, {}});
+        }
     }
     return events;
 }
@@ -99,7 +108,7 @@ bool Listen(Connection& c, int waitMs) {
 // Joins as a player: the greetings, the start and its countdown, then a
 // game played for `seconds`. After it, with leave, says goodbye; without,
 // waits for the host to close. Exit 0 when the connection lasted the game.
-int PlayAsGuest(std::unique_ptr<Link> link, const std::string& name, int seconds, bool leave) {
+int PlayAsGuest(std::unique_ptr<Link> link, const std::string& name, int seconds, bool leave, bool padded = false) {
     Connection c(std::move(link), false);
     std::optional<Hello> hostHello;
     for (int64_t until = NowMs() + AnswerWaitMs; !hostHello && !c.Over() && NowMs() < until;) {
@@ -133,7 +142,7 @@ int PlayAsGuest(std::unique_ptr<Link> link, const std::string& name, int seconds
         // t go out with the ticks run still at t, the last of them with t+1.
         const auto due = static_cast<uint32_t>((now - begun) / TickMs);
         for (; sent.ticks < due && !c.Over(); ++sent.ticks) {
-            const std::vector<GameEvent> events = TickEvents(sent.ticks);
+            const std::vector<GameEvent> events = TickEvents(sent.ticks, padded);
             for (std::size_t i = 0; i < events.size(); ++i) {
                 const uint32_t ticks = i + 1 == events.size() ? sent.ticks + 1 : sent.ticks;
                 if (!c.Send(Progress{start->game, sent.ticks, ticks, now, {events[i]}})) break;
@@ -167,7 +176,7 @@ int PlayAsGuest(std::unique_ptr<Link> link, const std::string& name, int seconds
 
 constexpr const char* Usage =
     "usage: quarrion-bad-peer HOST:PORT garbage|version|oversize|flood|vanish|order|utf8|bidi|c1|markup\n"
-    "       quarrion-bad-peer HOST:PORT soak SECONDS\n";
+    "       quarrion-bad-peer HOST:PORT soak SECONDS [padded]\n";
 
 }  // namespace
 
@@ -178,9 +187,11 @@ int main(int argc, char** argv) {
     }
     const std::string mode = argv[2];
     int seconds = 0;
+    bool padded = false;
     if (mode == "soak") {
-        seconds = argc == 4 ? std::atoi(argv[3]) : 0;
-        if (seconds <= 0) {
+        seconds = argc >= 4 ? std::atoi(argv[3]) : 0;
+        padded = argc == 5 && std::string(argv[4]) == "padded";
+        if (seconds <= 0 || argc > 5 || (argc == 5 && !padded)) {
             std::cerr << Usage;
             return 2;
         }
@@ -233,7 +244,7 @@ int main(int argc, char** argv) {
     } else if (mode == "markup") {
         return PlayAsGuest(std::move(link), "<img src=\"/dev/zero\">", 2, true);
     } else if (mode == "soak") {
-        return PlayAsGuest(std::move(link), "Mallory", seconds, false);
+        return PlayAsGuest(std::move(link), "Mallory", seconds, false, padded);
     } else {
         std::cerr << "unknown mode " << mode << '\n' << Usage;
         return 2;

@@ -58,8 +58,11 @@ free_port() {
     python3 -c 'import socket; s=socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
+# What a host logs may hold the guest's name: shown here byte for byte only
+# where it is printable ASCII.
+printable() { printf '%s' "$*" | LC_ALL=C tr -c '[:print:]' '?'; }
 failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+fail() { echo "FAIL: $(printable "$*")" >&2; failures=$((failures + 1)); }
 rows=()
 
 # One run: a fresh host for HOST_SECONDS of play, one guest.
@@ -104,7 +107,7 @@ run() {
         sent="${BASH_REMATCH[2]} / ${BASH_REMATCH[3]} / ${BASH_REMATCH[4]}"
     fi
     local ending
-    ending=$(sed -n 's/^quarrion-soak net-host: //p' "$out/$name.host-err" | tail -n 1)
+    ending=$(printable "$(sed -n 's/^quarrion-soak net-host: //p' "$out/$name.host-err" | tail -n 1)")
     [ -n "$ending" ] || ending="open to the end"
     rows+=("$(printf '%-12s|%-27s|%-7s|%-24s|%-24s|%s' "$name" "$rss" "$growth" "$cpu_text" "$sent" "$ending")")
 }

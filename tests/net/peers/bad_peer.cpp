@@ -60,11 +60,11 @@ std::vector<GameEvent> TickEvents(uint32_t tick, bool padded) {
     static const std::string NoOption = "Soak/" + std::string(4000, 'x');
     std::vector<GameEvent> events;
     if (tick == 0) events.push_back(GameEvent{tick, EventKind::FallWaits, 0, 1, {}, {}});
-    for (std::size_t i = 0; events.size() < MaxEventsPerTick; ++i) {
+    for (std::size_t i = 0, moves = 0; events.size() < MaxEventsPerTick; ++i) {
         if (padded && i % 2 == 1) {
             events.push_back(GameEvent{tick, EventKind::Option, 0, 0, NoOption, {}});
         } else {
-            events.push_back(GameEvent{tick, EventKind::Control, 1, Moves[i % 4], {}, {}});
+            events.push_back(GameEvent{tick, EventKind::Control, 1, Moves[moves++ % 4], {}, {}});
         }
     }
     return events;

@@ -5,7 +5,8 @@
 # Two quarrion-sim versus processes on 127.0.0.1 play network games: each
 # side's mirror of the other must end as the other side's own game did.
 # Then peers that misbehave join a host: each must end the connection with
-# its reason, and the host must stop cleanly, never crash.
+# its reason, and the host must stop cleanly, never crash; a peer named in
+# markup must be taken as it is.
 # Usage: versus_test.sh QUARRION_SIM BAD_PEER [GAMES]
 set -uo pipefail
 sim=${1:?quarrion-sim}
@@ -88,6 +89,27 @@ check_bad oversize "larger than any game sends"
 check_bad flood "more messages than a game sends"
 check_bad order "progress came outside a game\|a game began out of turn\|progress came"
 check_bad vanish "Mallory has left"
+check_bad utf8 "(the player's name is not UTF-8)"
+check_bad bidi "(the player's name holds a character that changes the direction of text)"
+check_bad c1 "(the player's name holds a control character)"
+
+# ---- A name of markup is text like any other: the host takes it as it is
+# and plays against it, until the guest leaves after two seconds of play.
+port=$(free_port)
+"$sim" versus --host "$port" --games 1 --seed 5 >"$work/host.out" 2>"$work/host.err" &
+host=$!
+wait_listening "$work/host.out" || fail "markup: the host did not listen"
+"$bad" "127.0.0.1:$port" markup >"$work/bad.out" 2>&1
+bad_rc=$?
+wait $host
+rc=$?
+grep -qF 'playing against <img src="/dev/zero">' "$work/host.out" ||
+  fail "markup: the host did not play against the name: $(cat "$work/host.out" "$work/host.err")"
+grep -qF '<img src="/dev/zero"> has left' "$work/host.err" ||
+  fail "markup: the host said \"$(cat "$work/host.err")\", want the guest leaving"
+[ $rc -eq 3 ] || fail "markup: host exit $rc (want 3, the guest left)"
+[ $bad_rc -eq 0 ] || fail "markup: the guest: $(cat "$work/bad.out")"
+echo "markup: $(head -n 1 "$work/bad.out"); host: $(cat "$work/host.err")"
 
 if [ $failures -ne 0 ]; then
   echo "$failures failed"

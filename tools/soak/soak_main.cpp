@@ -10,14 +10,19 @@
 //       them, checking the boards after every step.
 //   quarrion-soak seed-store FILE | check-store FILE
 //       The two ends of the kill soak (kill_soak.sh).
+//   quarrion-soak net-host PORT SECONDS
+//       Hosts a network game as the window does, for SECONDS of play, and
+//       reports its resident memory (bench/net_soak.sh).
 //
 // Prints counts; exits non-zero when anything broke.
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 
+#include "net_host.h"
 #include "quiet_game.h"
 #include "session_checks.h"
 #include "store_check.h"
@@ -159,8 +164,15 @@ int main(int argc, char** argv) {
     if (command == "play") return quarrion::soak::Play(argc, argv);
     if (command == "seed-store" && argc == 3) return quarrion::soak::SeedStore(QString::fromLocal8Bit(argv[2]));
     if (command == "check-store" && argc == 3) return quarrion::soak::CheckStore(QString::fromLocal8Bit(argv[2]));
+    if (command == "net-host" && argc == 4) {
+        const int port = std::atoi(argv[2]), seconds = std::atoi(argv[3]);
+        if (port >= 0 && port <= 65535 && seconds > 0) {
+            return quarrion::soak::NetHost(static_cast<uint16_t>(port), seconds);
+        }
+    }
     std::fprintf(stderr,
                  "usage: quarrion-soak play [--ticks N] [--events N] [--seed N]\n"
-                 "       quarrion-soak seed-store FILE | check-store FILE\n");
+                 "       quarrion-soak seed-store FILE | check-store FILE\n"
+                 "       quarrion-soak net-host PORT SECONDS\n");
     return 2;
 }

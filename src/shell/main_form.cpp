@@ -574,8 +574,12 @@ void MainForm::PollNetwork() {
     const QString ended = network_->Ended();
     if (ended.isEmpty() || !networkEnded_.isEmpty()) return;
     networkEnded_ = ended;
-    std::fprintf(stderr, "quarrion: %s\n",
-                 net::LogText(network_->connection().Ended(), network_->connection().PeerName()).c_str());
+    std::fprintf(stderr, "quarrion: %s\n", qPrintable(ended));
+    // What could not be taken, in the words of the code, for whoever reads the log.
+    const net::Ending& how = network_->connection().Ended();
+    if (how.kind == net::EndKind::Refused || how.kind == net::EndKind::Faulted) {
+        std::fprintf(stderr, "quarrion: %s\n", net::LogText(how, network_->connection().PeerName()).c_str());
+    }
     // Before the game began there is nothing on the screen to say it.
     if (!network_->Began()) {
         LeaveNetworkGame();

@@ -105,8 +105,10 @@ class Player:
                  lambda: self.xdo("getactivewindow").stdout.strip() == found[0])
         return found[0]
 
-    def answer_high_scores(self):
-        for title in (".* - New High Score", ".*High Scores"):
+    def answer_high_scores(self, titles=(".* - New High Score", ".*High Scores")):
+        """Answers the dialogs of these titles in turn (a two-player game's
+        name the player, a one-player game's do not)."""
+        for title in titles:
             found = wait_for(f"{self.name}: {title!r}", 30,
                              lambda: self.xdo("search", "--onlyvisible", "--name", f"^{title}$").stdout.split())
             self.shot("high-score")

@@ -27,6 +27,9 @@ over the accessibility bus.
 5. markup_name: Alice's name is <img src="/dev/zero">. Bob sees the offer
    with her name as those characters, and his program stays alive and
    small while it shows it (and through the countdown and the game).
+6. host_waiting_when_guest_quits: Alice's game is over and waits for Bob's,
+   which he has paused; he closes his window. Alice is offered her high
+   score within 5 s, and her log says that Bob has left.
 
 Screenshots and each program's log go to OUTPUT_DIR/<case>/.
 
@@ -294,6 +297,7 @@ def quit_while_other_plays(pair, bus, leaver, stayer, leaver_name):
         f"ended")
     stayer.shot("other-left")
     if first == "offer":
+        # What the log says then is host_waiting_when_guest_quits's to check.
         log(f"{stayer.name}'s own game was over before {leaver_name} left: the offer came at once")
         stayer.answer_high_scores()
     else:
@@ -337,6 +341,41 @@ def host_quits(program, out, displays, bus):
         pair.host_and_join(bus)
         pair.bob.key("Return")
         quit_while_other_plays(pair, bus, pair.alice, pair.bob, "Alice")
+
+
+def host_waiting_when_guest_quits(program, out, displays, bus):
+    """Alice's game is over and waits for Bob's (he has paused his); Bob
+    closes his window: Alice is offered her high score at once, and her log
+    says that Bob has left."""
+    with pair_of(program, out, displays, settings("Alice", 3), settings("Bob", 0)) as pair:
+        alice, bob = pair.alice, pair.bob
+        pair.host_and_join(bus)
+        bob.key("Return")
+        for p in pair.both():
+            two_wells(p, "game")
+        bus.wait_points(bob, "Bob")
+        bob.window("Quarrion")
+        bob.key("alt+g")
+        time.sleep(0.5)
+        bob.key("p")  # Game > Pause
+        bob.shot("paused")
+        wait_for("alice's own game to end", 120, alice.records, interval=0.2)
+        time.sleep(1.0)
+        alice.shot("waiting")
+        if visible(alice, ".*New High Score"):
+            raise Failure("alice was offered her high score while Bob still played")
+        close_window(bob, pair.main["bob"])
+        ended = leave_with_high_scores(bob)
+        offer = ".* - New High Score"
+        wait_for(f"alice: {offer!r} at once", LEFT_WITHIN_S, lambda: visible(alice, offer), interval=0.05)
+        log(f"alice: offered the high score {time.monotonic() - ended:.2f} s after bob's program ended")
+        alice.shot("other-left")
+        alice.answer_high_scores()
+        alice.shot("end")
+        # The log tells how the connection ended once the dialogs are answered.
+        wait_for("alice's log to tell how the connection ended", 10,
+                 lambda: re.search(r"^quarrion: (?!network game with)", alice.logged(), re.M))
+        log_names_the_leaver(alice, "Bob")
 
 
 def decline(program, out, displays, bus):
@@ -455,7 +494,8 @@ def watch_memory(player, seconds):
     return peak
 
 
-CASES = {f.__name__: f for f in (guest_quits, host_quits, decline, level_game_given_up, markup_name)}
+CASES = {f.__name__: f for f in (guest_quits, host_quits, decline, level_game_given_up, markup_name,
+                                  host_waiting_when_guest_quits)}
 
 
 def main():

@@ -52,7 +52,7 @@ def cpu_seconds(pid):
 
 
 class Player:
-    def __init__(self, program, out, display, name, settings, prefix=()):
+    def __init__(self, program, out, display, name, settings, prefix=(), accessible=False):
         self.out, self.display, self.name = out, display, name
         self.home = tempfile.mkdtemp(prefix="quarrion-network-")
         config = os.path.join(self.home, "config", "Quarrion")
@@ -66,8 +66,13 @@ class Player:
                         XDG_CONFIG_HOME=os.path.join(self.home, "config"), XDG_DATA_HOME=self.data,
                         XDG_CACHE_HOME=os.path.join(self.home, "cache"), XDG_RUNTIME_DIR=runtime)
         for variable in ("WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER", "QT_SCALE_FACTOR",
-                         "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "DBUS_SESSION_BUS_ADDRESS"):
+                         "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
             self.env.pop(variable, None)
+        # Read over the accessibility bus of the session, or on no bus at all.
+        if accessible:
+            self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        else:
+            self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         self.log_path = os.path.join(out, f"quarrion-{name}.log")
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([*prefix, program], stdout=self.log, stderr=self.log, stdin=subprocess.DEVNULL,
@@ -100,8 +105,10 @@ class Player:
                  lambda: self.xdo("getactivewindow").stdout.strip() == found[0])
         return found[0]
 
-    def answer_high_scores(self):
-        for title in (".* - New High Score", ".*High Scores"):
+    def answer_high_scores(self, titles=(".* - New High Score", ".*High Scores")):
+        """Answers the dialogs of these titles in turn (a two-player game's
+        name the player, a one-player game's do not)."""
+        for title in titles:
             found = wait_for(f"{self.name}: {title!r}", 30,
                              lambda: self.xdo("search", "--onlyvisible", "--name", f"^{title}$").stdout.split())
             self.shot("high-score")
@@ -140,6 +147,26 @@ class Player:
     def logged(self):
         with open(self.log_path) as f:
             return f.read()
+
+
+def host(player, port):
+    """Opens the Network Game dialog and hosts on the port."""
+    player.open_dialog()
+    player.key("alt+p", "ctrl+a")
+    player.type(str(port))
+    player.key("alt+h")
+    player.shot("hosting")
+
+
+def join(player, address, port):
+    """Opens the Network Game dialog and joins at the address and port. The
+    dialog opens in the name box, outside the tabs: Tab reaches the tabs."""
+    player.open_dialog()
+    player.key("Tab", "ctrl+Tab", "alt+a", "ctrl+a")
+    player.type(address)
+    player.key("alt+o", "ctrl+a")
+    player.type(str(port))
+    player.key("alt+j")
 
 
 def two_wells(player, label):
@@ -228,18 +255,8 @@ def play(program, out, numbers, port, namespaces):
                        "[Players]\nName 1=Alice\n[Settings]\nSpeed=3\n", host_prefix)
         bob = Player(program, out, guest_display, "bob", "[Players]\nName 1=Bob\n[Settings]\nSpeed=0\n", guest_prefix)
         try:
-            alice.open_dialog()
-            alice.key("alt+p", "ctrl+a")
-            alice.type(str(port))
-            alice.key("alt+h")
-            alice.shot("hosting")
-
-            bob.open_dialog()
-            bob.key("ctrl+Tab", "alt+a")
-            bob.type(host_address)
-            bob.key("alt+o", "ctrl+a")
-            bob.type(str(port))
-            bob.key("alt+j")
+            host(alice, port)
+            join(bob, host_address, port)
             time.sleep(1.5)
             bob.shot("offered")
             bob.key("Return")  # Play
